@@ -1,0 +1,3 @@
+#pragma once
+class QDialog;
+struct TimesDistributionForm { void setupForm(QDialog *) {} };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "stats/TimeList.h"
+
+#include <QColor>
+#include <QString>
+
+// Everything one paint of the chart needs, read from the dialog and its
+// controls just before the paint. Holding it by value lets the chart be
+// painted onto any device without a window.
+struct ChartState
+{
+    TimeList mainTimes;        // foreground data set
+    TimeList secondTimes;      // background data set
+    QColor mainColor;          // foreground curve and card border
+    QColor secondColor;        // background curve
+    int detail = 500;          // "Detail" slider, 0..999
+    int trim = 1000;           // "Trim" slider, 1..1000
+    bool showMainQuartiles = true;
+    bool showSecondQuartiles = false;
+    bool showStats = true;
+    QString title;
+};

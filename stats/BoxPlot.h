@@ -1,0 +1,12 @@
+#pragma once
+
+#include "stats/TimeList.h"
+
+// Largest, upper quartile, median, lower quartile and smallest of the times
+// that survive a one-sided three-sigma trim of slow outliers, then the mean and
+// population standard deviation of all non-NaN times. Always seven figures.
+TimeList GetBoxPlot(const TimeList &times);
+
+// Trailing moving average: output i is the mean of the last min(i + 1, window)
+// values up to and including value i.
+TimeList smooth(const TimeList &values, int window);

@@ -1,0 +1,9 @@
+#include <QtTest>
+
+class TstDensity : public QObject
+{
+    Q_OBJECT
+};
+
+QTEST_GUILESS_MAIN(TstDensity)
+#include "tst_density.moc"
