@@ -1,9 +1,192 @@
 #include "chart/ChartPainter.h"
 
+#include "chart/ChartStyle.h"
+#include "chart/CurvePath.h"
+#include "chart/QuartileMarkers.h"
+#include "chart/StatsPanel.h"
+#include "chart/TimeAxis.h"
+#include "stats/SummaryStats.h"
+
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kMargin = 10;
+// Room kept free between two tick labels.
+constexpr int kTickLabelGap = 6;
+constexpr int kCenteredNoClip = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip;
+
+struct Curve
+{
+    QPainterPath path;
+    TimeList samples;
+};
+
+// The time axis both curves share: whole seconds around all times, the slow
+// end cut by the trim slider.
+struct TimeRange
+{
+    float lower;
+    float upper;
+};
+
+TimeRange SharedRange(const TimeList &mainTimes, const TimeList &secondTimes, int trim)
+{
+    float smallest = FLT_MAX;
+    float largest = 0.0f; // the axis always reaches 0 s
+    for (const TimeList *times : {&mainTimes, &secondTimes}) {
+        for (const float v : *times) {
+            smallest = (v < smallest) ? v : smallest;
+            largest = (v > largest) ? v : largest;
+        }
+    }
+    const float lower = std::floor(smallest);
+    const float upper =
+        std::ceil((static_cast<float>(trim) / 1000.0f) * (largest - smallest) + smallest);
+    return {lower, upper};
+}
+
+void DrawCurve(QPainter &painter, const Curve &curve, const QColor &color)
+{
+    painter.setOpacity(0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(color, Qt::SolidPattern));
+    painter.drawPath(curve.path);
+
+    painter.setOpacity(1.0);
+    painter.setPen(ChartPen(color, 4.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve.path);
+}
+
+void DrawQuartiles(QPainter &painter, const ChartFonts &fonts, const TimeList &samples,
+                   int plotWidth, int plotHeight, int H)
+{
+    const std::array<int, 3> markers = FindQuartiles(samples);
+    const float count = static_cast<float>(samples.size());
+    auto markerX = [&](int q) {
+        return static_cast<float>(q) / count * static_cast<float>(plotWidth);
+    };
+
+    painter.setPen(ChartPen(Qt::black, 1.0, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(fonts.quartileFont);
+
+    for (const int q : markers) {
+        if (q == -1)
+            continue;
+        const int x = static_cast<int>(20.0f + markerX(q));
+        const int y = static_cast<int>((1.0f - samples[static_cast<std::size_t>(q)])
+                                           * static_cast<float>(plotHeight)
+                                       + 40.0f);
+        painter.drawLine(x, y, x, H - 30);
+    }
+
+    static const std::array<QString, 3> kLabels{QStringLiteral("25%"), QStringLiteral("50%"),
+                                                QStringLiteral("75%")};
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        if (markers[m] == -1)
+            continue;
+        painter.drawText(QRectF(double(markerX(markers[m])) - 14.0, H - 50, 20.0, 10.0),
+                         kCenteredNoClip, kLabels[m]);
+    }
+}
+
+QString TickLabel(double seconds)
+{
+    return QString::number(seconds, 'f', 0);
+}
+
+void DrawAxis(QPainter &painter, const ChartFonts &fonts, TimeRange range, int W, int H,
+              int plotWidth)
+{
+    painter.setPen(ChartPen(Qt::black, 3.0));
+    painter.drawLine(20, H - 30, W - 20, H - 30);
+
+    painter.setPen(ChartPen(Qt::black, 1.0));
+    painter.setFont(fonts.tickFont);
+    if (!(range.upper >= range.lower))
+        return;
+
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int widestLabel = std::max(metrics.horizontalAdvance(TickLabel(range.lower)),
+                                     metrics.horizontalAdvance(TickLabel(range.upper)));
+
+    const float baseY = static_cast<float>(H - 30);
+    const int tickTop = static_cast<int>(baseY - 2.0f);
+    const int tickBottom = static_cast<int>(baseY + 2.0f);
+    const double labelY = double(baseY + 5.0f);
+    for (const double t :
+         TickSeconds(range.lower, range.upper, plotWidth, widestLabel + kTickLabelGap)) {
+        const float x = TickX(t, range.lower, range.upper, plotWidth);
+        painter.drawLine(static_cast<int>(x), tickTop, static_cast<int>(x), tickBottom);
+        painter.drawText(QRectF(double(x - 10.0f), labelY, 20.0, 10.0), kCenteredNoClip,
+                         TickLabel(t + 0.0)); // + 0.0 turns -0 into 0
+    }
+}
+
+} // namespace
 
 void PaintChart(QPainter &painter, const ChartState &state)
 {
-    Q_UNUSED(painter);
-    Q_UNUSED(state);
+    const int W = painter.viewport().width();
+    const int H = painter.viewport().height();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+
+    painter.setPen(ChartPen(state.mainColor, 4.0));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.drawRoundedRect(QRectF(5, 5, W - 10, H - 10), 10, 10, Qt::AbsoluteSize);
+
+    const bool hasMain = !state.mainTimes.empty();
+    const bool hasSecond = !state.secondTimes.empty();
+    if (hasMain || hasSecond) {
+        const TimeRange range = SharedRange(state.mainTimes, state.secondTimes, state.trim);
+        const float widthFactor = 2 * (1.0f - static_cast<float>(state.detail) / 1000.0f);
+        const int plotWidth = W - 40;
+        const int plotHeight = H - 70;
+
+        auto curveOf = [&](const TimeList &times) {
+            Curve curve;
+            curve.path = GetPath(times, range.lower, range.upper, widthFactor, plotWidth,
+                                 plotHeight, kMargin, &curve.samples);
+            return curve;
+        };
+        std::optional<Curve> second;
+        std::optional<Curve> main;
+        if (hasSecond)
+            second = curveOf(state.secondTimes);
+        if (hasMain)
+            main = curveOf(state.mainTimes);
+
+        if (second) {
+            DrawCurve(painter, *second, state.secondColor);
+            if (state.showSecondQuartiles)
+                DrawQuartiles(painter, fonts, second->samples, plotWidth, plotHeight, H);
+        }
+        if (main) {
+            DrawCurve(painter, *main, state.mainColor);
+            if (state.showMainQuartiles)
+                DrawQuartiles(painter, fonts, main->samples, plotWidth, plotHeight, H);
+        }
+        DrawAxis(painter, fonts, range, W, H, plotWidth);
+    }
+
+    PaintTitle(painter, fonts, state.title);
+    if (state.showStats && (hasMain || hasSecond)) {
+        // The foreground figures first; the background block follows when both
+        // lists hold times, or stands alone when only it does.
+        std::vector<TimeList> blocks;
+        if (hasMain)
+            blocks.push_back(GetStats(state.mainTimes));
+        if (hasSecond)
+            blocks.push_back(GetStats(state.secondTimes));
+        PaintStatsPanel(painter, fonts, W, blocks);
+    }
 }

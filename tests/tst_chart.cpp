@@ -1,9 +1,448 @@
+#include "RecordingDevice.h"
+
+#include "chart/ChartPainter.h"
+#include "chart/QuartileMarkers.h"
+#include "chart/StatsPanel.h"
+#include "chart/TimeAxis.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+ChartState MakeState(TimeList mainTimes, TimeList secondTimes = {})
+{
+    ChartState state;
+    state.mainTimes = std::move(mainTimes);
+    state.secondTimes = std::move(secondTimes);
+    state.mainColor = QColor(QStringLiteral("#66CCFF"));
+    state.secondColor = QColor(QStringLiteral("#FF8200"));
+    state.title = QStringLiteral("Chart Title");
+    return state;
+}
+
+RecordingDevice::Record Record(const ChartState &state, QSize size = {800, 400})
+{
+    RecordingDevice device(size);
+    QPainter painter(&device);
+    PaintChart(painter, state);
+    painter.end();
+    return device.record();
+}
+
+QImage Render(const ChartState &state, QSize size = {800, 400})
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintChart(painter, state);
+    painter.end();
+    return image;
+}
+
+// The short vertical 1 px solid lines across the baseline.
+QList<int> TickXs(const RecordingDevice::Record &record, int height)
+{
+    QList<int> xs;
+    for (const auto &l : record.lines) {
+        if (l.pen.style() == Qt::SolidLine && l.pen.widthF() == 1.0
+            && l.line.x1() == l.line.x2() && l.line.y1() == height - 32
+            && l.line.y2() == height - 28)
+            xs << int(l.line.x1());
+    }
+    return xs;
+}
+
+QList<const RecordingDevice::Text *> TextsIn(const RecordingDevice::Record &record,
+                                             int pointSize, bool bold)
+{
+    QList<const RecordingDevice::Text *> texts;
+    for (const auto &t : record.texts) {
+        if (t.font.pointSize() == pointSize && t.font.bold() == bold)
+            texts << &t;
+    }
+    return texts;
+}
+
+QStringList TickLabels(const RecordingDevice::Record &record)
+{
+    QStringList labels;
+    for (const auto *t : TextsIn(record, 12, true))
+        labels << t->text;
+    return labels;
+}
+
+QStringList StatsTexts(const RecordingDevice::Record &record)
+{
+    QStringList rows;
+    for (const auto *t : TextsIn(record, 12, false))
+        rows << t->text;
+    return rows;
+}
+
+QList<const RecordingDevice::Line *> DashedLines(const RecordingDevice::Record &record)
+{
+    QList<const RecordingDevice::Line *> lines;
+    for (const auto &l : record.lines) {
+        if (l.pen.style() == Qt::DashLine)
+            lines << &l;
+    }
+    return lines;
+}
+
+bool Near(QColor a, QColor b, int tolerance = 8)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
 
 class TstChart : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void cardBorderFollowsMainColor_data();
+    void cardBorderFollowsMainColor();
+    void emptyChartShowsCardAndTitleOnly();
+    void titleIsUpperCased();
+    void workedAxis_data();
+    void workedAxis();
+    void negativeTimesKeepZeroOnAxis();
+    void singleTimeHasNoCurveSpreadNorMarkers();
+    void allTimesOnOneWholeSecond();
+    void quartileMarkerStandsOnItsSample();
+    void quartileBoxesChooseTheSets();
+    void findQuartiles_data();
+    void findQuartiles();
+    void backgroundIsDrawnUnderForeground();
+    void statsPanelBlocks_data();
+    void statsPanelBlocks();
+    void statsPanelHiddenWhenUnchecked();
+    void statsRowsFormatFigures();
+    void statsPanelStaysInsideCard();
+    void wideRangesThinTicks_data();
+    void wideRangesThinTicks();
+    void tickSeconds_data();
+    void tickSeconds();
 };
 
-QTEST_GUILESS_MAIN(TstChart)
+void TstChart::cardBorderFollowsMainColor_data()
+{
+    QTest::addColumn<QColor>("mainColor");
+    QTest::newRow("default blue") << QColor(QStringLiteral("#66CCFF"));
+    QTest::newRow("red") << QColor(Qt::red);
+}
+
+void TstChart::cardBorderFollowsMainColor()
+{
+    QFETCH(QColor, mainColor);
+    ChartState state = MakeState({});
+    state.mainColor = mainColor;
+    const QImage image = Render(state);
+    // The 4 px border is centred on x = 5; the card inside is white and the
+    // corner outside it untouched.
+    QVERIFY(Near(image.pixelColor(5, 200), mainColor));
+    QCOMPARE(image.pixelColor(400, 300), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+}
+
+void TstChart::emptyChartShowsCardAndTitleOnly()
+{
+    ChartState state = MakeState({});
+    state.showStats = true;
+    const auto record = Record(state);
+    QCOMPARE(record.paths.size(), std::size_t(1)); // the card
+    QVERIFY(record.lines.empty());
+    QCOMPARE(record.texts.size(), std::size_t(1));
+    QCOMPARE(record.texts[0].text, QStringLiteral("CHART TITLE"));
+}
+
+void TstChart::titleIsUpperCased()
+{
+    ChartState state = MakeState({10.2f, 11.7f, 13.4f});
+    state.title = QStringLiteral("sub-10 avg");
+    const auto titles = TextsIn(Record(state), 25, true);
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(titles[0]->text, QStringLiteral("SUB-10 AVG"));
+    QCOMPARE(titles[0]->baseline.x(), 10.0);
+    QCOMPARE(titles[0]->baseline.y(), double(QFontMetrics(titles[0]->font).height()));
+    QCOMPARE(titles[0]->pen.widthF(), 3.0);
+}
+
+void TstChart::workedAxis_data()
+{
+    QTest::addColumn<int>("trim");
+    QTest::addColumn<QList<int>>("xs");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("trim 1000") << 1000 << QList<int>{20, 210, 400, 590, 780}
+                               << QStringList{"10", "11", "12", "13", "14"};
+    QTest::newRow("trim 500") << 500 << QList<int>{20, 400, 780}
+                              << QStringList{"10", "11", "12"};
+    QTest::newRow("trim 1") << 1 << QList<int>{20, 780} << QStringList{"10", "11"};
+}
+
+void TstChart::workedAxis()
+{
+    QFETCH(int, trim);
+    QFETCH(QList<int>, xs);
+    QFETCH(QStringList, labels);
+    ChartState state = MakeState({10.2f, 11.7f, 13.4f});
+    state.trim = trim;
+    state.showStats = false;
+    const auto record = Record(state, {800, 400});
+    QCOMPARE(TickXs(record, 400), xs);
+    QCOMPARE(TickLabels(record), labels);
+
+    // Each label is centred on its tick, just below the baseline.
+    const auto texts = TextsIn(record, 12, true);
+    for (int i = 0; i < texts.size(); ++i) {
+        const double width = QFontMetricsF(texts[i]->font).horizontalAdvance(texts[i]->text);
+        QVERIFY(std::abs(texts[i]->baseline.x() + width / 2 - xs[i]) < 1.5);
+        QVERIFY(texts[i]->baseline.y() > 400 - 30);
+    }
+
+    // The 3 px baseline spans the plot.
+    bool baseline = false;
+    for (const auto &l : record.lines)
+        baseline |= l.pen.widthF() == 3.0 && l.line == QLineF(20, 370, 780, 370);
+    QVERIFY(baseline);
+}
+
+void TstChart::negativeTimesKeepZeroOnAxis()
+{
+    ChartState state = MakeState({-5.0f, -3.0f});
+    const auto record = Record(state);
+    QCOMPARE(TickLabels(record), (QStringList{"-5", "-4", "-3", "-2", "-1", "0"}));
+}
+
+void TstChart::singleTimeHasNoCurveSpreadNorMarkers()
+{
+    ChartState state = MakeState({12.5f});
+    state.showMainQuartiles = true;
+    const auto record = Record(state);
+    QCOMPARE(TickLabels(record), (QStringList{"12", "13"}));
+    QVERIFY(DashedLines(record).isEmpty());
+    // The curve collapses onto the baseline: every point of the outline lies on it.
+    const auto &outline = record.paths.back();
+    for (int i = 0; i < outline.path.elementCount(); ++i)
+        QCOMPARE(outline.path.elementAt(i).y, 400.0 - 30);
+}
+
+void TstChart::allTimesOnOneWholeSecond()
+{
+    const auto record = Record(MakeState({12.0f, 12.0f}));
+    QCOMPARE(TickXs(record, 400), QList<int>{20});
+    QCOMPARE(TickLabels(record), QStringList{"12"});
+}
+
+void TstChart::quartileMarkerStandsOnItsSample()
+{
+    // Symmetric about 12 s on a 10..14 s axis: half the area is reached at the
+    // middle sample, 128 of 256.
+    ChartState state = MakeState({10.5f, 12.0f, 13.5f});
+    state.showStats = false;
+    const auto record = Record(state, {800, 400});
+    const auto dashed = DashedLines(record);
+    QCOMPARE(dashed.size(), 3);
+    const QLineF median = dashed[1]->line;
+    QCOMPARE(median.x1(), 400.0);
+    QCOMPARE(median.x2(), 400.0);
+    QCOMPARE(median.y2(), 370.0);
+    QVERIFY(median.y1() < 370.0);
+
+    const auto labels = TextsIn(record, 20, false);
+    QCOMPARE(labels.size(), 3);
+    QCOMPARE(labels[1]->text, QStringLiteral("50%"));
+    // Centred on x = 128 / 256 * 760 - 4, about 24 px left of its line.
+    const double width = QFontMetricsF(labels[1]->font).horizontalAdvance(labels[1]->text);
+    QVERIFY(std::abs(labels[1]->baseline.x() + width / 2 - 376) < 1.5);
+}
+
+void TstChart::quartileBoxesChooseTheSets()
+{
+    ChartState state = MakeState({10.5f, 12.0f, 13.5f}, {10.0f, 11.0f, 14.5f});
+    QCOMPARE(DashedLines(Record(state)).size(), 3); // defaults: foreground only
+    state.showMainQuartiles = false;
+    QCOMPARE(DashedLines(Record(state)).size(), 0);
+    state.showSecondQuartiles = true;
+    QCOMPARE(DashedLines(Record(state)).size(), 3);
+    state.showMainQuartiles = true;
+    QCOMPARE(DashedLines(Record(state)).size(), 6);
+}
+
+void TstChart::findQuartiles_data()
+{
+    QTest::addColumn<TimeList>("samples");
+    QTest::addColumn<QList<int>>("markers");
+    QTest::newRow("empty") << TimeList{} << QList<int>{-1, -1, -1};
+    QTest::newRow("uniform") << TimeList{1, 1, 1, 1} << QList<int>{0, 1, 2};
+    QTest::newRow("one spike serves all") << TimeList{0, 0, 1, 0} << QList<int>{2, 2, 2};
+    QTest::newRow("not a number") << TimeList{NAN, NAN} << QList<int>{-1, -1, -1};
+    QTest::newRow("all zero") << TimeList{0, 0, 0} << QList<int>{0, 0, 0};
+}
+
+void TstChart::findQuartiles()
+{
+    QFETCH(TimeList, samples);
+    QFETCH(QList<int>, markers);
+    const auto found = FindQuartiles(samples);
+    QCOMPARE((QList<int>{found[0], found[1], found[2]}), markers);
+}
+
+void TstChart::backgroundIsDrawnUnderForeground()
+{
+    const TimeList times{10.5f, 11.0f, 11.2f, 12.0f, 13.5f};
+    ChartState state = MakeState(times, times);
+    state.showMainQuartiles = false;
+    const auto record = Record(state);
+    // Card, then background fill and outline, then foreground fill and outline.
+    QCOMPARE(record.paths.size(), std::size_t(5));
+    QCOMPARE(record.paths[1].brush.color(), state.secondColor);
+    QCOMPARE(record.paths[1].opacity, 0.5);
+    QCOMPARE(record.paths[2].pen.color(), state.secondColor);
+    QCOMPARE(record.paths[2].pen.widthF(), 4.0);
+    QCOMPARE(record.paths[3].brush.color(), state.mainColor);
+    QCOMPARE(record.paths[4].pen.color(), state.mainColor);
+
+    // Where both curves coincide the pixels show the foreground colour on top.
+    const QImage image = Render(state);
+    const QColor inside = image.pixelColor(400, 360);
+    QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));
+}
+
+void TstChart::statsPanelBlocks_data()
+{
+    QTest::addColumn<TimeList>("mainTimes");
+    QTest::addColumn<TimeList>("secondTimes");
+    QTest::addColumn<QStringList>("rows");
+    const TimeList fast{9.5f, 9.0f, 10.0f, 11.0f, 8.0f};
+    const TimeList slow{20.0f, 22.0f};
+    const QStringList fastRows{"Best: 8.00", "Worst: 11.00", "Average: 9.25", "Median: 9.50",
+                               "MoXAo5: 9.50"};
+    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: 20.00",
+                               "Median: 20.00", "MoXAo5: 0.00"};
+    QTest::newRow("foreground only") << fast << TimeList{} << fastRows;
+    QTest::newRow("background only") << TimeList{} << slow << slowRows;
+    QTest::newRow("both") << fast << slow << fastRows + slowRows;
+}
+
+void TstChart::statsPanelBlocks()
+{
+    QFETCH(TimeList, mainTimes);
+    QFETCH(TimeList, secondTimes);
+    QFETCH(QStringList, rows);
+    const auto record = Record(MakeState(mainTimes, secondTimes));
+    QCOMPARE(StatsTexts(record), rows);
+
+    const auto texts = TextsIn(record, 12, false);
+    const int h = QFontMetrics(texts[0]->font).height();
+    for (int k = 0; k < texts.size(); ++k) {
+        // One empty line separates the two blocks.
+        const int line = k < 5 ? k : k + 1;
+        QCOMPARE(texts[k]->baseline.y(), 20.0 + line * h);
+        QCOMPARE(texts[k]->baseline.x(), texts[0]->baseline.x());
+        QCOMPARE(texts[k]->pen.color(), QColor(Qt::black));
+    }
+}
+
+void TstChart::statsPanelHiddenWhenUnchecked()
+{
+    ChartState state = MakeState({9.0f, 10.0f, 11.0f}, {12.0f});
+    state.showStats = false;
+    QVERIFY(StatsTexts(Record(state)).isEmpty());
+}
+
+void TstChart::statsRowsFormatFigures()
+{
+    QCOMPARE(StatsRows({9.87f, 9.5f, NAN, 9.4f, 0.0f}),
+             (QStringList{"Best: 9.87", "Worst: 9.50", "Average: -", "Median: 9.40",
+                          "MoXAo5: 0.00"}));
+    QCOMPARE(FormatFigure(INFINITY), QStringLiteral("-"));
+}
+
+void TstChart::statsPanelStaysInsideCard()
+{
+    // Short rows keep the described place...
+    QCOMPARE(StatsPanelX(800, 60), 700);
+    // ...wide ones move left so that they end inside the border.
+    QCOMPARE(StatsPanelX(800, 128), 800 - 12 - 128);
+
+    const auto record = Record(MakeState({1234.56f, 1300.0f, 1250.0f, 1280.0f, 1299.0f}));
+    const auto rows = TextsIn(record, 12, false);
+    QCOMPARE(rows.size(), 5);
+    for (const auto *row : rows) {
+        const double end = row->baseline.x() + QFontMetricsF(row->font).horizontalAdvance(row->text);
+        QVERIFY2(end <= 800 - 12 + 0.5, qPrintable(row->text));
+        QCOMPARE(row->baseline.x(), rows[0]->baseline.x());
+    }
+}
+
+void TstChart::wideRangesThinTicks_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("width");
+    QTest::newRow("an hour") << TimeList{0.5f, 3599.0f} << 800;
+    QTest::newRow("a day") << TimeList{10.0f, 86400.0f} << 800;
+    QTest::newRow("past 2^24 s") << TimeList{16777216.0f, 16777300.0f} << 800;
+    QTest::newRow("1e30 s") << TimeList{1.0f, 1e30f} << 800;
+    QTest::newRow("narrow viewport") << TimeList{8.0f, 25.0f} << 120;
+    QTest::newRow("tiny viewport") << TimeList{8.0f, 25.0f} << 1;
+}
+
+void TstChart::wideRangesThinTicks()
+{
+    QFETCH(TimeList, times);
+    QFETCH(int, width);
+    const auto record = Record(MakeState(times), {width, 400});
+    const auto labels = TextsIn(record, 12, true);
+    QVERIFY(!labels.isEmpty());
+    QVERIFY(labels.size() <= std::max(2, width / 10));
+    // Neighbouring labels never overlap.
+    for (int i = 1; i < labels.size(); ++i) {
+        const QFontMetricsF metrics(labels[i]->font);
+        const double previousEnd =
+            labels[i - 1]->baseline.x() + metrics.horizontalAdvance(labels[i - 1]->text);
+        QVERIFY2(previousEnd <= labels[i]->baseline.x(), qPrintable(labels[i]->text));
+    }
+}
+
+void TstChart::tickSeconds_data()
+{
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+    QTest::addColumn<int>("plotWidth");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("every second fits") << 10.0f << 14.0f << 760 << 30.0
+                                       << QList<double>{10, 11, 12, 13, 14};
+    QTest::newRow("two-second step") << 10.0f << 20.0f << 150 << 25.0
+                                     << QList<double>{10, 12, 14, 16, 18, 20};
+    QTest::newRow("five on multiples") << 3.0f << 21.0f << 100 << 25.0
+                                       << QList<double>{5, 10, 15, 20};
+    QTest::newRow("minutes") << 0.0f << 600.0f << 760 << 40.0
+                             << QList<double>{0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600};
+    QTest::newRow("single second") << 12.0f << 12.0f << 760 << 30.0 << QList<double>{12};
+    QTest::newRow("upper below lower") << 12.0f << 11.0f << 760 << 30.0 << QList<double>{};
+    QTest::newRow("no multiple in range") << 101.0f << 109.0f << 10 << 30.0
+                                          << QList<double>{101};
+    QTest::newRow("not finite") << 0.0f << INFINITY << 760 << 30.0 << QList<double>{};
+}
+
+void TstChart::tickSeconds()
+{
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    QFETCH(int, plotWidth);
+    QFETCH(double, spacing);
+    QFETCH(QList<double>, ticks);
+    const auto found = TickSeconds(lower, upper, plotWidth, spacing);
+    QCOMPARE(QList<double>(found.begin(), found.end()), ticks);
+}
+
+QTEST_MAIN(TstChart)
 #include "tst_chart.moc"
