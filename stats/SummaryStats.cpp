@@ -1,1 +1,72 @@
 #include "stats/SummaryStats.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// Mean of the block AO5s over complete blocks of five, in paste order.
+float meanOfAo5Blocks(const TimeList &times)
+{
+    const std::ptrdiff_t n = std::ssize(times);
+    float sum = 0.0f;
+    std::ptrdiff_t blocks = 0;
+    // Signed on purpose: for n < 5, n - 4 must not wrap around.
+    for (std::ptrdiff_t start = 0; start < n - 4; start += 5) {
+        std::array<float, 5> block;
+        std::copy_n(times.begin() + start, block.size(), block.begin());
+        std::sort(block.begin(), block.end());
+        const float ao5 = ((block[1] + block[2]) + block[3]) / 3.0f;
+        sum += ao5;
+        ++blocks;
+    }
+    return blocks == 0 ? 0.0f : sum / static_cast<float>(blocks);
+}
+
+} // namespace
+
+TimeList GetStats(TimeList times)
+{
+    // A NaN would break the ordering every sort below relies on, so such
+    // entries are dropped first; the rest keep their paste order.
+    std::erase_if(times, [](float t) { return std::isnan(t); });
+
+    const std::ptrdiff_t n = std::ssize(times);
+    if (n == 0)
+        return TimeList(5, 0.0f);
+    if (n < 3) {
+        const auto [best, worst] = std::minmax(times.front(), times.back());
+        return {best, worst, times.front(), times.front(), 0.0f};
+    }
+
+    // MoXAo5 needs paste order; afterwards the copy we own is sorted in place.
+    const float moXAo5 = meanOfAo5Blocks(times);
+    std::sort(times.begin(), times.end());
+    const TimeList &s = times;
+
+    float median;
+    if (n % 2 == 1) {
+        median = s[n / 2];
+    } else {
+        const float middleSum = s[n / 2 - 1] + s[n / 2];
+        median = static_cast<float>(static_cast<double>(middleSum) * 0.5);
+    }
+
+    // max(1, n div 20) is the truncated 0.05 * n, raised to 1, without any
+    // rounding that could shift the step at multiples of 20.
+    const std::ptrdiff_t trim = std::max<std::ptrdiff_t>(1, n / 20);
+    const std::ptrdiff_t kept = n - 3 * trim;
+    float average = std::numeric_limits<float>::quiet_NaN();
+    if (kept > 0) {
+        float sum = 0.0f;
+        for (std::ptrdiff_t i = trim; i < trim + kept; ++i)
+            sum += s[i];
+        average = sum / static_cast<float>(kept);
+    }
+
+    return {s.front(), s.back(), average, median, moXAo5};
+}

@@ -1,9 +1,244 @@
 #include <QtTest>
 
+#include "stats/SummaryStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+// 1, 2, ..., n in that order.
+TimeList ramp(int n)
+{
+    TimeList times;
+    for (int i = 1; i <= n; ++i)
+        times.push_back(static_cast<float>(i));
+    return times;
+}
+
+// Times as a csTimer session would hold them: 7 to 20 seconds, two decimals,
+// with repeats.
+TimeList randomTimes(int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> centis(700, 2000);
+    TimeList times;
+    for (int i = 0; i < n; ++i)
+        times.push_back(static_cast<float>(centis(rng)) / 100.0f);
+    return times;
+}
+
+// The figures are defined down to the rounding, so they are compared exactly;
+// NaN stands for "no figure" and matches only NaN.
+bool sameFigure(float actual, float expected)
+{
+    return actual == expected || (std::isnan(actual) && std::isnan(expected));
+}
+
+QString describe(const TimeList &figures)
+{
+    QStringList parts;
+    for (const float f : figures)
+        parts << QString::number(f, 'g', 9);
+    return parts.join(QStringLiteral(", "));
+}
+
+void compareFigures(const TimeList &actual, const TimeList &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        QVERIFY2(sameFigure(actual[i], expected[i]),
+                 qPrintable(QStringLiteral("figure %1: got [%2], expected [%3]")
+                                .arg(i)
+                                .arg(describe(actual), describe(expected))));
+    }
+}
+
+} // namespace
+
 class TstStats : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void figures_data();
+    void figures();
+    void trimCountSteps_data();
+    void trimCountSteps();
+    void reorderingChangesOnlyMoXAo5_data();
+    void reorderingChangesOnlyMoXAo5();
+    void moXAo5FollowsPasteOrder();
+    void largeListsWithNonFiniteTimes();
 };
+
+void TstStats::figures_data()
+{
+    QTest::addColumn<TimeList>("times");
+    // Best, Worst, Average, Median, MoXAo5
+    QTest::addColumn<TimeList>("expected");
+
+    QTest::newRow("empty") << TimeList{} << TimeList{0, 0, 0, 0, 0};
+    QTest::newRow("one time") << TimeList{7.5f} << TimeList{7.5f, 7.5f, 7.5f, 7.5f, 0};
+    QTest::newRow("two, slow one first")
+        << TimeList{12.5f, 10.5f} << TimeList{10.5f, 12.5f, 12.5f, 12.5f, 0};
+    QTest::newRow("two, fast one first")
+        << TimeList{10.5f, 12.5f} << TimeList{10.5f, 12.5f, 10.5f, 10.5f, 0};
+    // The trim takes one fastest and two slowest: nothing is left to average.
+    QTest::newRow("three") << TimeList{3, 1, 2} << TimeList{1, 3, NaN, 2, 0};
+    // Only the second fastest survives the trim.
+    QTest::newRow("four") << TimeList{4, 1, 3, 2} << TimeList{1, 4, 2, 2.5f, 0};
+    QTest::newRow("five, one block") << TimeList{5, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
+    // Blocks 1-5 and 6-10 give 3 and 8; 11 and 12 complete no block.
+    QTest::newRow("1..12") << ramp(12) << TimeList{1, 12, 6, 6.5f, 5.5f};
+    QTest::newRow("1..40, trim two") << ramp(40) << TimeList{1, 40, 19.5f, 20.5f, 20.5f};
+
+    // Kept times 9.39, 9.42 and 10.92 summed ascending in single precision;
+    // a double sum or the opposite order ends one unit lower.
+    QTest::newRow("trimmed sum in float, ascending")
+        << TimeList{12.43f, 9.39f, 9.42f, 9.09f, 12.71f, 10.92f}
+        << TimeList{9.09f, 12.71f, 0x1.3d1ebap+3f, 0x1.4570a4p+3f, 0x1.4d3a08p+3f};
+    // Middle three 11.13, 11.59, 12.58 as (b1 + b2) + b3; b1 + (b2 + b3) is
+    // one unit lower.
+    QTest::newRow("block AO5 summed left to right")
+        << TimeList{12.58f, 10.0f, 11.13f, 13.0f, 11.59f}
+        << TimeList{10.0f, 13.0f, 0x1.6b852p+3f, 11.59f, 0x1.78888ap+3f};
+    // The middle pair is added in single precision before halving, so it
+    // overflows where a double sum would not.
+    QTest::newRow("middle pair summed in float")
+        << TimeList{3e38f, 3e38f, 3e38f, 3e38f} << TimeList{3e38f, 3e38f, 3e38f, Inf, 0};
+
+    // NaN times are dropped first; the rest keep their paste order, and the
+    // short-list rules count what remains.
+    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, 0};
+    QTest::newRow("only NaN") << TimeList{NaN, NaN, NaN, NaN} << TimeList{0, 0, 0, 0, 0};
+    QTest::newRow("two around a NaN")
+        << TimeList{12.5f, NaN, 10.5f} << TimeList{10.5f, 12.5f, 12.5f, 12.5f, 0};
+    QTest::newRow("NaN first, two after")
+        << TimeList{NaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, 10.5f, 10.5f, 0};
+    QTest::newRow("NaN inside the only block")
+        << TimeList{5, NaN, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
+    QTest::newRow("NaN leaves three")
+        << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, 0};
+
+    // Infinite times sort like any other.
+    QTest::newRow("one infinite in a block")
+        << TimeList{Inf, 1, 2, 3, 4, 5} << TimeList{1, Inf, 3, 3.5f, 3};
+    QTest::newRow("both infinities")
+        << TimeList{-Inf, 1, Inf, 2, 3, Inf} << TimeList{-Inf, Inf, 2, 2.5f, 2};
+    QTest::newRow("two infinite") << TimeList{Inf, Inf} << TimeList{Inf, Inf, Inf, Inf, 0};
+    QTest::newRow("negative infinity fastest")
+        << TimeList{1, -Inf, 2, 3} << TimeList{-Inf, 3, 1, 1.5f, 0};
+}
+
+void TstStats::figures()
+{
+    QFETCH(TimeList, times);
+    QFETCH(TimeList, expected);
+    compareFigures(GetStats(times), expected);
+}
+
+void TstStats::trimCountSteps_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("trim");
+
+    QTest::newRow("20") << 20 << 1;
+    QTest::newRow("39") << 39 << 1;
+    QTest::newRow("40") << 40 << 2;
+    QTest::newRow("59") << 59 << 2;
+    QTest::newRow("60") << 60 << 3;
+    QTest::newRow("79") << 79 << 3;
+    QTest::newRow("80") << 80 << 4;
+    QTest::newRow("100") << 100 << 5;
+    QTest::newRow("1000") << 1000 << 50;
+}
+
+void TstStats::trimCountSteps()
+{
+    QFETCH(int, count);
+    QFETCH(int, trim);
+
+    // Of 1..n the times trim + 1 up to n - 2 trim remain; every other trim
+    // count gives a different mean. All sums here are exact in float.
+    const float expected = static_cast<float>(count - trim + 1) / 2.0f;
+    QCOMPARE(GetStats(ramp(count))[2], expected);
+}
+
+void TstStats::reorderingChangesOnlyMoXAo5_data()
+{
+    QTest::addColumn<TimeList>("times");
+
+    QTest::newRow("3") << randomTimes(3, 1);
+    QTest::newRow("4") << randomTimes(4, 2);
+    QTest::newRow("5") << randomTimes(5, 3);
+    QTest::newRow("12") << randomTimes(12, 4);
+    QTest::newRow("40") << randomTimes(40, 5);
+    QTest::newRow("101") << randomTimes(101, 6);
+    QTest::newRow("5000, many repeats") << randomTimes(5000, 7);
+    QTest::newRow("with infinities") << TimeList{9.5f, Inf, 8.25f, -Inf, 11, 10, 12.75f};
+}
+
+void TstStats::reorderingChangesOnlyMoXAo5()
+{
+    QFETCH(TimeList, times);
+    const TimeList reference = GetStats(times);
+
+    std::mt19937 rng(42);
+    TimeList shuffled = times;
+    for (int round = 0; round < 5; ++round) {
+        std::shuffle(shuffled.begin(), shuffled.end(), rng);
+        TimeList figures = GetStats(shuffled);
+        figures[4] = reference[4];
+        compareFigures(figures, reference);
+    }
+    std::reverse(shuffled.begin(), shuffled.end());
+    TimeList figures = GetStats(shuffled);
+    figures[4] = reference[4];
+    compareFigures(figures, reference);
+}
+
+void TstStats::moXAo5FollowsPasteOrder()
+{
+    // Sorted, the blocks give 3 and 8; with 10 pasted fifth they give 3 and 7.
+    QCOMPARE(GetStats(ramp(10))[4], 5.5f);
+    QCOMPARE(GetStats(TimeList{1, 2, 3, 4, 10, 5, 6, 7, 8, 9})[4], 5.0f);
+}
+
+void TstStats::largeListsWithNonFiniteTimes()
+{
+    // Long sessions sprinkled with NaN and infinite times must neither crash
+    // nor let a NaN reach Best or Worst.
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (const int n : {10, 1000, 200000}) {
+        TimeList times = randomTimes(n, static_cast<unsigned>(n));
+        for (float &t : times) {
+            const int p = pick(rng);
+            if (p < 5)
+                t = NaN;
+            else if (p == 5)
+                t = Inf;
+            else if (p == 6)
+                t = -Inf;
+        }
+        TimeList finite;
+        std::copy_if(times.begin(), times.end(), std::back_inserter(finite),
+                     [](float t) { return !std::isnan(t); });
+
+        QVERIFY(!finite.empty());
+
+        const TimeList figures = GetStats(times);
+        QCOMPARE(figures.size(), std::size_t(5));
+        QCOMPARE(figures[0], *std::min_element(finite.begin(), finite.end()));
+        QCOMPARE(figures[1], *std::max_element(finite.begin(), finite.end()));
+        compareFigures(figures, GetStats(finite));
+    }
+}
 
 QTEST_GUILESS_MAIN(TstStats)
 #include "tst_stats.moc"
