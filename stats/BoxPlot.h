@@ -8,5 +8,6 @@
 TimeList GetBoxPlot(const TimeList &times);
 
 // Trailing moving average: output i is the mean of the last min(i + 1, window)
-// values up to and including value i.
+// values up to and including value i. A window below 1 averages nothing, so
+// the values come back unchanged.
 TimeList smooth(const TimeList &values, int window);

@@ -1,9 +1,191 @@
 #include <QtTest>
 
+#include "stats/BoxPlot.h"
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+QString describe(const TimeList &figures)
+{
+    QStringList parts;
+    for (const float f : figures)
+        parts << QString::number(f, 'g', 9);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Mean and σ of the worked examples are only exact to the last bit or two;
+// everything else is a picked time or the half of a float sum.
+bool closeFigure(float actual, float expected)
+{
+    if (std::isnan(expected) || std::isnan(actual))
+        return std::isnan(expected) && std::isnan(actual);
+    if (actual == expected)
+        return true;
+    return std::abs(actual - expected) <= 1e-6f * std::max(std::abs(actual), std::abs(expected));
+}
+
+bool sameFigure(float actual, float expected)
+{
+    return actual == expected || (std::isnan(actual) && std::isnan(expected));
+}
+
+template<typename Equal>
+void compareFigures(const TimeList &actual, const TimeList &expected, Equal equal)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        QVERIFY2(equal(actual[i], expected[i]),
+                 qPrintable(QStringLiteral("value %1: got [%2], expected [%3]")
+                                .arg(i)
+                                .arg(describe(actual), describe(expected))));
+    }
+}
+
+} // namespace
+
 class TstBoxplot : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void boxPlot_data();
+    void boxPlot();
+    void meanDividesEachTimeFirst();
+    void largeListsWithNonFiniteTimes();
+    void smooth_data();
+    void smooth();
 };
+
+void TstBoxplot::boxPlot_data()
+{
+    QTest::addColumn<TimeList>("times");
+    // largest, upper quartile, median, lower quartile, smallest, mean, σ
+    QTest::addColumn<TimeList>("expected");
+
+    const TimeList zeros(7, 0.0f);
+    QTest::newRow("empty") << TimeList{} << zeros;
+    QTest::newRow("three NaNs") << TimeList{NaN, NaN, NaN} << zeros;
+    QTest::newRow("single time") << TimeList{7} << TimeList{7, 7, 7, 7, 7, 7, 0};
+    // A single entry is returned as it is, even when it is no number.
+    QTest::newRow("single NaN") << TimeList{NaN} << TimeList{NaN, NaN, NaN, NaN, NaN, NaN, 0};
+    QTest::newRow("single infinite") << TimeList{Inf} << TimeList{Inf, Inf, Inf, Inf, Inf, Inf, 0};
+    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, 5, 5, 0};
+    QTest::newRow("two equal") << TimeList{8.25f, 8.25f} << TimeList{8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 0};
+    QTest::newRow("all equal") << TimeList{5, 5, 5, 5, 5} << TimeList{5, 5, 5, 5, 5, 5, 0};
+    QTest::newRow("2 and 6") << TimeList{2, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
+    // NaNs count neither in m nor in the kept list.
+    QTest::newRow("2 and 6 among NaNs") << TimeList{NaN, 2, NaN, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
+    QTest::newRow("1..7") << TimeList{1, 2, 3, 4, 5, 6, 7} << TimeList{7, 5, 4, 2, 1, 4, 2};
+    // Odd count: the upper quartile comes from s[2] and s[3].
+    QTest::newRow("3, 1, 2, 5, 4")
+        << TimeList{3, 1, 2, 5, 4} << TimeList{5, 3.5f, 3, 1.5f, 1, 3, std::sqrt(2.0f)};
+
+    // Quartile positions of the remaining small counts, on shuffled 1..k.
+    QTest::newRow("k = 3") << TimeList{2, 3, 1} << TimeList{3, 3, 2, 1, 1, 2, std::sqrt(2.0f / 3.0f)};
+    QTest::newRow("k = 4") << TimeList{4, 1, 3, 2} << TimeList{4, 3.5f, 2.5f, 1.5f, 1, 2.5f, std::sqrt(1.25f)};
+    QTest::newRow("k = 6") << TimeList{6, 1, 5, 2, 4, 3}
+                           << TimeList{6, 5, 3.5f, 2, 1, 3.5f, std::sqrt(35.0f / 12.0f)};
+    QTest::newRow("k = 8") << TimeList{8, 1, 7, 2, 6, 3, 5, 4}
+                           << TimeList{8, 6.5f, 4.5f, 2.5f, 1, 4.5f, std::sqrt(63.0f / 12.0f)};
+    QTest::newRow("k = 9") << TimeList{9, 1, 8, 2, 7, 3, 6, 4, 5}
+                           << TimeList{9, 6.5f, 5, 2.5f, 1, 5, std::sqrt(80.0f / 12.0f)};
+
+    // Mean 11, σ 3: the 20 lies exactly 3σ above and is dropped, but still
+    // counts towards mean and σ.
+    QTest::newRow("nine 10s and a 20")
+        << TimeList{10, 10, 10, 10, 20, 10, 10, 10, 10, 10} << TimeList{10, 10, 10, 10, 10, 11, 3};
+    // Only slow outliers go: the 10 lies 3σ below the mean and stays.
+    QTest::newRow("nine 20s and a 10")
+        << TimeList{20, 20, 20, 10, 20, 20, 20, 20, 20, 20} << TimeList{20, 20, 20, 20, 10, 19, 3};
+    QTest::newRow("slow time within 3σ stays")
+        << TimeList{10, 10, 20} << TimeList{20, 20, 10, 10, 10, 40.0f / 3.0f, std::sqrt(200.0f / 9.0f)};
+
+    // An infinite time makes σ NaN, and then nothing passes the trim.
+    QTest::newRow("infinite time") << TimeList{1, 2, Inf} << zeros;
+    QTest::newRow("negative infinite time") << TimeList{-Inf, 1, 2} << zeros;
+    QTest::newRow("both infinities") << TimeList{Inf, 1, -Inf, 2} << zeros;
+}
+
+void TstBoxplot::boxPlot()
+{
+    QFETCH(TimeList, times);
+    QFETCH(TimeList, expected);
+    compareFigures(GetBoxPlot(times), expected, closeFigure);
+}
+
+void TstBoxplot::meanDividesEachTimeFirst()
+{
+    // 10.21 / 3 + 11.42 / 3 + 10.16 / 3 in float; dividing the sum ends one
+    // unit higher (0x1.5317e6p+3).
+    QCOMPARE(GetBoxPlot(TimeList{10.21f, 11.42f, 10.16f})[5], 0x1.5317e4p+3f);
+}
+
+void TstBoxplot::largeListsWithNonFiniteTimes()
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> centis(700, 2000);
+    TimeList finite;
+    for (int i = 0; i < 100000; ++i)
+        finite.push_back(static_cast<float>(centis(rng)) / 100.0f);
+
+    TimeList withNaN;
+    for (std::size_t i = 0; i < finite.size(); ++i) {
+        if (i % 17 == 0)
+            withNaN.push_back(NaN);
+        withNaN.push_back(finite[i]);
+    }
+    const TimeList figures = GetBoxPlot(finite);
+    QVERIFY(figures[4] >= 7.0f && figures[0] <= 20.0f);
+    compareFigures(GetBoxPlot(withNaN), figures, sameFigure);
+
+    TimeList withInf = withNaN;
+    withInf[withInf.size() / 2] = Inf;
+    compareFigures(GetBoxPlot(withInf), TimeList(7, 0.0f), sameFigure);
+}
+
+void TstBoxplot::smooth_data()
+{
+    QTest::addColumn<TimeList>("values");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<TimeList>("expected");
+
+    const TimeList fiveValues{1, 2, 3, 4, 5};
+    QTest::newRow("window 1") << fiveValues << 1 << fiveValues;
+    QTest::newRow("window 2") << fiveValues << 2 << TimeList{1, 1.5f, 2.5f, 3.5f, 4.5f};
+    QTest::newRow("window 3") << fiveValues << 3 << TimeList{1, 1.5f, 2, 3, 4};
+    QTest::newRow("window as long as the list") << fiveValues << 5 << TimeList{1, 1.5f, 2, 2.5f, 3};
+    QTest::newRow("window 9") << fiveValues << 9 << TimeList{1, 1.5f, 2, 2.5f, 3};
+    QTest::newRow("largest window") << fiveValues << INT_MAX << TimeList{1, 1.5f, 2, 2.5f, 3};
+    QTest::newRow("empty, window 1") << TimeList{} << 1 << TimeList{};
+    QTest::newRow("empty, window 4") << TimeList{} << 4 << TimeList{};
+    QTest::newRow("empty, window 0") << TimeList{} << 0 << TimeList{};
+
+    // A window below 1 leaves the values as they are.
+    QTest::newRow("window 0") << fiveValues << 0 << fiveValues;
+    QTest::newRow("window -3") << fiveValues << -3 << fiveValues;
+    QTest::newRow("smallest window") << fiveValues << INT_MIN << fiveValues;
+
+    // The running sum is carried: 1e8 swallows the first 1, and subtracting
+    // 1e8 leaves 0, where a fresh sum of the window would give 1.
+    QTest::newRow("carried sum rounds") << TimeList{1e8f, 1, 1, 1} << 1 << TimeList{1e8f, 0, 0, 0};
+    // Once in the carried sum, a NaN never leaves it.
+    QTest::newRow("NaN stays in the sum") << TimeList{1, NaN, 2, 3, 4} << 2 << TimeList{1, NaN, NaN, NaN, NaN};
+}
+
+void TstBoxplot::smooth()
+{
+    QFETCH(TimeList, values);
+    QFETCH(int, window);
+    QFETCH(TimeList, expected);
+    compareFigures(::smooth(values, window), expected, sameFigure);
+}
 
 QTEST_GUILESS_MAIN(TstBoxplot)
 #include "tst_boxplot.moc"
