@@ -1,2 +1,16 @@
+#include "app/TimesDistributionDialog.h"
+
 #include <QApplication>
-int main(int argc, char *argv[]) { QApplication app(argc, argv); return 0; }
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tamberlune"));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(QStringLiteral(TAMBERLUNE_VERSION));
+
+    // Destroyed before the application object: its destructor stores the title.
+    TimesDistributionDialog dialog;
+    dialog.show();
+    return app.exec();
+}
