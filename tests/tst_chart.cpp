@@ -166,7 +166,8 @@ void TstChart::titleIsUpperCased()
 {
     ChartState state = MakeState({10.2f, 11.7f, 13.4f});
     state.title = QStringLiteral("sub-10 avg");
-    const auto titles = TextsIn(Record(state), 25, true);
+    const auto record = Record(state);
+    const auto titles = TextsIn(record, 25, true);
     QCOMPARE(titles.size(), 1);
     QCOMPARE(titles[0]->text, QStringLiteral("SUB-10 AVG"));
     QCOMPARE(titles[0]->baseline.x(), 10.0);
