@@ -840,11 +840,14 @@ void TstDialog::titleEditsRepaintWithNewTitle_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("paints");
 
-    QTest::newRow("typed letter") << 11 << int(Qt::Key_S) << "Chart Titles";
-    QTest::newRow("Backspace") << 11 << int(Qt::Key_Backspace) << "Chart Titl";
-    QTest::newRow("Delete at the start") << 0 << int(Qt::Key_Delete) << "hart Title";
-    QTest::newRow("Delete in the middle") << 5 << int(Qt::Key_Delete) << "ChartTitle";
+    // The text change repaints, and so does the cursor move that follows it
+    // when there is one.
+    QTest::newRow("typed letter") << 11 << int(Qt::Key_S) << "Chart Titles" << 2;
+    QTest::newRow("Backspace") << 11 << int(Qt::Key_Backspace) << "Chart Titl" << 2;
+    QTest::newRow("Delete at the start") << 0 << int(Qt::Key_Delete) << "hart Title" << 1;
+    QTest::newRow("Delete in the middle") << 5 << int(Qt::Key_Delete) << "ChartTitle" << 1;
 }
 
 void TstDialog::titleEditsRepaintWithNewTitle()
@@ -852,6 +855,7 @@ void TstDialog::titleEditsRepaintWithNewTitle()
     QFETCH(int, cursor);
     QFETCH(int, key);
     QFETCH(QString, expected);
+    QFETCH(int, paints);
 
     TimesDistributionDialog dialog;
     QVERIFY(ShowAndSettle(dialog));
@@ -869,9 +873,7 @@ void TstDialog::titleEditsRepaintWithNewTitle()
 
     QTest::keyClick(nameEdit, Qt::Key(key));
     QCOMPARE(nameEdit->text(), expected);
-    // One repaint for the text, and one more when the cursor moved too.
-    const int paints = recorder.count(QEvent::Paint);
-    QVERIFY2(paints >= 1 && paints <= 2, QByteArray::number(paints));
+    QCOMPARE(recorder.count(QEvent::Paint), paints);
     QCOMPARE(paintedTitle, expected);
 }
 
