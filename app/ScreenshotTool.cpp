@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     Paste(dialog, Session(2026, 1000, 13.4, 2.1), "pasteButton_2");
     Paste(dialog, Session(1218, 1000, 11.6, 1.5), "pasteButton");
     dialog.findChild<QLineEdit *>(QStringLiteral("nameEdit"))
-        ->setText(QStringLiteral("Last month vs this month"));
+        ->setText(QStringLiteral("3x3 progress"));
     dialog.show();
 
     bool ok = dialog.grab().save(windowFile, "PNG");
