@@ -12,7 +12,14 @@ config_args=()
 [ -n "$config" ] && config_args=(--config "$config")
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# cmake --install rewrites the build's install manifest, which may list a
+# real install that someone wants to remove later: put it back afterwards.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$scratch/manifest"
+restore_manifest() {
+    if [ -f "$scratch/manifest" ]; then cp -p "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+}
+trap 'restore_manifest; rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
