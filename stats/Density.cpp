@@ -1,8 +1,19 @@
 #include "stats/Density.h"
 
+#include "stats/DensityKernel.h"
+#include "stats/WorkerPool.h"
+
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -10,6 +21,200 @@ namespace {
 constexpr double kRuleOfThumb = 1.0592238410488122;
 // 1 / sqrt(2 pi): the standard normal density at 0.
 constexpr double kInvSqrt2Pi = 0.3989422804014327;
+
+// Sums of different threads never share a cache line.
+constexpr std::size_t kCacheLineDoubles = 64 / sizeof(double);
+
+// Below this many vector steps a call is over before threads would wake up.
+constexpr double kMinParallelSteps = 32768.0;
+
+// Times sampled to balance the threads' shares of the grid.
+constexpr std::size_t kBalanceSamples = 2048;
+
+struct AlignedFree
+{
+    void operator()(void *p) const { ::operator delete[](p, std::align_val_t{64}); }
+};
+
+// Zeroed, 64-byte aligned storage for per-point arrays.
+template <typename T>
+std::unique_ptr<T[], AlignedFree> AllocateAligned(std::size_t count)
+{
+    T *p = new (std::align_val_t{64}) T[count];
+    std::fill(p, p + count, T{});
+    return std::unique_ptr<T[], AlignedFree>(p);
+}
+
+bool AllFinite(const TimeList &times)
+{
+    return std::all_of(times.begin(), times.end(), [](float t) { return std::isfinite(t); });
+}
+
+// Per-point arrays of one call, sized for the padded grid.
+struct KernelStorage
+{
+    explicit KernelStorage(std::size_t count, std::size_t padded)
+        : points(AllocateAligned<double>(padded))
+        , sums(AllocateAligned<double>(padded))
+        , cutoffs(AllocateAligned<double>(padded))
+        , windowFirst(AllocateAligned<std::uint32_t>(count + 2))
+        , windowLast(AllocateAligned<std::uint32_t>(count + 2))
+    {
+    }
+
+    std::unique_ptr<double[], AlignedFree> points;
+    std::unique_ptr<double[], AlignedFree> sums;
+    std::unique_ptr<double[], AlignedFree> cutoffs;
+    std::unique_ptr<std::uint32_t[], AlignedFree> windowFirst;
+    std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
+};
+
+// Fills in every grid point's cut-off exponent (see DensityKernel.h) from the
+// time nearest to it, whose term is a lower bound of its sum, and from those
+// the window of grid points each grid cell's times can reach.
+void PlanWindows(const KernelGrid &grid, std::size_t padded, double *cutoffs,
+                 std::uint32_t *windowFirst, std::uint32_t *windowLast)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::size_t count = grid.pointCount;
+
+    // The times with the lowest and highest position in every cell.
+    std::vector<double> lowPosition(count + 2, kInf);
+    std::vector<double> highPosition(count + 2, -kInf);
+    std::vector<float> lowTime(count + 2, 0.0f);
+    std::vector<float> highTime(count + 2, 0.0f);
+    for (std::size_t j = 0; j < grid.timeCount; ++j) {
+        const float t = grid.times[j];
+        const double c = GridPosition(grid, t);
+        const std::size_t cell = GridCell(grid, c);
+        if (c < lowPosition[cell]) {
+            lowPosition[cell] = c;
+            lowTime[cell] = t;
+        }
+        if (c > highPosition[cell]) {
+            highPosition[cell] = c;
+            highTime[cell] = t;
+        }
+    }
+
+    // The exponent of a time's term at point i, formed as the kernel forms it,
+    // so the bound below is a term the sum really holds.
+    const auto exponent = [&grid](float t, std::size_t i) {
+        const double u = (static_cast<double>(t) - grid.points[i]) / grid.bandwidth;
+        return (u * -0.5) * u;
+    };
+    const double relative =
+        kRelativeBits * std::log(2.0) + std::log(static_cast<double>(grid.timeCount)) + 1.0;
+    const double stepsPerBandwidth = std::fabs(grid.bandwidth * grid.pointsPerUnit);
+
+    // Point i sits at position i: the nearest time before it is the highest
+    // of cells 0..i, the nearest from it on the lowest of cells i + 1 on.
+    std::vector<double> nearest(count, -kInf);
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (highPosition[i] >= highPosition[before])
+            before = i;
+        if (highPosition[before] > -kInf)
+            nearest[i] = exponent(highTime[before], i);
+    }
+    std::size_t after = count + 1;
+    std::vector<double> reach(count);
+    for (std::size_t i = count; i-- > 0;) {
+        if (lowPosition[i + 1] <= lowPosition[after])
+            after = i + 1;
+        if (lowPosition[after] < kInf)
+            nearest[i] = std::max(nearest[i], exponent(lowTime[after], i));
+        cutoffs[i] = std::max(-kNegligibleExponent, nearest[i] - relative);
+        // A step to spare for the rounding of positions.
+        reach[i] = std::sqrt(-2.0 * cutoffs[i]) * stepsPerBandwidth + 1.0;
+    }
+    // Padding points never take a term.
+    std::fill(cutoffs + count, cutoffs + padded, 1.0);
+
+    // A time at position c reaches point i when |c - i| <= reach[i]. For the
+    // cell [k, k + 1) that is every i with i + reach[i] >= k and
+    // i - reach[i] <= k + 1; outside the grid, with k = -1 and k = count.
+    // Both bounds move monotonically with k, so one sweep each finds them.
+    std::size_t i = 0;
+    double highest = -kInf; // max of j + reach[j] over j <= i
+    for (std::size_t cell = 0; cell < count + 2; ++cell) {
+        const double k = static_cast<double>(cell) - 1.0;
+        while (i < count && std::max(highest, static_cast<double>(i) + reach[i]) < k) {
+            highest = std::max(highest, static_cast<double>(i) + reach[i]);
+            ++i;
+        }
+        windowFirst[cell] = static_cast<std::uint32_t>(i);
+    }
+    std::size_t end = count;
+    double lowest = kInf; // min of j - reach[j] over j >= end - 1
+    for (std::size_t cell = count + 2; cell-- > 0;) {
+        if (cell == count + 1) {
+            windowLast[cell] = static_cast<std::uint32_t>(count);
+            continue;
+        }
+        const double k = static_cast<double>(cell); // the cell's upper end, k + 1
+        while (end > 0 && std::min(lowest, static_cast<double>(end - 1) - reach[end - 1]) > k) {
+            lowest = std::min(lowest, static_cast<double>(end - 1) - reach[end - 1]);
+            --end;
+        }
+        windowLast[cell] = static_cast<std::uint32_t>(end);
+    }
+}
+
+// How the work spreads over the grid, estimated from a sample of the times:
+// per block, how many times reach it, and the vector steps per time.
+struct LoadEstimate
+{
+    std::vector<double> perBlock;
+    double stepsPerTime = 0.0;
+};
+
+LoadEstimate EstimateLoad(const KernelGrid &grid, std::size_t padded, std::size_t block,
+                          std::size_t lanes)
+{
+    const std::size_t blocks = padded / block;
+    LoadEstimate load;
+    load.perBlock.assign(blocks + 1, 0.0);
+    const std::size_t stride = std::max<std::size_t>(1, grid.timeCount / kBalanceSamples);
+    double steps = 0.0;
+    double sampled = 0.0;
+    for (std::size_t j = 0; j < grid.timeCount; j += stride) {
+        std::size_t first;
+        std::size_t last;
+        KernelWindow(grid, grid.times[j], 0, padded, first, last);
+        sampled += 1.0;
+        if (first >= last)
+            continue;
+        steps += static_cast<double>((last - first + lanes - 1) / lanes + 1);
+        // A time costs about the same in every block its window touches.
+        load.perBlock[first / block] += 1.0;
+        load.perBlock[(last - 1) / block + 1] -= 1.0;
+    }
+    std::partial_sum(load.perBlock.begin(), load.perBlock.end(), load.perBlock.begin());
+    load.perBlock.pop_back();
+    load.stepsPerTime = steps / sampled;
+    return load;
+}
+
+// Splits [0, padded) into at most `parts` ranges of whole blocks that carry
+// about the same load.
+std::vector<std::size_t> BalancedCuts(const std::vector<double> &perBlock, std::size_t block,
+                                      std::size_t parts)
+{
+    const std::size_t blocks = perBlock.size();
+    const double total = std::accumulate(perBlock.begin(), perBlock.end(), 0.0);
+    std::vector<std::size_t> cuts{0};
+    double acc = 0.0;
+    for (std::size_t b = 0; b + 1 < blocks && cuts.size() < parts; ++b) {
+        acc += perBlock[b];
+        const double target =
+            total * static_cast<double>(cuts.size()) / static_cast<double>(parts);
+        if (acc >= target)
+            cuts.push_back((b + 1) * block);
+    }
+    cuts.push_back(blocks * block);
+    return cuts;
+}
 
 } // namespace
 
@@ -49,7 +254,97 @@ TimeList GetDensity(const TimeList &times, int count, float lower, float upper,
 TimeList GetKernelDensity(const TimeList &times, float width, float lower,
                           float upper, int count)
 {
-    return GetKernelDensityReference(times, width, lower, upper, count);
+    // Same results as the reference loop, much faster: each time only visits
+    // the grid points where its term can matter, several points at once, and
+    // the grid is shared out between threads. Every sum still takes its terms
+    // in list order, so the samples match the reference.
+    TimeList samples(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0f);
+    if (std::isnan(width) || width == 0.0f || times.empty() || samples.empty())
+        return samples;
+
+    const double n = static_cast<double>(times.size());
+    const double r = std::pow(n, -0.2);
+    const double h = (static_cast<double>(width) * kRuleOfThumb) * r;
+    const double span = static_cast<double>(upper - lower);
+    const double lo = static_cast<double>(lower);
+
+    // Inputs no chart produces (infinite or NaN values, an overflowing span)
+    // take the plain loop, which defines the result for them.
+    if (!std::isfinite(h) || !std::isfinite(span) || !std::isfinite(lo) || !AllFinite(times))
+        return GetKernelDensityReference(times, width, lower, upper, count);
+
+    if (span == 0.0) {
+        // Every grid point is lo itself.
+        double s = 0.0;
+        for (const float t : times) {
+            const double u = (static_cast<double>(t) - lo) / h;
+            s += std::exp((u * -0.5) * u) * kInvSqrt2Pi;
+        }
+        std::fill(samples.begin(), samples.end(), static_cast<float>(s / n));
+        return samples;
+    }
+
+    // A grid whose steps drown in the rounding of its own points (times of
+    // many years, a range of a millisecond) cannot be windowed reliably.
+    if (std::fabs(span) / count < (std::fabs(lo) + std::fabs(span)) * 0x1p-40)
+        return GetKernelDensityReference(times, width, lower, upper, count);
+
+    const std::size_t lanes = KernelLanes();
+    const std::size_t block = std::lcm(lanes, kCacheLineDoubles);
+    const std::size_t padded = (samples.size() + block - 1) / block * block;
+    KernelStorage storage(samples.size(), padded);
+    for (std::size_t i = 0; i < padded; ++i) {
+        // Padding points take no terms; their value only has to be finite.
+        storage.points[i] =
+            i < samples.size()
+                ? (static_cast<double>(i) / static_cast<double>(count)) * span + lo
+                : lo;
+    }
+
+    KernelGrid grid;
+    grid.times = times.data();
+    grid.timeCount = times.size();
+    grid.pointCount = samples.size();
+    grid.points = storage.points.get();
+    grid.sums = storage.sums.get();
+    grid.cutoffs = storage.cutoffs.get();
+    grid.windowFirst = storage.windowFirst.get();
+    grid.windowLast = storage.windowLast.get();
+    grid.bandwidth = h;
+    grid.lower = lo;
+    grid.pointsPerUnit = static_cast<double>(count) / span;
+    PlanWindows(grid, padded, storage.cutoffs.get(), storage.windowFirst.get(),
+                storage.windowLast.get());
+
+    // Every task scans all times for its window, so splitting only pays when
+    // the windows are wide enough to outweigh that scan.
+    std::size_t parts = std::min(static_cast<std::size_t>(ConcurrencyLevel()), padded / block);
+    LoadEstimate load;
+    if (parts > 1) {
+        load = EstimateLoad(grid, padded, block, lanes);
+        if (load.stepsPerTime * n < kMinParallelSteps)
+            parts = 1;
+        else
+            parts = std::min(parts, static_cast<std::size_t>(2.0 * load.stepsPerTime) + 1);
+    }
+
+    if (parts <= 1) {
+        AddKernelTerms(grid, 0, padded);
+    } else {
+        const std::vector<std::size_t> cuts = BalancedCuts(load.perBlock, block, parts);
+        std::vector<std::function<void()>> tasks;
+        tasks.reserve(cuts.size() - 1);
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            tasks.emplace_back([&grid, begin = cuts[k], end = cuts[k + 1]] {
+                AddKernelTerms(grid, begin, end);
+            });
+        }
+        RunConcurrently(tasks);
+    }
+
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(storage.sums[i] / n);
+    return samples;
 }
 
 TimeList GetKernelDensityReference(const TimeList &times, float width,

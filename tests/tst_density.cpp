@@ -189,16 +189,18 @@ void TstDensity::matchesIndependentEvaluation()
         const float lo = 7.5f;
         const float hi = 21.0f;
         const int count = 256;
-        const TimeList samples = GetKernelDensity(times, width, lo, hi, count);
-        QCOMPARE(samples, GetKernelDensityReference(times, width, lo, hi, count));
+        const TimeList fast = GetKernelDensity(times, width, lo, hi, count);
+        const TimeList reference = GetKernelDensityReference(times, width, lo, hi, count);
         for (int i = 0; i < count; ++i) {
             const long double x = static_cast<long double>(i) / count * (hi - lo) + lo;
             const float expected = Independent(times, width, x);
-            QVERIFY2(UlpDistance(samples[i], expected) <= 1,
-                     qPrintable(QStringLiteral("set %1 sample %2: %3 vs %4")
-                                    .arg(set).arg(i)
-                                    .arg(samples[i], 0, 'g', 9)
-                                    .arg(expected, 0, 'g', 9)));
+            for (const float sample : {fast[i], reference[i]}) {
+                QVERIFY2(UlpDistance(sample, expected) <= 1,
+                         qPrintable(QStringLiteral("set %1 sample %2: %3 vs %4")
+                                        .arg(set).arg(i)
+                                        .arg(sample, 0, 'g', 9)
+                                        .arg(expected, 0, 'g', 9)));
+            }
             ++compared;
         }
     }

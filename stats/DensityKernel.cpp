@@ -1,0 +1,120 @@
+// Built once per instruction set when Highway is available: this file includes
+// itself through foreach_target.h, and the best variant the CPU supports is
+// picked at the first call.
+
+#include "stats/DensityKernel.h"
+
+#include <cstddef>
+
+#if TAMBERLUNE_HAVE_HIGHWAY
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "stats/DensityKernel.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/highway.h>
+#include <hwy/contrib/math/math-inl.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace tamberlune_kernel::HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+// At most 8 doubles, one cache line: the blocks the grid is split into stay
+// whole vectors on every target.
+using D = hn::CappedTag<double, 8>;
+
+std::size_t Lanes()
+{
+    return hn::Lanes(D());
+}
+
+void AddTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
+{
+    const D d;
+    const std::size_t lanes = hn::Lanes(d);
+    const auto h = hn::Set(d, grid.bandwidth);
+    const auto minusHalf = hn::Set(d, -0.5);
+    const auto invSqrt2Pi = hn::Set(d, 0.3989422804014327);
+
+    for (std::size_t j = 0; j < grid.timeCount; ++j) {
+        const float t = grid.times[j];
+        std::size_t first;
+        std::size_t last;
+        KernelWindow(grid, t, begin, end, first, last);
+        if (first >= last)
+            continue;
+        const auto tv = hn::Set(d, static_cast<double>(t));
+        // Start on a lane boundary of the range; the extra points at either
+        // end get their exact terms, as in the straightforward loop.
+        for (std::size_t i = first - (first - begin) % lanes; i < last; i += lanes) {
+            const auto u = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);
+            const auto exponent = hn::Mul(hn::Mul(u, minusHalf), u);
+            const auto keep = hn::Ge(exponent, hn::Load(d, grid.cutoffs + i));
+            if (hn::AllFalse(d, keep))
+                continue;
+            // Lanes left out get exp(0): exponents far below the cut-off
+            // would make Exp work through subnormals, which costs a
+            // microcode assist per lane on x86.
+            const auto e = hn::Exp(d, hn::IfThenElseZero(keep, exponent));
+            const auto term = hn::IfThenElseZero(keep, hn::Mul(e, invSqrt2Pi));
+            double *sum = grid.sums + i;
+            hn::Store(hn::Add(hn::Load(d, sum), term), d, sum);
+        }
+    }
+}
+
+} // namespace tamberlune_kernel::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace tamberlune_kernel {
+HWY_EXPORT(Lanes);
+HWY_EXPORT(AddTerms);
+} // namespace tamberlune_kernel
+
+std::size_t KernelLanes()
+{
+    return HWY_DYNAMIC_DISPATCH(tamberlune_kernel::Lanes)();
+}
+
+void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
+{
+    HWY_DYNAMIC_DISPATCH(tamberlune_kernel::AddTerms)(grid, begin, end);
+}
+
+bool KernelIsVectorised()
+{
+    return true;
+}
+#endif // HWY_ONCE
+
+#else // no Highway: the same windowed loop, one point at a time
+
+#include <cmath>
+
+std::size_t KernelLanes()
+{
+    return 1;
+}
+
+void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
+{
+    for (std::size_t j = 0; j < grid.timeCount; ++j) {
+        const float t = grid.times[j];
+        std::size_t first;
+        std::size_t last;
+        KernelWindow(grid, t, begin, end, first, last);
+        for (std::size_t i = first; i < last; ++i) {
+            const double u = (static_cast<double>(t) - grid.points[i]) / grid.bandwidth;
+            const double exponent = (u * -0.5) * u;
+            if (exponent >= grid.cutoffs[i])
+                grid.sums[i] += std::exp(exponent) * 0.3989422804014327;
+        }
+    }
+}
+
+bool KernelIsVectorised()
+{
+    return false;
+}
+
+#endif

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+// A process-wide pool of worker threads for splitting one synchronous job
+// (a repaint, a density estimate) across the cores. The threads are started
+// on first use, sleep while there is nothing to do, and are joined when the
+// process exits.
+//
+// Runs every task and returns once all of them have finished; the results
+// are complete when it returns. The calling thread runs tasks of its own
+// batch too, so the call makes progress even when every worker is busy, and
+// it may be made from inside a task (nested batches never deadlock). Tasks
+// may run in any order and at the same time, so they must not depend on each
+// other. If tasks throw, the first exception is rethrown after the whole
+// batch has finished.
+//
+// Example, from a painter that runs two curves and the statistics at once:
+//     const std::function<void()> jobs[] = {[&] { a = ...; }, [&] { b = ...; }};
+//     RunConcurrently(jobs);
+void RunConcurrently(std::span<const std::function<void()>> tasks);
+
+// How many tasks RunConcurrently can run at the same time, the calling thread
+// included: the number of CPUs this process may run on (its affinity mask,
+// so `taskset -c 0,1` gives 2), at least 1. Fixed when the pool starts.
+int ConcurrencyLevel();
