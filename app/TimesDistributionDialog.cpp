@@ -1,5 +1,6 @@
 #include "app/TimesDistributionDialog.h"
 
+#include "app/ChartDescription.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
@@ -39,6 +40,9 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
             &TimesDistributionDialog::repaintDisplay);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tamberlune.png")));
 
+    form->display->setAccessibleName(
+        QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
+    describeChart();
     form->display->installEventFilter(this);
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
@@ -115,13 +119,20 @@ void TimesDistributionDialog::repaintDisplay()
     form->display->repaint();
 }
 
+void TimesDistributionDialog::describeChart()
+{
+    form->display->setAccessibleDescription(DescribeDataSets(mainTimes, secondTimes));
+}
+
 void TimesDistributionDialog::pasteInto(TimeList &times)
 {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     // An empty clipboard is no data set; any other text replaces the list,
     // even one that holds no usable time.
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         times = ParseTimes(text);
+        describeChart();
+    }
     repaintDisplay();
 }
 

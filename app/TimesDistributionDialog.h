@@ -59,6 +59,7 @@ private slots:
 private:
     void Paint();
     void repaintDisplay();
+    void describeChart();
     void pasteInto(TimeList &times);
     void chooseColor(QColor &color, const QString &title);
 

@@ -177,6 +177,7 @@ private slots:
 
     void paste_data();
     void paste();
+    void chartDescribesItsDataSets();
     void enterInTitleDoesNotPaste_data();
     void enterInTitleDoesNotPaste();
     void escapeCloses();
@@ -633,6 +634,24 @@ void TstDialog::paste()
     QCOMPARE(pasted(), expected);
     QCOMPARE(other(), QList<float>{});
     QCOMPARE(recorder.count(QEvent::Paint), 1);
+}
+
+void TstDialog::chartDescribesItsDataSets()
+{
+    TimesDistributionDialog dialog;
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    QVERIFY(!display->accessibleName().isEmpty());
+    QCOMPARE(display->accessibleDescription(), QStringLiteral("No times pasted yet."));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("9.5, 10.75, 8.25"));
+    Child<QPushButton>(dialog, QStringLiteral("pasteButton_2"))->click();
+    QCOMPARE(display->accessibleDescription(),
+             QStringLiteral("Background: 3 times, median 9.50 s."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12, 14"));
+    Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
+    QCOMPARE(display->accessibleDescription(),
+             QStringLiteral("Foreground: 2 times, median 12.00 s. "
+                            "Background: 3 times, median 9.50 s."));
 }
 
 void TstDialog::enterInTitleDoesNotPaste_data()

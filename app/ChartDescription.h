@@ -1,0 +1,9 @@
+#pragma once
+
+#include "stats/TimeList.h"
+
+#include <QString>
+
+// What the chart shows, in words, for screen readers: each pasted data set
+// with its number of times and its median.
+QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes);
