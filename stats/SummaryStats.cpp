@@ -1,5 +1,7 @@
 #include "stats/SummaryStats.h"
 
+#include "stats/FloatSort.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -45,7 +47,7 @@ TimeList GetStats(TimeList times)
 
     // MoXAo5 needs paste order; afterwards the copy we own is sorted in place.
     const float moXAo5 = meanOfAo5Blocks(times);
-    std::sort(times.begin(), times.end());
+    SortAscending(times);
     const TimeList &s = times;
 
     float median;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "stats/FloatSort.h"
 #include "stats/SummaryStats.h"
 
 #include <algorithm>
@@ -66,6 +67,8 @@ class TstStats : public QObject
     Q_OBJECT
 
 private slots:
+    void sortAscendingMatchesStdSort_data();
+    void sortAscendingMatchesStdSort();
     void figures_data();
     void figures();
     void trimCountSteps_data();
@@ -238,6 +241,51 @@ void TstStats::largeListsWithNonFiniteTimes()
         QCOMPARE(figures[1], *std::max_element(finite.begin(), finite.end()));
         compareFigures(figures, GetStats(finite));
     }
+}
+
+void TstStats::sortAscendingMatchesStdSort_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("signedValues");
+    // Both sides of the switch from comparison to radix sorting.
+    for (const int count : {0, 1, 7, 2047, 2048, 5000, 200000}) {
+        QTest::addRow("%d times", count) << count << false;
+        QTest::addRow("%d signed values", count) << count << true;
+    }
+}
+
+void TstStats::sortAscendingMatchesStdSort()
+{
+    QFETCH(int, count);
+    QFETCH(bool, signedValues);
+    std::mt19937 generator(unsigned(count) * 2 + signedValues);
+    std::lognormal_distribution<float> times(2.5f, 0.3f);
+    std::uniform_int_distribution<int> pick(0, 99);
+    TimeList values;
+    const float special[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::denorm_min(),
+                             std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                             12.34f};
+    for (int i = 0; i < count; ++i) {
+        const int roll = pick(generator);
+        float value = roll < 8 ? special[roll] : times(generator);
+        if (signedValues && roll % 2 == 1)
+            value = -value;
+        values.push_back(value);
+    }
+
+    TimeList expected = values;
+    std::sort(expected.begin(), expected.end());
+    SortAscending(values);
+    QCOMPARE(values.size(), expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // Equal values may differ only in the sign of a zero.
+        if (values[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("index %1: %2 instead of %3")
+                                 .arg(i).arg(double(values[i])).arg(double(expected[i]))));
+    }
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
 }
 
 QTEST_GUILESS_MAIN(TstStats)
