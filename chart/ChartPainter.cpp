@@ -6,6 +6,7 @@
 #include "chart/StatsPanel.h"
 #include "chart/TimeAxis.h"
 #include "stats/SummaryStats.h"
+#include "stats/WorkerPool.h"
 
 #include <QPainter>
 
@@ -13,7 +14,9 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,8 @@ void PaintChart(QPainter &painter, const ChartState &state)
 
     const bool hasMain = !state.mainTimes.empty();
     const bool hasSecond = !state.secondTimes.empty();
+    std::optional<TimeList> mainFigures;
+    std::optional<TimeList> secondFigures;
     if (hasMain || hasSecond) {
         const TimeRange range = SharedRange(state.mainTimes, state.secondTimes, state.trim);
         const float widthFactor = 2 * (1.0f - static_cast<float>(state.detail) / 1000.0f);
@@ -160,10 +165,20 @@ void PaintChart(QPainter &painter, const ChartState &state)
         };
         std::optional<Curve> second;
         std::optional<Curve> main;
+        // The two estimates and the figures are independent; computing them
+        // side by side keeps a repaint of large sessions fluid.
+        std::vector<std::function<void()>> jobs;
         if (hasSecond)
-            second = curveOf(state.secondTimes);
+            jobs.emplace_back([&] { second = curveOf(state.secondTimes); });
         if (hasMain)
-            main = curveOf(state.mainTimes);
+            jobs.emplace_back([&] { main = curveOf(state.mainTimes); });
+        if (state.showStats) {
+            if (hasMain)
+                jobs.emplace_back([&] { mainFigures = GetStats(state.mainTimes); });
+            if (hasSecond)
+                jobs.emplace_back([&] { secondFigures = GetStats(state.secondTimes); });
+        }
+        RunConcurrently(jobs);
 
         if (second) {
             DrawCurve(painter, *second, state.secondColor);
@@ -183,10 +198,10 @@ void PaintChart(QPainter &painter, const ChartState &state)
         // The foreground figures first; the background block follows when both
         // lists hold times, or stands alone when only it does.
         std::vector<TimeList> blocks;
-        if (hasMain)
-            blocks.push_back(GetStats(state.mainTimes));
-        if (hasSecond)
-            blocks.push_back(GetStats(state.secondTimes));
+        if (mainFigures)
+            blocks.push_back(std::move(*mainFigures));
+        if (secondFigures)
+            blocks.push_back(std::move(*secondFigures));
         PaintStatsPanel(painter, fonts, W, blocks);
     }
 }
