@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tamberlune"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAMBERLUNE_VERSION));
+    // Lets Wayland desktops match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Tamberlune"));
 
     // Destroyed before the application object: its destructor stores the title.
     TimesDistributionDialog dialog;
