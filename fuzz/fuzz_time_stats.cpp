@@ -1,0 +1,356 @@
+// Feeds arbitrary float lists (NaN, infinities, denormals, +-FLT_MAX, lists
+// grown to a hundred thousand entries) through the statistics and the curve
+// path, and checks what each promises: the length of every result, finite
+// figures for finite inputs wherever the arithmetic cannot overflow, the fast
+// density kernel agreeing with the plain loop, and NaN entries changing
+// nothing where they are documented to be left out.
+
+#include "chart/CurvePath.h"
+#include "fuzz/FuzzBytes.h"
+#include "stats/BoxPlot.h"
+#include "stats/Density.h"
+#include "stats/SummaryStats.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The density costs count x times exponentials (twice, with the reference),
+// so its share of the list stays small; the sorts and sums get the long lists.
+constexpr std::size_t kMaxDensityTimes = 128;
+constexpr int kMaxDensityCount = 512;
+const std::size_t kMaxListLength = GrowthCap(std::size_t{1} << 11, std::size_t{1} << 17);
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Values a byte can stand for in the list mode that decodes one byte per time;
+// bytes past the table give plausible solve times of 0 to 48 s.
+constexpr std::array<float, 24> kSpecial{
+    0.0f, -0.0f, 1.0f, -1.0f, FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN,
+    std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+    kInf, -kInf, kNaN, -kNaN, 1e30f, -1e30f, 1e-30f, 16777216.0f, 16777217.0f, 1e19f,
+    1e20f, 3.4e38f, 12.34f, 0.1f};
+
+// The list under test, for the report of a broken invariant.
+const TimeList *current = nullptr;
+
+[[noreturn]] void Fail(const char *what, std::size_t n)
+{
+    std::fprintf(stderr, "statistics invariant broken: %s (list of %zu)\n", what, n);
+    if (current != nullptr) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(current->size(), 40); ++i)
+            std::fprintf(stderr, "%s%.9g", i ? ", " : "", double((*current)[i]));
+        std::fputc('\n', stderr);
+    }
+    std::abort();
+}
+
+bool AllFinite(const TimeList &v)
+{
+    return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+}
+
+bool SameBits(const TimeList &a, const TimeList &b)
+{
+    return a.size() == b.size()
+           && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
+TimeList WithoutNaN(TimeList v)
+{
+    std::erase_if(v, [](float x) { return std::isnan(x); });
+    return v;
+}
+
+double SumOfMagnitudes(const TimeList &v)
+{
+    double s = 0;
+    for (const float x : v)
+        s += std::fabs(double(x));
+    return s;
+}
+
+double SumOfSquares(const TimeList &v)
+{
+    double s = 0;
+    for (const float x : v)
+        s += double(x) * double(x);
+    return s;
+}
+
+// Distance in representable floats; both finite and of the same sign.
+std::int64_t UlpDistance(float a, float b)
+{
+    std::int32_t ia;
+    std::int32_t ib;
+    std::memcpy(&ia, &a, 4);
+    std::memcpy(&ib, &b, 4);
+    return std::abs(std::int64_t{ia} - std::int64_t{ib});
+}
+
+float BoundChoice(int choice, float sentinel, float fromInput, float typical)
+{
+    switch (choice) {
+    case 0: return sentinel;
+    case 1: return fromInput;
+    case 2: return typical;
+    default: return 0.0f;
+    }
+}
+
+void CheckDensity(const TimeList &times, int count, float lower, float upper, float widthFactor,
+                  float width)
+{
+    current = &times;
+    const TimeList samples = GetDensity(times, count, lower, upper, widthFactor);
+    if (samples.size() != static_cast<std::size_t>(count))
+        Fail("GetDensity: not count samples", times.size());
+
+    // Every sample is a mean of standard normal heights, never above 1/sqrt(2 pi).
+    const float lo = lower == FLT_MAX ? *std::min_element(times.begin(), times.end()) : lower;
+    const float hi = upper == -FLT_MAX ? *std::max_element(times.begin(), times.end()) : upper;
+    const bool finiteInput = AllFinite(times) && std::isfinite(lower) && std::isfinite(upper)
+                             && std::isfinite(widthFactor) && std::isfinite(hi - lo);
+    if (finiteInput) {
+        for (const float s : samples) {
+            if (!std::isfinite(s) || s < 0.0f || s > 0.39894229f)
+                Fail("GetDensity: a sample of finite input outside [0, 1/sqrt(2 pi)]",
+                     times.size());
+        }
+    }
+
+    // The windowed, vectorised, threaded kernel against the plain loop, for a
+    // width of the input's own choosing.
+    const TimeList fast = GetKernelDensity(times, width, lower, upper, count);
+    if (fast.size() != static_cast<std::size_t>(count))
+        Fail("GetKernelDensity: not count samples", times.size());
+    if (AllFinite(times) && std::isfinite(width) && std::isfinite(lower) && std::isfinite(upper)
+        && std::isfinite(upper - lower)) {
+        const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            if (!std::isfinite(fast[i]) || UlpDistance(fast[i], reference[i]) > 2) {
+                std::fprintf(stderr, "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g)\n",
+                             i, double(fast[i]), double(reference[i]), double(width),
+                             double(lower), double(upper));
+                Fail("GetKernelDensity differs from the reference loop", times.size());
+            }
+        }
+    }
+}
+
+void CheckPath(const TimeList &times, float lower, float upper, float widthFactor, int plotWidth,
+               int plotHeight, int margin)
+{
+    current = &times;
+    TimeList samples{1.0f, 2.0f, 3.0f}; // replaced, whatever was there
+    const QPainterPath path =
+        GetPath(times, lower, upper, widthFactor, plotWidth, plotHeight, margin, &samples);
+    if (samples.size() != 256)
+        Fail("GetPath: not 256 samples out", times.size());
+    if (path != GetPath(times, lower, upper, widthFactor, plotWidth, plotHeight, margin, nullptr))
+        Fail("GetPath: a null samplesOut changed the path", times.size());
+    // Equal neighbours collapse into one point (a plot of zero width), so
+    // only the upper bound on the points is firm.
+    if (path.elementCount() < 1 || path.elementCount() > 258 || !path.elementAt(0).isMoveTo())
+        Fail("GetPath: not a move and at most 257 lines", times.size());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!std::isfinite(e.x) || !std::isfinite(e.y))
+            Fail("GetPath: a point that is not finite", times.size());
+    }
+
+    const bool finiteInput = !times.empty() && AllFinite(times) && std::isfinite(lower)
+                             && std::isfinite(upper) && std::isfinite(upper - lower)
+                             && std::isfinite(widthFactor);
+    if (!finiteInput)
+        return;
+    // Either a flat estimate (every sample 0 / 0) or a peak of exactly 1.
+    if (std::all_of(samples.begin(), samples.end(), [](float s) { return std::isnan(s); })) {
+        if (path.elementCount() > 2)
+            Fail("GetPath: a flat estimate left more than its two base points", times.size());
+        return;
+    }
+    float peak = 0.0f;
+    for (const float s : samples) {
+        if (!(s >= 0.0f && s <= 1.0f))
+            Fail("GetPath: a scaled sample outside [0, 1]", times.size());
+        peak = std::max(peak, s);
+    }
+    if (peak != 1.0f)
+        Fail("GetPath: the scaled peak is not 1", times.size());
+    // Samples in [0, 1] keep the curve inside the plot area, moved by the margin.
+    const double left = 2.0 * margin + std::min(0, plotWidth);
+    const double right = 2.0 * margin + std::max(0, plotWidth);
+    const double top = 4.0 * margin + std::min(0, plotHeight);
+    const double bottom = 4.0 * margin + std::max(0, plotHeight);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.x < left - 1e-3 || e.x > right + 1e-3 || e.y < top - 1e-3 || e.y > bottom + 1e-3)
+            Fail("GetPath: a point outside the plot area", times.size());
+    }
+}
+
+void CheckStats(const TimeList &times)
+{
+    current = &times;
+    const TimeList figures = GetStats(times);
+    if (figures.size() != 5)
+        Fail("GetStats: not five figures", times.size());
+    const TimeList kept = WithoutNaN(times);
+    if (!SameBits(figures, GetStats(kept)))
+        Fail("GetStats: a NaN entry changed the figures", times.size());
+    if (!AllFinite(kept))
+        return;
+
+    const std::size_t n = kept.size();
+    if (n == 0) {
+        if (figures != TimeList(5, 0.0f))
+            Fail("GetStats: an empty list is not five zeros", n);
+        return;
+    }
+    const auto [lowest, highest] = std::minmax_element(kept.begin(), kept.end());
+    const float best = figures[0];
+    const float worst = figures[1];
+    const float average = figures[2];
+    const float median = figures[3];
+    const float moXAo5 = figures[4];
+    if (best != *lowest || worst != *highest)
+        Fail("GetStats: Best and Worst are not the extremes", n);
+    if (n < 5 && moXAo5 != 0.0f)
+        Fail("GetStats: MoXAo5 without a complete block of five", n);
+    if (n < 3) {
+        if (SameBits({average}, {kept.front()}) && SameBits({median}, {kept.front()}))
+            return;
+        Fail("GetStats: one or two times do not give the first as Average and Median", n);
+    }
+    if (n == 3 && !std::isnan(average))
+        Fail("GetStats: three times give an Average that is a number", n);
+
+    // Past here the sums must not overflow for the figures to be finite.
+    if (SumOfMagnitudes(kept) > double(FLT_MAX) / 4)
+        return;
+    if (!std::isfinite(median) || !std::isfinite(moXAo5) || (n != 3 && !std::isfinite(average)))
+        Fail("GetStats: a figure of finite times is not finite", n);
+    if (!(best <= median && median <= worst))
+        Fail("GetStats: the Median lies outside Best..Worst", n);
+    // Float sums of up to 2^17 terms drift by at most n ulps of the largest time.
+    const double slack =
+        double(n) * 1.2e-7 * std::max(std::fabs(double(best)), std::fabs(double(worst))) + 1e-37;
+    const auto within = [&](float f) {
+        return double(f) >= double(best) - slack && double(f) <= double(worst) + slack;
+    };
+    if ((n != 3 && !within(average)) || (n >= 5 && !within(moXAo5)))
+        Fail("GetStats: an average lies outside Best..Worst", n);
+}
+
+void CheckBoxPlot(const TimeList &times)
+{
+    current = &times;
+    const TimeList figures = GetBoxPlot(times);
+    if (figures.size() != 7)
+        Fail("GetBoxPlot: not seven figures", times.size());
+    const TimeList kept = WithoutNaN(times);
+    // A single entry is returned as it is, NaN or not; otherwise NaNs are left out.
+    if (times.size() > 1 && kept.size() != 1 && !SameBits(figures, GetBoxPlot(kept)))
+        Fail("GetBoxPlot: a NaN entry changed the figures", times.size());
+    if (kept.empty() || !AllFinite(kept))
+        return;
+    if (SumOfMagnitudes(kept) > double(FLT_MAX) / 4 || SumOfSquares(kept) > double(FLT_MAX) / 8)
+        return;
+    if (!AllFinite(figures))
+        Fail("GetBoxPlot: a figure of finite times is not finite", times.size());
+    for (int i = 0; i < 4; ++i) {
+        if (figures[i] < figures[i + 1])
+            Fail("GetBoxPlot: the five figures do not run from largest to smallest",
+                 times.size());
+    }
+    if (figures[6] < 0.0f)
+        Fail("GetBoxPlot: a negative standard deviation", times.size());
+}
+
+void CheckSmooth(const TimeList &values, int window)
+{
+    current = &values;
+    const TimeList averaged = smooth(values, window);
+    if (averaged.size() != values.size())
+        Fail("smooth: not one output per value", values.size());
+    if (values.empty())
+        return;
+    if (window < 1) {
+        if (!SameBits(averaged, values))
+            Fail("smooth: a window below 1 changed the values", values.size());
+        return;
+    }
+    // 0 + -0 is +0, so the first output equals the first value only as a number.
+    if (!(averaged[0] == values[0] || (std::isnan(averaged[0]) && std::isnan(values[0]))))
+        Fail("smooth: the first output is not the first value", values.size());
+    if (AllFinite(values) && SumOfMagnitudes(values) <= double(FLT_MAX) / 4 && !AllFinite(averaged))
+        Fail("smooth: finite values gave an output that is not finite", values.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzBytes in(data, size);
+    const std::uint8_t mode = in.byte();
+    const int count = static_cast<int>(in.value<std::uint16_t>() % (kMaxDensityCount + 1));
+    const float boundA = in.value<float>();
+    const float boundB = in.value<float>();
+    // Half the inputs take the factor the Detail slider gives, half any float.
+    const std::uint16_t detail = in.value<std::uint16_t>();
+    const float rawFactor = in.value<float>();
+    const float widthFactor =
+        (mode & 0x10) ? rawFactor : 2 * (1.0f - static_cast<float>(detail % 1000) / 1000.0f);
+    const float width = in.value<float>();
+    const int window = in.value<std::int32_t>();
+    const int plotWidth = in.value<std::int16_t>();
+    const int plotHeight = in.value<std::int16_t>();
+    const int margin = static_cast<std::int8_t>(in.byte());
+    const std::uint8_t growth = in.byte();
+
+    TimeList times;
+    if (mode & 0x20) {
+        while (in.remaining() > 0) {
+            const std::uint8_t b = in.byte();
+            times.push_back(b < kSpecial.size() ? kSpecial[b]
+                                                : static_cast<float>(b - kSpecial.size()) * 0.2f);
+        }
+    } else {
+        while (in.remaining() > 0)
+            times.push_back(in.value<float>());
+    }
+
+    const float lower = BoundChoice(mode & 3, FLT_MAX, boundA, 9.0f);
+    const float upper = BoundChoice((mode >> 2) & 3, -FLT_MAX, boundB, 15.0f);
+    TimeList few(times.begin(), times.begin() + std::min(times.size(), kMaxDensityTimes));
+    if (!few.empty())
+        CheckDensity(few, count, lower, upper, widthFactor, width);
+    CheckPath(few, lower, upper, widthFactor, plotWidth, plotHeight, margin);
+
+    // Long lists: the input repeated, up to 2^17 entries in the seed pass, for
+    // the sorts and sums.
+    if (growth >= 250 && !times.empty()) {
+        const std::size_t target = std::min(kMaxListLength, times.size() << (3 * (growth - 250)));
+        TimeList grown;
+        grown.reserve(target);
+        while (grown.size() < target)
+            grown.push_back(times[grown.size() % times.size()]);
+        times = std::move(grown);
+    }
+    CheckStats(times);
+    CheckBoxPlot(times);
+    CheckSmooth(times, window);
+    return 0;
+}
