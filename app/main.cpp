@@ -1,3 +1,4 @@
+#include "app/SignalQuit.h"
 #include "app/TimesDistributionDialog.h"
 
 #include <QApplication>
@@ -10,6 +11,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TAMBERLUNE_VERSION));
     // Lets Wayland desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Tamberlune"));
+
+    // Ctrl+C or the end of the desktop session ends the loop below as a close
+    // would, so the dialog is still destroyed and the title stored.
+    const SignalQuit signalQuit;
 
     // Destroyed before the application object: its destructor stores the title.
     TimesDistributionDialog dialog;
