@@ -1,0 +1,337 @@
+// The real program in a real X window (Xvfb), driven as a user would drive it:
+// a csTimer export on the clipboard, "Paste data" and "To Clipboard" pressed,
+// the chart image read back from the clipboard, a title typed, the window
+// closed with Escape or the program sent SIGTERM, the title found stored.
+//
+// The controls are reached with the keyboard: the dialog starts with the focus
+// in the title line, the first control of its focus chain, and Tab walks the
+// controls in the order the form creates them. Key presses go through XTEST
+// (xdotool) to the window that holds the X input focus, so neither a window
+// manager nor coordinates of buttons, which depend on style and fonts, are
+// needed. That the keys arrived is checked on what they cause: the clipboard
+// text or image that only the program can have put there.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
+
+namespace {
+
+// A wait that only ends a hung step; nothing here is timed.
+constexpr int kPatience = 20000;
+
+const QColor kOutline(0x66, 0xCC, 0xFF);
+// The outline colour at half opacity over the white card.
+const QColor kFill(0xB2, 0xE5, 0xFF);
+
+bool Near(QRgb pixel, const QColor &color, int tolerance)
+{
+    return std::abs(qRed(pixel) - color.red()) <= tolerance
+           && std::abs(qGreen(pixel) - color.green()) <= tolerance
+           && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
+}
+
+} // namespace
+
+class TstWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void pasteCopyAndClose();
+    void sigtermKeepsTypedTitle();
+
+private:
+    QProcessEnvironment environment() const;
+    // Runs an X tool to its end and returns what it printed; fails the test
+    // on a non-zero exit.
+    QByteArray tool(const QString &program, const QStringList &arguments,
+                    const QByteArray &input = {});
+    QByteArray clipboard(const QString &target);
+    void offerClipboardText(const QByteArray &text);
+    void startProgram();
+    void keys(const QStringList &keys);
+    void typeText(const QString &text);
+    QString storedTitle() const;
+
+    QString xvfb;
+    QString xdotool;
+    QString xclip;
+    QProcess server;
+    QString display;
+
+    std::unique_ptr<QTemporaryDir> home;
+    QProcess program;
+    QProcess clipboardOwner;
+    QByteArray window;
+};
+
+void TstWindow::initTestCase()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs an X server (Xvfb), which this platform does not run");
+#else
+    xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (xvfb.isEmpty() || xdotool.isEmpty() || xclip.isEmpty())
+        QSKIP("needs Xvfb, xdotool and xclip (Debian: xvfb xdotool xclip) to run a real window");
+    QVERIFY2(QFile::exists(QStringLiteral(TAMBERLUNE_EXECUTABLE)), TAMBERLUNE_EXECUTABLE);
+
+    // Xvfb picks a free display and writes its number once it accepts
+    // connections, so parallel runs never collide.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(kPatience))
+        QSKIP(qPrintable(QStringLiteral("Xvfb does not start here: %1").arg(server.errorString())));
+    while (!server.canReadLine() && server.state() == QProcess::Running)
+        server.waitForReadyRead(kPatience);
+    const QByteArray number = server.readLine().trimmed();
+    if (number.isEmpty()) {
+        const QByteArray why = server.readAllStandardError().trimmed().right(300);
+        QSKIP(qPrintable(QStringLiteral("Xvfb cannot run here: %1").arg(QString::fromLocal8Bit(why))));
+    }
+    display = QStringLiteral(":") + QString::fromLatin1(number);
+#endif
+}
+
+void TstWindow::cleanupTestCase()
+{
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        server.waitForFinished(kPatience);
+    }
+}
+
+void TstWindow::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral("config")));
+}
+
+void TstWindow::cleanup()
+{
+    for (QProcess *process : {&program, &clipboardOwner}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(kPatience);
+        }
+    }
+    window.clear();
+}
+
+QProcessEnvironment TstWindow::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home->path());
+    return env;
+}
+
+QByteArray TstWindow::tool(const QString &name, const QStringList &arguments,
+                           const QByteArray &input)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(name, arguments);
+    if (!process.waitForStarted(kPatience)) {
+        QTest::qFail(qPrintable(name + QStringLiteral(" did not start")), __FILE__, __LINE__);
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kPatience) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        const QString why = QStringLiteral("%1 %2 failed: %3")
+                                .arg(name, arguments.join(u' '),
+                                     QString::fromLocal8Bit(process.readAllStandardError()));
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QByteArray TstWindow::clipboard(const QString &target)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                          QStringLiteral("-t"), target, QStringLiteral("-o")});
+    if (!process.waitForFinished(kPatience) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+void TstWindow::offerClipboardText(const QByteArray &text)
+{
+    // xclip in the foreground owns the clipboard until another client takes
+    // it, which is what "To Clipboard" does later.
+    clipboardOwner.setProcessEnvironment(environment());
+    clipboardOwner.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                 QStringLiteral("-quiet"), QStringLiteral("-i")});
+    QVERIFY(clipboardOwner.waitForStarted(kPatience));
+    clipboardOwner.write(text);
+    clipboardOwner.closeWriteChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")), text, kPatience);
+}
+
+void TstWindow::startProgram()
+{
+    program.setProcessEnvironment(environment());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+#ifdef Q_OS_UNIX
+    program.setChildProcessModifier([] {
+        std::signal(SIGTERM, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
+#endif
+    program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
+    QVERIFY2(program.waitForStarted(kPatience), qPrintable(program.errorString()));
+
+    window = tool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
+                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                            QStringLiteral("^Tamberlune$")})
+                 .split('\n')
+                 .value(0)
+                 .trimmed();
+    QVERIFY2(!window.isEmpty(), "no window named Tamberlune appeared");
+    // No window manager runs, so the window gets the input focus directly.
+    tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                   QString::fromLatin1(window)});
+}
+
+void TstWindow::keys(const QStringList &names)
+{
+    tool(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+                      + names);
+}
+
+void TstWindow::typeText(const QString &text)
+{
+    tool(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+QString TstWindow::storedTitle() const
+{
+    const QString file = home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf"));
+    if (!QFile::exists(file))
+        return QStringLiteral("<no settings file>");
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("timeDistributionName"), QStringLiteral("<no title>"))
+        .toString();
+}
+
+void TstWindow::pasteCopyAndClose()
+{
+    QFile fixture(QStringLiteral(TAMBERLUNE_FIXTURES "/cstimer_export.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    offerClipboardText(fixture.readAll());
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray geometry = tool(xdotool, {QStringLiteral("getwindowgeometry"),
+                                               QStringLiteral("--shell"),
+                                               QString::fromLatin1(window)});
+    QSize windowSize;
+    for (const QByteArray &line : geometry.split('\n')) {
+        if (line.startsWith("WIDTH="))
+            windowSize.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            windowSize.setHeight(line.mid(7).toInt());
+    }
+    QCOMPARE(windowSize, QSize(822, 392));
+
+    // Title line -> Detail -> Trim -> Show Stats -> "Paste data"; then past
+    // Color, Quartiles, "Paste 2nd Data", Color, Quartiles to "To Clipboard".
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QByteArray png;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
+                              "no image on the clipboard after \"To Clipboard\"", kPatience);
+    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+
+    // The chart area's size: the window less the options column and the
+    // layout's margins.
+    QVERIFY2(image.width() >= windowSize.width() / 2 && image.width() <= windowSize.width() - 100,
+             qPrintable(QStringLiteral("image width %1").arg(image.width())));
+    QVERIFY2(image.height() >= windowSize.height() - 40 && image.height() <= windowSize.height(),
+             qPrintable(QStringLiteral("image height %1").arg(image.height())));
+    // Transparent outside the card, the card's border in the foreground
+    // colour, and inside the plot the pasted curve: its half-transparent fill
+    // over white and its solid outline.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QVERIFY(Near(image.pixel(5, image.height() / 2), kOutline, 0));
+    int fill = 0;
+    int outline = 0;
+    for (int y = 45; y < image.height() - 35; ++y) {
+        for (int x = 25; x < image.width() - 25; ++x) {
+            fill += Near(image.pixel(x, y), kFill, 3);
+            outline += Near(image.pixel(x, y), kOutline, 0);
+        }
+    }
+    const int plotPixels = (image.width() - 50) * (image.height() - 80);
+    QVERIFY2(fill > plotPixels / 20, qPrintable(QStringLiteral("%1 fill pixels").arg(fill)));
+    QVERIFY2(outline > 200, qPrintable(QStringLiteral("%1 outline pixels").arg(outline)));
+
+    // "Save" follows, then the focus wraps to the title line, whose text Tab
+    // selects; typing replaces it.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")});
+    typeText(QStringLiteral("Sub-10 avg"));
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(storedTitle(), QStringLiteral("Sub-10 avg"));
+}
+
+void TstWindow::sigtermKeepsTypedTitle()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX signals only");
+#else
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    const QString title = QStringLiteral("Before the session ended");
+    keys({QStringLiteral("ctrl+a")});
+    typeText(title);
+    // Copying the line back proves every key arrived before the signal goes.
+    keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")), title.toUtf8(), kPatience);
+
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QVERIFY2(program.waitForFinished(kPatience), "the program did not end on SIGTERM");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QCOMPARE(storedTitle(), title);
+#endif
+}
+
+QTEST_GUILESS_MAIN(TstWindow)
+#include "tst_window.moc"
