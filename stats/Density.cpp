@@ -31,6 +31,13 @@ constexpr double kMinParallelSteps = 32768.0;
 // Times sampled to balance the threads' shares of the grid.
 constexpr std::size_t kBalanceSamples = 2048;
 
+// What finding a time's window costs a range, in vector steps: about one,
+// measured on x86 with AVX2.
+constexpr double kScanCost = 1.0;
+
+// Fewer times than this are located on one thread.
+constexpr std::size_t kTimesPerLocator = 16384;
+
 struct AlignedFree
 {
     void operator()(void *p) const { ::operator delete[](p, std::align_val_t{64}); }
@@ -69,33 +76,70 @@ struct KernelStorage
     std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
 };
 
-// Fills in every grid point's cut-off exponent (see DensityKernel.h) from the
-// time nearest to it, whose term is a lower bound of its sum, and from those
-// the window of grid points each grid cell's times can reach.
-void PlanWindows(const KernelGrid &grid, std::size_t padded, double *cutoffs,
-                 std::uint32_t *windowFirst, std::uint32_t *windowLast)
+// The times with the lowest and highest grid position in every cell (as
+// GridCell numbers them), the first one on ties.
+struct CellExtremes
 {
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    const std::size_t count = grid.pointCount;
+    explicit CellExtremes(std::size_t count)
+        : lowPosition(count + 2, std::numeric_limits<double>::infinity())
+        , highPosition(count + 2, -std::numeric_limits<double>::infinity())
+        , lowTime(count + 2, 0.0f)
+        , highTime(count + 2, 0.0f)
+    {
+    }
 
-    // The times with the lowest and highest position in every cell.
-    std::vector<double> lowPosition(count + 2, kInf);
-    std::vector<double> highPosition(count + 2, -kInf);
-    std::vector<float> lowTime(count + 2, 0.0f);
-    std::vector<float> highTime(count + 2, 0.0f);
-    for (std::size_t j = 0; j < grid.timeCount; ++j) {
-        const float t = grid.times[j];
-        const double c = GridPosition(grid, t);
-        const std::size_t cell = GridCell(grid, c);
-        if (c < lowPosition[cell]) {
-            lowPosition[cell] = c;
+    void Add(std::size_t cell, double position, float t)
+    {
+        if (position < lowPosition[cell]) {
+            lowPosition[cell] = position;
             lowTime[cell] = t;
         }
-        if (c > highPosition[cell]) {
-            highPosition[cell] = c;
+        if (position > highPosition[cell]) {
+            highPosition[cell] = position;
             highTime[cell] = t;
         }
     }
+
+    // Takes in the extremes of times that come later in the list.
+    void Merge(const CellExtremes &later)
+    {
+        for (std::size_t cell = 0; cell < lowPosition.size(); ++cell) {
+            Add(cell, later.lowPosition[cell], later.lowTime[cell]);
+            Add(cell, later.highPosition[cell], later.highTime[cell]);
+        }
+    }
+
+    std::vector<double> lowPosition;
+    std::vector<double> highPosition;
+    std::vector<float> lowTime;
+    std::vector<float> highTime;
+};
+
+// Finds the cell of times [from, to), once for every task that scans them.
+void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to,
+                 std::uint32_t *cells, CellExtremes &extremes)
+{
+    for (std::size_t j = from; j < to; ++j) {
+        const float t = grid.times[j];
+        const double c = GridPosition(grid, t);
+        const std::size_t cell = GridCell(grid, c);
+        cells[j] = static_cast<std::uint32_t>(cell);
+        extremes.Add(cell, c, t);
+    }
+}
+
+// Fills in every grid point's cut-off exponent (see DensityKernel.h) from the
+// time nearest to it, whose term is a lower bound of its sum, and from those
+// the window of grid points each grid cell's times can reach.
+void PlanWindows(const KernelGrid &grid, std::size_t padded, const CellExtremes &extremes,
+                 double *cutoffs, std::uint32_t *windowFirst, std::uint32_t *windowLast)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::size_t count = grid.pointCount;
+    const std::vector<double> &lowPosition = extremes.lowPosition;
+    const std::vector<double> &highPosition = extremes.highPosition;
+    const std::vector<float> &lowTime = extremes.lowTime;
+    const std::vector<float> &highTime = extremes.highTime;
 
     // The exponent of a time's term at point i, formed as the kernel forms it,
     // so the bound below is a term the sum really holds.
@@ -125,8 +169,9 @@ void PlanWindows(const KernelGrid &grid, std::size_t padded, double *cutoffs,
         if (lowPosition[after] < kInf)
             nearest[i] = std::max(nearest[i], exponent(lowTime[after], i));
         cutoffs[i] = std::max(-kNegligibleExponent, nearest[i] - relative);
-        // A step to spare for the rounding of positions.
-        reach[i] = std::sqrt(-2.0 * cutoffs[i]) * stepsPerBandwidth + 1.0;
+        // A quarter step to spare for the rounding of positions, which the
+        // resolution check in GetKernelDensity keeps far below that.
+        reach[i] = std::sqrt(-2.0 * cutoffs[i]) * stepsPerBandwidth + 0.25;
     }
     // Padding points never take a term.
     std::fill(cutoffs + count, cutoffs + padded, 1.0);
@@ -162,58 +207,78 @@ void PlanWindows(const KernelGrid &grid, std::size_t padded, double *cutoffs,
 }
 
 // How the work spreads over the grid, estimated from a sample of the times:
-// per block, how many times reach it, and the vector steps per time.
+// per block, the vector steps the times take in it, and the steps per time.
 struct LoadEstimate
 {
     std::vector<double> perBlock;
     double stepsPerTime = 0.0;
+    std::size_t sampled = 0;
 };
 
 LoadEstimate EstimateLoad(const KernelGrid &grid, std::size_t padded, std::size_t block,
                           std::size_t lanes)
 {
-    const std::size_t blocks = padded / block;
-    LoadEstimate load;
-    load.perBlock.assign(blocks + 1, 0.0);
+    // Steps per vector of the grid, as a difference array.
+    std::vector<double> steps(padded / lanes + 1, 0.0);
     const std::size_t stride = std::max<std::size_t>(1, grid.timeCount / kBalanceSamples);
-    double steps = 0.0;
+    double total = 0.0;
     double sampled = 0.0;
     for (std::size_t j = 0; j < grid.timeCount; j += stride) {
         std::size_t first;
         std::size_t last;
-        KernelWindow(grid, grid.times[j], 0, padded, first, last);
+        KernelWindow(grid, j, 0, padded, first, last);
         sampled += 1.0;
         if (first >= last)
             continue;
-        steps += static_cast<double>((last - first + lanes - 1) / lanes + 1);
-        // A time costs about the same in every block its window touches.
-        load.perBlock[first / block] += 1.0;
-        load.perBlock[(last - 1) / block + 1] -= 1.0;
+        steps[first / lanes] += 1.0;
+        steps[(last - 1) / lanes + 1] -= 1.0;
+        total += static_cast<double>((last - 1) / lanes - first / lanes + 1);
     }
-    std::partial_sum(load.perBlock.begin(), load.perBlock.end(), load.perBlock.begin());
-    load.perBlock.pop_back();
-    load.stepsPerTime = steps / sampled;
+    std::partial_sum(steps.begin(), steps.end(), steps.begin());
+
+    LoadEstimate load;
+    load.perBlock.assign(padded / block, 0.0);
+    for (std::size_t v = 0; v + 1 < steps.size(); ++v)
+        load.perBlock[v * lanes / block] += steps[v];
+    load.stepsPerTime = total / sampled;
+    load.sampled = static_cast<std::size_t>(sampled);
     return load;
 }
 
-// Splits [0, padded) into at most `parts` ranges of whole blocks that carry
-// about the same load.
-std::vector<std::size_t> BalancedCuts(const std::vector<double> &perBlock, std::size_t block,
+// Splits the grid into at most `parts` ranges of whole blocks so that the
+// costliest range costs as little as possible. Every range also pays for
+// scanning all times, which is what keeps narrow windows from being split
+// finely.
+std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t block,
                                       std::size_t parts)
 {
-    const std::size_t blocks = perBlock.size();
+    const std::vector<double> &perBlock = load.perBlock;
+    const double scan = kScanCost * static_cast<double>(load.sampled);
+    // Ranges needed when none may cost more than `limit`.
+    const auto cutsFor = [&](double limit) {
+        std::vector<std::size_t> cuts{0};
+        double cost = scan;
+        for (std::size_t b = 0; b < perBlock.size(); ++b) {
+            if (cost + perBlock[b] > limit && cost > scan) {
+                cuts.push_back(b * block);
+                cost = scan;
+            }
+            cost += perBlock[b];
+        }
+        cuts.push_back(perBlock.size() * block);
+        return cuts;
+    };
     const double total = std::accumulate(perBlock.begin(), perBlock.end(), 0.0);
-    std::vector<std::size_t> cuts{0};
-    double acc = 0.0;
-    for (std::size_t b = 0; b + 1 < blocks && cuts.size() < parts; ++b) {
-        acc += perBlock[b];
-        const double target =
-            total * static_cast<double>(cuts.size()) / static_cast<double>(parts);
-        if (acc >= target)
-            cuts.push_back((b + 1) * block);
+    double low = *std::max_element(perBlock.begin(), perBlock.end()) + scan;
+    double high = total + scan;
+    for (int step = 0; step < 40 && high - low > 0.01 * low; ++step) {
+        const double mid = 0.5 * (low + high);
+        if (cutsFor(mid).size() - 1 <= parts)
+            high = mid;
+        else
+            low = mid;
     }
-    cuts.push_back(blocks * block);
-    return cuts;
+    return cutsFor(high);
 }
 
 } // namespace
@@ -254,10 +319,12 @@ TimeList GetDensity(const TimeList &times, int count, float lower, float upper,
 TimeList GetKernelDensity(const TimeList &times, float width, float lower,
                           float upper, int count)
 {
-    // Same results as the reference loop, much faster: each time only visits
-    // the grid points where its term can matter, several points at once, and
-    // the grid is shared out between threads. Every sum still takes its terms
-    // in list order, so the samples match the reference.
+    // The reference loop's results at a fraction of its work: each time only
+    // visits the grid points where its term can matter, several points at
+    // once, and the grid is shared out between threads. Every sum still takes
+    // its terms in list order, and the terms left out are too small to reach
+    // a float sample (see DensityKernel.h), so the samples match the
+    // reference's, rarely by one ulp where the vector exp rounds differently.
     TimeList samples(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0f);
     if (std::isnan(width) || width == 0.0f || times.empty() || samples.empty())
         return samples;
@@ -313,25 +380,48 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower,
     grid.bandwidth = h;
     grid.lower = lo;
     grid.pointsPerUnit = static_cast<double>(count) / span;
-    PlanWindows(grid, padded, storage.cutoffs.get(), storage.windowFirst.get(),
-                storage.windowLast.get());
 
-    // Every task scans all times for its window, so splitting only pays when
-    // the windows are wide enough to outweigh that scan.
-    std::size_t parts = std::min(static_cast<std::size_t>(ConcurrencyLevel()), padded / block);
+    // Locating the times is a pass over all of them: split it too when the
+    // list is long. Extremes merge in list order, so ties go the same way.
+    std::vector<std::uint32_t> cells(times.size());
+    const std::size_t available = static_cast<std::size_t>(AvailableConcurrency());
+    const std::size_t locators =
+        std::clamp<std::size_t>(times.size() / kTimesPerLocator, 1, available);
+    std::vector<CellExtremes> extremes(locators, CellExtremes(samples.size()));
+    if (locators == 1) {
+        LocateTimes(grid, 0, times.size(), cells.data(), extremes.front());
+    } else {
+        std::vector<std::function<void()>> tasks;
+        tasks.reserve(locators);
+        for (std::size_t k = 0; k < locators; ++k) {
+            tasks.emplace_back([&, k] {
+                LocateTimes(grid, times.size() * k / locators, times.size() * (k + 1) / locators,
+                            cells.data(), extremes[k]);
+            });
+        }
+        RunConcurrently(tasks);
+        for (std::size_t k = 1; k < locators; ++k)
+            extremes.front().Merge(extremes[k]);
+    }
+    grid.cells = cells.data();
+    PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(),
+                storage.windowFirst.get(), storage.windowLast.get());
+
+    // Below a certain amount of work the threads would not even wake up in
+    // time to help; and with every thread busy, a split would only add to
+    // the work of the one that ends up running all parts.
+    std::size_t parts = std::min(available, padded / block);
     LoadEstimate load;
     if (parts > 1) {
         load = EstimateLoad(grid, padded, block, lanes);
         if (load.stepsPerTime * n < kMinParallelSteps)
             parts = 1;
-        else
-            parts = std::min(parts, static_cast<std::size_t>(2.0 * load.stepsPerTime) + 1);
     }
 
     if (parts <= 1) {
         AddKernelTerms(grid, 0, padded);
     } else {
-        const std::vector<std::size_t> cuts = BalancedCuts(load.perBlock, block, parts);
+        const std::vector<std::size_t> cuts = BalancedCuts(load, block, parts);
         std::vector<std::function<void()>> tasks;
         tasks.reserve(cuts.size() - 1);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {

@@ -27,10 +27,16 @@ std::size_t Lanes()
     return hn::Lanes(D());
 }
 
-void AddTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
+void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
 {
+    // A copy of our own: the stores to the sums could alias the shared
+    // description as far as the compiler knows, and reloading it from a
+    // cache line other threads touch costs more than the arithmetic.
+    const KernelGrid grid = shared;
     const D d;
     const std::size_t lanes = hn::Lanes(d);
+    // Ranges start on multiples of the block, and so of the lanes.
+    const bool power = (lanes & (lanes - 1)) == 0;
     const auto h = hn::Set(d, grid.bandwidth);
     const auto minusHalf = hn::Set(d, -0.5);
     const auto invSqrt2Pi = hn::Set(d, 0.3989422804014327);
@@ -39,13 +45,16 @@ void AddTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
         const float t = grid.times[j];
         std::size_t first;
         std::size_t last;
-        KernelWindow(grid, t, begin, end, first, last);
+        KernelWindow(grid, j, begin, end, first, last);
         if (first >= last)
             continue;
         const auto tv = hn::Set(d, static_cast<double>(t));
         // Start on a lane boundary of the range; the extra points at either
-        // end get their exact terms, as in the straightforward loop.
-        for (std::size_t i = first - (first - begin) % lanes; i < last; i += lanes) {
+        // end are kept or left out by their cut-offs like all others. (A
+        // division here, once per time, would cost as much as a vector step.)
+        const std::size_t start =
+            power ? first & ~(lanes - 1) : first - (first - begin) % lanes;
+        for (std::size_t i = start; i < last; i += lanes) {
             const auto u = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);
             const auto exponent = hn::Mul(hn::Mul(u, minusHalf), u);
             const auto keep = hn::Ge(exponent, hn::Load(d, grid.cutoffs + i));
@@ -96,13 +105,14 @@ std::size_t KernelLanes()
     return 1;
 }
 
-void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end)
+void AddKernelTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
 {
+    const KernelGrid grid = shared; // see the vector version
     for (std::size_t j = 0; j < grid.timeCount; ++j) {
         const float t = grid.times[j];
         std::size_t first;
         std::size_t last;
-        KernelWindow(grid, t, begin, end, first, last);
+        KernelWindow(grid, j, begin, end, first, last);
         for (std::size_t i = first; i < last; ++i) {
             const double u = (static_cast<double>(t) - grid.points[i]) / grid.bandwidth;
             const double exponent = (u * -0.5) * u;

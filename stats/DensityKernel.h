@@ -28,6 +28,7 @@ struct KernelGrid
 {
     const float *times = nullptr;
     std::size_t timeCount = 0;
+    const std::uint32_t *cells = nullptr; // per time: its GridCell
     std::size_t pointCount = 0;      // grid points before padding
     const double *points = nullptr;  // the grid
     double *sums = nullptr;          // running sums, one per point
@@ -58,12 +59,12 @@ inline std::size_t GridCell(const KernelGrid &grid, double position)
     return static_cast<std::size_t>(position) + 1;
 }
 
-// The grid points [first, last) that time t may reach, clipped to
+// The grid points [first, last) that time j may reach, clipped to
 // [begin, end); first >= last when there are none.
-inline void KernelWindow(const KernelGrid &grid, float t, std::size_t begin,
+inline void KernelWindow(const KernelGrid &grid, std::size_t j, std::size_t begin,
                          std::size_t end, std::size_t &first, std::size_t &last)
 {
-    const std::size_t cell = GridCell(grid, GridPosition(grid, t));
+    const std::size_t cell = grid.cells[j];
     const std::size_t from = grid.windowFirst[cell];
     const std::size_t to = grid.windowLast[cell];
     first = from > begin ? from : begin;
@@ -75,8 +76,9 @@ inline void KernelWindow(const KernelGrid &grid, float t, std::size_t begin,
 std::size_t KernelLanes();
 
 // Adds, for each time in list order, its terms at the grid points of
-// [begin, end) within its window to their sums, exactly as the straightforward
-// loop forms them: u = (t - x) / h, then exp((u * -0.5) * u) * 1 / sqrt(2 pi).
+// [begin, end) within its window to their sums, formed in the same steps as
+// the straightforward loop: u = (t - x) / h, then exp((u * -0.5) * u) times
+// 1 / sqrt(2 pi). Only a vector exp may round a term differently, by an ulp.
 void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end);
 
 // Whether AddKernelTerms uses SIMD with a vector exp (true) or std::exp.

@@ -1,6 +1,7 @@
 #include "stats/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -56,6 +57,8 @@ public:
     WorkerPool &operator=(const WorkerPool &) = delete;
 
     int Level() const { return level_; }
+
+    int Idle() const { return idle_.load(std::memory_order_relaxed); }
 
     void Run(std::span<const std::function<void()>> tasks)
     {
@@ -118,7 +121,9 @@ private:
     {
         std::unique_lock lock(mutex_);
         for (;;) {
+            ++idle_;
             workReady_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+            --idle_;
             if (pending_.empty())
                 return;
             RunNext(lock, *pending_.front());
@@ -126,6 +131,7 @@ private:
     }
 
     const int level_;
+    std::atomic<int> idle_{0}; // workers waiting for work
     std::mutex mutex_;
     std::condition_variable workReady_;
     std::condition_variable batchDone_;
@@ -133,6 +139,8 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
+
+thread_local int serialDepth = 0;
 
 WorkerPool &Pool()
 {
@@ -144,8 +152,19 @@ WorkerPool &Pool()
 
 void RunConcurrently(std::span<const std::function<void()>> tasks)
 {
-    if (tasks.size() == 1) {
-        tasks.front()();
+    if (serialDepth > 0 || tasks.size() == 1) {
+        // Same contract as the pool: every task runs, the first error last.
+        std::exception_ptr error;
+        for (const std::function<void()> &task : tasks) {
+            try {
+                task();
+            } catch (...) {
+                if (!error)
+                    error = std::current_exception();
+            }
+        }
+        if (error)
+            std::rethrow_exception(error);
         return;
     }
     Pool().Run(tasks);
@@ -153,5 +172,20 @@ void RunConcurrently(std::span<const std::function<void()>> tasks)
 
 int ConcurrencyLevel()
 {
-    return Pool().Level();
+    return serialDepth > 0 ? 1 : Pool().Level();
+}
+
+int AvailableConcurrency()
+{
+    return serialDepth > 0 ? 1 : Pool().Idle() + 1;
+}
+
+ScopedSerialExecution::ScopedSerialExecution()
+{
+    ++serialDepth;
+}
+
+ScopedSerialExecution::~ScopedSerialExecution()
+{
+    --serialDepth;
 }

@@ -25,3 +25,24 @@ void RunConcurrently(std::span<const std::function<void()>> tasks);
 // included: the number of CPUs this process may run on (its affinity mask,
 // so `taskset -c 0,1` gives 2), at least 1. Fixed when the pool starts.
 int ConcurrencyLevel();
+
+// How many tasks could start right now: the workers waiting for work plus
+// the calling thread. Only a hint, since other threads may take or free
+// workers at any moment; work that costs more the finer it is split (the
+// density estimate) splits by this, not by ConcurrencyLevel(), so that a
+// call made while the pool is busy stays whole.
+int AvailableConcurrency();
+
+// While an object of this type lives, RunConcurrently called on the same
+// thread runs its tasks one after another on that thread, and
+// ConcurrencyLevel() reports 1 there, so work that splits itself by the
+// level stays whole. For measuring the single-thread cost, and for callers
+// that must not compete for the cores. Scopes nest.
+class ScopedSerialExecution
+{
+public:
+    ScopedSerialExecution();
+    ~ScopedSerialExecution();
+    ScopedSerialExecution(const ScopedSerialExecution &) = delete;
+    ScopedSerialExecution &operator=(const ScopedSerialExecution &) = delete;
+};

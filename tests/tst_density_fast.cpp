@@ -146,6 +146,7 @@ private slots:
     void matchesReference();
     void unusualGrids_data();
     void unusualGrids();
+    void timesOnGridPoints();
 };
 
 void TstDensityFast::matchesReference()
@@ -207,6 +208,26 @@ void TstDensityFast::unusualGrids()
         QCOMPARE(fast.size(), reference.size());
         for (std::size_t i = 0; i < fast.size(); ++i)
             QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1, qPrintable(QString::number(i)));
+    }
+}
+
+void TstDensityFast::timesOnGridPoints()
+{
+    // Whole seconds on a grid of whole seconds: every time sits exactly on a
+    // point and on the border of two cells, where a window that is off by
+    // one shows at once.
+    TimeList times;
+    for (int t = 100; t <= 156; ++t) {
+        for (int repeat = 0; repeat <= t % 3; ++repeat)
+            times.push_back(static_cast<float>(t));
+    }
+    for (const float width : {40.0f, 1.0f, 0.3f, 0.05f, 0.001f}) {
+        const TimeList fast = GetKernelDensity(times, width, 0.0f, 256.0f, 256);
+        const TimeList reference = GetKernelDensityReference(times, width, 0.0f, 256.0f, 256);
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1,
+                     qPrintable(QStringLiteral("width %1 sample %2").arg(width).arg(i)));
+        }
     }
 }
 

@@ -106,6 +106,7 @@ private slots:
     void nestedBatchesFinish();
     void rethrowsAfterTheWholeBatch();
     void densityIsTheSameInsideTasks();
+    void serialScopeRunsOnTheCaller();
     void exitsCleanlyWhenIdle();
     void honoursTheAffinityMask();
 };
@@ -200,6 +201,30 @@ void TstWorkerPool::densityIsTheSameInsideTasks()
     RunConcurrently(tasks);
     QCOMPARE(firstInTask, firstAlone);
     QCOMPARE(secondInTask, secondAlone);
+}
+
+void TstWorkerPool::serialScopeRunsOnTheCaller()
+{
+    const int level = ConcurrencyLevel();
+    std::vector<std::thread::id> ranOn(32);
+    const auto body = [&ranOn](std::size_t i) { ranOn[i] = std::this_thread::get_id(); };
+    {
+        const ScopedSerialExecution serial;
+        QCOMPARE(ConcurrencyLevel(), 1);
+        std::atomic<int> errors{0};
+        const auto failing = [&errors](std::size_t i) {
+            if (i % 2 == 0) {
+                ++errors;
+                throw std::runtime_error("task failed");
+            }
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunConcurrently(Tasks(6, failing)));
+        QCOMPARE(errors.load(), 3);
+        RunConcurrently(Tasks(ranOn.size(), body));
+    }
+    for (const std::thread::id id : ranOn)
+        QCOMPARE(id, std::this_thread::get_id());
+    QCOMPARE(ConcurrencyLevel(), level);
 }
 
 void TstWorkerPool::exitsCleanlyWhenIdle()
