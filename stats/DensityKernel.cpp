@@ -54,15 +54,35 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
         // division here, once per time, would cost as much as a vector step.)
         const std::size_t start =
             power ? first & ~(lanes - 1) : first - (first - begin) % lanes;
-        for (std::size_t i = start; i < last; i += lanes) {
+        // Two vectors at a time: each step is one long chain of dependent
+        // operations, and two chains side by side keep the FP units busy.
+        // Narrow windows go one vector at a time instead, skipping the
+        // vectors that hold no kept lane. Lanes left out get exp(0) and are
+        // zeroed after: exponents far below the cut-off would make Exp work
+        // through subnormals, which costs a microcode assist per lane on x86.
+        std::size_t i = start;
+        const bool wide = last - start >= 4 * lanes;
+        for (; wide && i + lanes < last; i += 2 * lanes) {
+            const auto u0 = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);
+            const auto u1 = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i + lanes)), h);
+            const auto exponent0 = hn::Mul(hn::Mul(u0, minusHalf), u0);
+            const auto exponent1 = hn::Mul(hn::Mul(u1, minusHalf), u1);
+            const auto keep0 = hn::Ge(exponent0, hn::Load(d, grid.cutoffs + i));
+            const auto keep1 = hn::Ge(exponent1, hn::Load(d, grid.cutoffs + i + lanes));
+            const auto e0 = hn::Exp(d, hn::IfThenElseZero(keep0, exponent0));
+            const auto e1 = hn::Exp(d, hn::IfThenElseZero(keep1, exponent1));
+            const auto term0 = hn::IfThenElseZero(keep0, hn::Mul(e0, invSqrt2Pi));
+            const auto term1 = hn::IfThenElseZero(keep1, hn::Mul(e1, invSqrt2Pi));
+            double *sum = grid.sums + i;
+            hn::Store(hn::Add(hn::Load(d, sum), term0), d, sum);
+            hn::Store(hn::Add(hn::Load(d, sum + lanes), term1), d, sum + lanes);
+        }
+        for (; i < last; i += lanes) {
             const auto u = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);
             const auto exponent = hn::Mul(hn::Mul(u, minusHalf), u);
             const auto keep = hn::Ge(exponent, hn::Load(d, grid.cutoffs + i));
             if (hn::AllFalse(d, keep))
                 continue;
-            // Lanes left out get exp(0): exponents far below the cut-off
-            // would make Exp work through subnormals, which costs a
-            // microcode assist per lane on x86.
             const auto e = hn::Exp(d, hn::IfThenElseZero(keep, exponent));
             const auto term = hn::IfThenElseZero(keep, hn::Mul(e, invSqrt2Pi));
             double *sum = grid.sums + i;
