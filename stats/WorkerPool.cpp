@@ -40,6 +40,10 @@ public:
         threads_.reserve(static_cast<std::size_t>(level_ - 1));
         for (int i = 1; i < level_; ++i)
             threads_.emplace_back([this] { Work(); });
+        // Ready only once every worker waits: the first batch then finds
+        // them all, and AvailableConcurrency() tells the truth from the start.
+        std::unique_lock lock(mutex_);
+        batchDone_.wait(lock, [this] { return idle_.load() == level_ - 1; });
     }
 
     ~WorkerPool()
@@ -58,7 +62,12 @@ public:
 
     int Level() const { return level_; }
 
-    int Idle() const { return idle_.load(std::memory_order_relaxed); }
+    // Idle workers that no queued task is waiting for yet.
+    int Free() const
+    {
+        return std::max(0, idle_.load(std::memory_order_relaxed)
+                               - unclaimed_.load(std::memory_order_relaxed));
+    }
 
     void Run(std::span<const std::function<void()>> tasks)
     {
@@ -68,6 +77,8 @@ public:
         std::unique_lock lock(mutex_);
         if (tasks.size() > 1 && !threads_.empty()) {
             pending_.push_back(&batch);
+            batch.queued = true;
+            unclaimed_ += static_cast<int>(tasks.size());
             const std::size_t helpers = std::min(tasks.size() - 1, threads_.size());
             for (std::size_t i = 0; i < helpers; ++i)
                 workReady_.notify_one();
@@ -92,6 +103,7 @@ private:
         std::span<const std::function<void()>> tasks;
         std::size_t next = 0;     // first task nobody has claimed
         std::size_t finished = 0; // tasks that have returned
+        bool queued = false;      // visible to the workers
         std::exception_ptr error;
     };
 
@@ -99,8 +111,11 @@ private:
     void RunNext(std::unique_lock<std::mutex> &lock, Batch &batch)
     {
         const std::size_t index = batch.next++;
-        if (batch.next == batch.tasks.size())
-            std::erase(pending_, &batch);
+        if (batch.queued) {
+            --unclaimed_;
+            if (batch.next == batch.tasks.size())
+                std::erase(pending_, &batch);
+        }
         lock.unlock();
         std::exception_ptr error;
         try {
@@ -120,18 +135,21 @@ private:
     void Work()
     {
         std::unique_lock lock(mutex_);
+        ++idle_;
+        batchDone_.notify_all(); // for the constructor
         for (;;) {
-            ++idle_;
             workReady_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
             --idle_;
             if (pending_.empty())
                 return;
             RunNext(lock, *pending_.front());
+            ++idle_;
         }
     }
 
     const int level_;
-    std::atomic<int> idle_{0}; // workers waiting for work
+    std::atomic<int> idle_{0};      // workers waiting for work
+    std::atomic<int> unclaimed_{0}; // queued tasks nobody has started
     std::mutex mutex_;
     std::condition_variable workReady_;
     std::condition_variable batchDone_;
@@ -177,7 +195,7 @@ int ConcurrencyLevel()
 
 int AvailableConcurrency()
 {
-    return serialDepth > 0 ? 1 : Pool().Idle() + 1;
+    return serialDepth > 0 ? 1 : Pool().Free() + 1;
 }
 
 ScopedSerialExecution::ScopedSerialExecution()

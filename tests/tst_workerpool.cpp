@@ -107,6 +107,7 @@ private slots:
     void rethrowsAfterTheWholeBatch();
     void densityIsTheSameInsideTasks();
     void serialScopeRunsOnTheCaller();
+    void availabilityFollowsTheLoad();
     void exitsCleanlyWhenIdle();
     void honoursTheAffinityMask();
 };
@@ -225,6 +226,31 @@ void TstWorkerPool::serialScopeRunsOnTheCaller()
     for (const std::thread::id id : ranOn)
         QCOMPARE(id, std::this_thread::get_id());
     QCOMPARE(ConcurrencyLevel(), level);
+}
+
+void TstWorkerPool::availabilityFollowsTheLoad()
+{
+    const int level = ConcurrencyLevel();
+    const auto nothing = [](std::size_t) {};
+    RunConcurrently(Tasks(static_cast<std::size_t>(level) * 2, nothing));
+    // Every worker is back waiting by the time a batch returns.
+    QCOMPARE(AvailableConcurrency(), level);
+
+    // One task per thread, each held until all have started: then nobody is
+    // free, and work that splits by availability must stay whole.
+    std::atomic<int> started{0};
+    std::atomic<int> seenFree{-1};
+    const auto hold = [&](std::size_t i) {
+        ++started;
+        while (started.load() < level)
+            std::this_thread::yield();
+        if (i == 0)
+            seenFree = AvailableConcurrency();
+        while (seenFree.load() < 0)
+            std::this_thread::yield();
+    };
+    RunConcurrently(Tasks(static_cast<std::size_t>(level), hold));
+    QCOMPARE(seenFree.load(), 1);
 }
 
 void TstWorkerPool::exitsCleanlyWhenIdle()
