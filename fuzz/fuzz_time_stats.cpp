@@ -29,7 +29,9 @@ namespace {
 // so its share of the list stays small; the sorts and sums get the long lists.
 constexpr std::size_t kMaxDensityTimes = 128;
 constexpr int kMaxDensityCount = 512;
-const std::size_t kMaxListLength = GrowthCap(std::size_t{1} << 11, std::size_t{1} << 17);
+// Past 2048 entries the statistics switch to a radix sort; the usual cap
+// reaches well beyond that.
+const std::size_t kMaxListLength = GrowthCap(std::size_t{1} << 13, std::size_t{1} << 17);
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -201,6 +203,49 @@ void CheckPath(const TimeList &times, float lower, float upper, float widthFacto
     }
 }
 
+// The five figures as they are defined, computed the plain way (std::sort,
+// the same single-precision sums in the same order) with the two documented
+// choices: NaN entries left out first, NaN as the Average of three times.
+// The fast sort must not change a single figure.
+TimeList ReferenceStats(TimeList t)
+{
+    t = WithoutNaN(std::move(t));
+    const std::size_t n = t.size();
+    if (n == 0)
+        return TimeList(5, 0.0f);
+    if (n < 3) {
+        const auto [best, worst] = std::minmax(t.front(), t.back());
+        return {best, worst, t.front(), t.front(), 0.0f};
+    }
+    float blockSum = 0.0f;
+    std::size_t blocks = 0;
+    for (std::size_t start = 0; start + 5 <= n; start += 5, ++blocks) {
+        std::array<float, 5> b;
+        std::copy_n(t.begin() + static_cast<std::ptrdiff_t>(start), 5, b.begin());
+        std::sort(b.begin(), b.end());
+        blockSum += ((b[1] + b[2]) + b[3]) / 3.0f;
+    }
+    const float moXAo5 = blocks == 0 ? 0.0f : blockSum / static_cast<float>(blocks);
+    std::sort(t.begin(), t.end());
+    const float median = n % 2 == 1
+                             ? t[n / 2]
+                             : static_cast<float>(static_cast<double>(t[n / 2 - 1] + t[n / 2]) * 0.5);
+    const std::size_t trim = std::max<std::size_t>(1, n / 20);
+    float average = std::numeric_limits<float>::quiet_NaN();
+    if (n > 3 * trim) {
+        float sum = 0.0f;
+        for (std::size_t i = trim; i < n - 2 * trim; ++i)
+            sum += t[i];
+        average = sum / static_cast<float>(n - 3 * trim);
+    }
+    return {t.front(), t.back(), average, median, moXAo5};
+}
+
+bool SameFigure(float a, float b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 void CheckStats(const TimeList &times)
 {
     current = &times;
@@ -210,6 +255,14 @@ void CheckStats(const TimeList &times)
     const TimeList kept = WithoutNaN(times);
     if (!SameBits(figures, GetStats(kept)))
         Fail("GetStats: a NaN entry changed the figures", times.size());
+    const TimeList reference = ReferenceStats(times);
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (!SameFigure(figures[i], reference[i])) {
+            std::fprintf(stderr, "figure %zu: %.9g, computed the plain way %.9g\n", i,
+                         double(figures[i]), double(reference[i]));
+            Fail("GetStats differs from the figures computed the plain way", times.size());
+        }
+    }
     if (!AllFinite(kept))
         return;
 
