@@ -11,6 +11,27 @@
 
 namespace {
 
+// Orders five values with a fixed network of nine compare-exchanges: every
+// block of every list is sorted on every repaint, and this is several times
+// quicker than a general sort on so few values.
+void SortFive(std::array<float, 5> &v)
+{
+    const auto exchange = [&v](std::size_t a, std::size_t b) {
+        const float low = std::min(v[a], v[b]);
+        v[b] = std::max(v[a], v[b]);
+        v[a] = low;
+    };
+    exchange(0, 1);
+    exchange(3, 4);
+    exchange(2, 4);
+    exchange(2, 3);
+    exchange(1, 4);
+    exchange(0, 3);
+    exchange(0, 2);
+    exchange(1, 3);
+    exchange(1, 2);
+}
+
 // Mean of the block AO5s over complete blocks of five, in paste order.
 float meanOfAo5Blocks(const TimeList &times)
 {
@@ -21,7 +42,7 @@ float meanOfAo5Blocks(const TimeList &times)
     for (std::ptrdiff_t start = 0; start < n - 4; start += 5) {
         std::array<float, 5> block;
         std::copy_n(times.begin() + start, block.size(), block.begin());
-        std::sort(block.begin(), block.end());
+        SortFive(block);
         const float ao5 = ((block[1] + block[2]) + block[3]) / 3.0f;
         sum += ao5;
         ++blocks;
