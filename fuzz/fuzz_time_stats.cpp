@@ -25,9 +25,14 @@
 
 namespace {
 
-// The density costs count x times exponentials (twice, with the reference),
-// so its share of the list stays small; the sorts and sums get the long lists.
-constexpr std::size_t kMaxDensityTimes = 128;
+// The density costs count x times exponentials, so its share of the list
+// stays moderate (yet enough for the kernel to split its grid between
+// threads); the sorts and sums get the long lists.
+constexpr std::size_t kMaxDensityTimes = 1024;
+// Up to this many terms the whole grid is compared with the plain loop;
+// beyond, a sample of grid points.
+constexpr std::size_t kMaxReferenceTerms = std::size_t{1} << 16;
+constexpr std::size_t kSampledPoints = 48;
 constexpr int kMaxDensityCount = 512;
 // Past 2048 entries the statistics switch to a radix sort; the usual cap
 // reaches well beyond that.
@@ -101,6 +106,23 @@ std::int64_t UlpDistance(float a, float b)
     return std::abs(std::int64_t{ia} - std::int64_t{ib});
 }
 
+// Sample i of the estimate the plain way, as the reference loop forms it.
+float PlainSample(const TimeList &times, float width, float lower, float upper, int count,
+                  std::size_t i)
+{
+    const double n = static_cast<double>(times.size());
+    const double h = (static_cast<double>(width) * 1.0592238410488122) * std::pow(n, -0.2);
+    const double x = (static_cast<double>(i) / static_cast<double>(count))
+                         * static_cast<double>(upper - lower)
+                     + static_cast<double>(lower);
+    double s = 0.0;
+    for (const float t : times) {
+        const double u = (static_cast<double>(t) - x) / h;
+        s += std::exp((u * -0.5) * u) * 0.3989422804014327;
+    }
+    return static_cast<float>(s / n);
+}
+
 float BoundChoice(int choice, float sentinel, float fromInput, float typical)
 {
     switch (choice) {
@@ -139,11 +161,16 @@ void CheckDensity(const TimeList &times, int count, float lower, float upper, fl
         Fail("GetKernelDensity: not count samples", times.size());
     if (AllFinite(times) && std::isfinite(width) && std::isfinite(lower) && std::isfinite(upper)
         && std::isfinite(upper - lower)) {
-        const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            if (!std::isfinite(fast[i]) || UlpDistance(fast[i], reference[i]) > 2) {
+        const bool whole = times.size() * fast.size() <= kMaxReferenceTerms;
+        const TimeList reference = whole ? GetKernelDensityReference(times, width, lower, upper, count)
+                                         : TimeList(fast.size(), 0.0f);
+        const std::size_t stride = whole ? 1 : std::max<std::size_t>(1, fast.size() / kSampledPoints);
+        for (std::size_t i = 0; i < fast.size(); i += stride) {
+            const float expected = whole ? reference[i]
+                                         : PlainSample(times, width, lower, upper, count, i);
+            if (!std::isfinite(fast[i]) || UlpDistance(fast[i], expected) > 2) {
                 std::fprintf(stderr, "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g)\n",
-                             i, double(fast[i]), double(reference[i]), double(width),
+                             i, double(fast[i]), double(expected), double(width),
                              double(lower), double(upper));
                 Fail("GetKernelDensity differs from the reference loop", times.size());
             }
