@@ -3,6 +3,7 @@
 #include "chart/ChartStyle.h"
 #include "chart/CurvePath.h"
 #include "chart/QuartileMarkers.h"
+#include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
 #include "chart/TimeAxis.h"
 #include "stats/SummaryStats.h"
@@ -29,7 +30,11 @@ struct Curve
 {
     QPainterPath path;
     TimeList samples;
+    std::optional<RasterLayer> layer; // the drawn curve, when drawn ahead
 };
+
+// Half the outline's width and a pixel of antialiasing around the path.
+constexpr qreal kOutlineReach = 3.0;
 
 // The time axis both curves share: whole seconds around all times, the slow
 // end cut by the trim slider.
@@ -55,7 +60,7 @@ TimeRange SharedRange(const TimeList &mainTimes, const TimeList &secondTimes, in
     return {lower, upper};
 }
 
-void DrawCurve(QPainter &painter, const Curve &curve, const QColor &color)
+void DrawCurvePath(QPainter &painter, const Curve &curve, const QColor &color)
 {
     painter.setOpacity(0.5);
     painter.setPen(Qt::NoPen);
@@ -66,6 +71,14 @@ void DrawCurve(QPainter &painter, const Curve &curve, const QColor &color)
     painter.setPen(ChartPen(color, 4.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(curve.path);
+}
+
+void DrawCurve(QPainter &painter, const Curve &curve, const QColor &color)
+{
+    if (curve.layer)
+        curve.layer->drawOn(painter);
+    else
+        DrawCurvePath(painter, curve, color);
 }
 
 void DrawQuartiles(QPainter &painter, const ChartFonts &fonts, const TimeList &samples,
@@ -157,10 +170,21 @@ void PaintChart(QPainter &painter, const ChartState &state)
         const int plotWidth = W - 40;
         const int plotHeight = H - 70;
 
-        auto curveOf = [&](const TimeList &times) {
+        // On raster targets each curve is also drawn on the worker that
+        // computed it; the GUI thread then only blends the two layers.
+        const std::optional<qreal> pixelRatio = LayerPixelRatio(painter);
+        auto curveOf = [&](const TimeList &times, const QColor &color) {
             Curve curve;
             curve.path = GetPath(times, range.lower, range.upper, widthFactor, plotWidth,
                                  plotHeight, kMargin, &curve.samples);
+            if (pixelRatio) {
+                const QRectF bounds = curve.path.boundingRect().adjusted(
+                    -kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
+                curve.layer = RenderLayer(bounds, QSizeF(W, H), *pixelRatio, [&](QPainter &p) {
+                    p.setRenderHint(QPainter::Antialiasing, true);
+                    DrawCurvePath(p, curve, color);
+                });
+            }
             return curve;
         };
         std::optional<Curve> second;
@@ -169,9 +193,9 @@ void PaintChart(QPainter &painter, const ChartState &state)
         // side by side keeps a repaint of large sessions fluid.
         std::vector<std::function<void()>> jobs;
         if (hasSecond)
-            jobs.emplace_back([&] { second = curveOf(state.secondTimes); });
+            jobs.emplace_back([&] { second = curveOf(state.secondTimes, state.secondColor); });
         if (hasMain)
-            jobs.emplace_back([&] { main = curveOf(state.mainTimes); });
+            jobs.emplace_back([&] { main = curveOf(state.mainTimes, state.mainColor); });
         if (state.showStats) {
             if (hasMain)
                 jobs.emplace_back([&] { mainFigures = GetStats(state.mainTimes); });

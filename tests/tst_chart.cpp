@@ -2,10 +2,13 @@
 
 #include "chart/ChartPainter.h"
 #include "chart/QuartileMarkers.h"
+#include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
 #include "chart/TimeAxis.h"
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QPicture>
 #include <QPainter>
 #include <QtTest>
 
@@ -129,6 +132,8 @@ private slots:
     void wideRangesThinTicks();
     void tickSeconds_data();
     void tickSeconds();
+    void layeredCurvesLookLikeDirectOnes_data();
+    void layeredCurvesLookLikeDirectOnes();
 };
 
 void TstChart::cardBorderFollowsMainColor_data()
@@ -443,6 +448,69 @@ void TstChart::tickSeconds()
     QFETCH(QList<double>, ticks);
     const auto found = TickSeconds(lower, upper, plotWidth, spacing);
     QCOMPARE(QList<double>(found.begin(), found.end()), ticks);
+}
+
+void TstChart::layeredCurvesLookLikeDirectOnes_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("unscaled") << qreal(1);
+    QTest::newRow("twice the pixels") << qreal(2);
+    QTest::newRow("one and a half") << qreal(1.5);
+}
+
+void TstChart::layeredCurvesLookLikeDirectOnes()
+{
+    // An image takes its curves through layers; a picture records them as
+    // paths, and replaying it onto an image draws them directly.
+    QFETCH(qreal, scale);
+    TimeList fast, slow;
+    for (int i = 0; i < 400; ++i) {
+        fast.push_back(9.0f + float(i % 37) * 0.11f + float(i % 5) * 0.3f);
+        slow.push_back(11.0f + float(i % 41) * 0.17f);
+    }
+    ChartState state = MakeState(fast, slow);
+    state.detail = 900;
+    state.showSecondQuartiles = true;
+    const QSize size(600, 300);
+
+    auto paintScaled = [&](const std::function<void(QPainter &)> &paint) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        paint(painter);
+        return image;
+    };
+    const QImage layered = paintScaled([&](QPainter &painter) {
+        QVERIFY(LayerPixelRatio(painter) == scale);
+        PaintChart(painter, state);
+    });
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        recorder.setViewport(QRect(QPoint(0, 0), size));
+        recorder.setWindow(QRect(QPoint(0, 0), size));
+        QVERIFY(!LayerPixelRatio(recorder));
+        PaintChart(recorder, state);
+    }
+    const QImage direct = paintScaled([&](QPainter &painter) { painter.drawPicture(0, 0, picture); });
+
+    int worst = 0;
+    int differing = 0;
+    for (int y = 0; y < layered.height(); ++y) {
+        for (int x = 0; x < layered.width(); ++x) {
+            const QRgb a = layered.pixel(x, y);
+            const QRgb b = direct.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            worst = std::max(worst, d);
+            differing += d > 0;
+        }
+    }
+    // Blending a layer rounds once more than drawing directly, nothing else.
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels apart at worst").arg(worst)));
+    QVERIFY2(differing < layered.width() * layered.height() / 10,
+             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(TstChart)
