@@ -1,5 +1,7 @@
 #include "stats/Density.h"
 
+#include "UlpDistance.h"
+
 #include <QtTest>
 
 #include <cfloat>
@@ -14,16 +16,6 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// Distance in representable floats; 0 for equal values.
-std::int64_t UlpDistance(float a, float b)
-{
-    auto ordered = [](float f) {
-        std::int32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        return bits < 0 ? std::int64_t{INT32_MIN} - bits : std::int64_t{bits};
-    };
-    return std::llabs(ordered(a) - ordered(b));
-}
 
 // The estimate written out independently, in extended precision and with the
 // normal density in its textbook form, so a slip in the production formula

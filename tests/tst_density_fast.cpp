@@ -1,5 +1,7 @@
 #include "stats/Density.h"
 
+#include "UlpDistance.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -17,15 +19,6 @@
 
 namespace {
 
-std::int64_t UlpDistance(float a, float b)
-{
-    auto ordered = [](float f) {
-        std::int32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        return bits < 0 ? std::int64_t{INT32_MIN} - bits : std::int64_t{bits};
-    };
-    return std::llabs(ordered(a) - ordered(b));
-}
 
 struct Case
 {
