@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +15,7 @@ constexpr std::size_t kRadixThreshold = 2048;
 constexpr int kDigitBits = 11;
 constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
 constexpr int kPasses = 3; // 3 x 11 bits cover the 32 bits of a float
+static_assert(kPasses * kDigitBits >= 32);
 
 // Maps a float's bits to an unsigned key that orders like the float: negative
 // numbers have all bits flipped, positive ones only the sign bit.
@@ -32,30 +35,35 @@ float FromOrderedKey(std::uint32_t key)
 
 void SortAscending(TimeList &values)
 {
-    if (values.size() < kRadixThreshold) {
+    const std::size_t n = values.size();
+    // Counts are 32-bit to stay in the cache; beyond that, any sort will do.
+    if (n < kRadixThreshold || n > std::numeric_limits<std::uint32_t>::max()) {
         std::sort(values.begin(), values.end());
         return;
     }
 
-    std::vector<std::uint32_t> keys(values.size());
-    std::transform(values.begin(), values.end(), keys.begin(), OrderedKey);
-    std::vector<std::uint32_t> scratch(keys.size());
-
-    std::array<std::array<std::size_t, kDigitMask + 1>, kPasses> counts{};
-    for (const std::uint32_t key : keys) {
+    std::array<std::array<std::uint32_t, kDigitMask + 1>, kPasses> counts{};
+    for (const float value : values) {
+        const std::uint32_t key = OrderedKey(value);
         for (int pass = 0; pass < kPasses; ++pass)
             ++counts[pass][(key >> (pass * kDigitBits)) & kDigitMask];
     }
-    for (int pass = 0; pass < kPasses; ++pass) {
-        std::size_t offset = 0;
-        for (std::size_t &count : counts[pass]) {
-            const std::size_t here = count;
-            count = offset;
-            offset += here;
-        }
-        for (const std::uint32_t key : keys)
-            scratch[counts[pass][(key >> (pass * kDigitBits)) & kDigitMask]++] = key;
-        keys.swap(scratch);
+    for (auto &digitCounts : counts) {
+        std::uint32_t offset = 0;
+        for (std::uint32_t &count : digitCounts)
+            offset += std::exchange(count, offset);
     }
-    std::transform(keys.begin(), keys.end(), values.begin(), FromOrderedKey);
+
+    // Keys go to the scratch list and back: the first pass reads floats, the
+    // last writes them, so no list of keys of its own is needed.
+    std::vector<std::uint32_t> scratch(n);
+    for (const float value : values) {
+        const std::uint32_t key = OrderedKey(value);
+        scratch[counts[0][key & kDigitMask]++] = key;
+    }
+    std::vector<std::uint32_t> keys(n);
+    for (const std::uint32_t key : scratch)
+        keys[counts[1][(key >> kDigitBits) & kDigitMask]++] = key;
+    for (const std::uint32_t key : keys)
+        values[counts[2][key >> (2 * kDigitBits)]++] = FromOrderedKey(key);
 }
