@@ -2,6 +2,8 @@
 
 #include "stats/BoxPlot.h"
 
+#include "FigureCompare.h"
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -12,14 +14,6 @@ namespace {
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-QString describe(const TimeList &figures)
-{
-    QStringList parts;
-    for (const float f : figures)
-        parts << QString::number(f, 'g', 9);
-    return parts.join(QStringLiteral(", "));
-}
-
 // Mean and σ of the worked examples are only exact to the last bit or two;
 // everything else is a picked time or the half of a float sum.
 bool closeFigure(float actual, float expected)
@@ -29,23 +23,6 @@ bool closeFigure(float actual, float expected)
     if (actual == expected)
         return true;
     return std::abs(actual - expected) <= 1e-6f * std::max(std::abs(actual), std::abs(expected));
-}
-
-bool sameFigure(float actual, float expected)
-{
-    return actual == expected || (std::isnan(actual) && std::isnan(expected));
-}
-
-template<typename Equal>
-void compareFigures(const TimeList &actual, const TimeList &expected, Equal equal)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        QVERIFY2(equal(actual[i], expected[i]),
-                 qPrintable(QStringLiteral("value %1: got [%2], expected [%3]")
-                                .arg(i)
-                                .arg(describe(actual), describe(expected))));
-    }
 }
 
 } // namespace
@@ -117,7 +94,7 @@ void TstBoxplot::boxPlot()
 {
     QFETCH(TimeList, times);
     QFETCH(TimeList, expected);
-    compareFigures(GetBoxPlot(times), expected, closeFigure);
+    CompareFigures(GetBoxPlot(times), expected, closeFigure);
 }
 
 void TstBoxplot::meanDividesEachTimeFirst()
@@ -143,11 +120,11 @@ void TstBoxplot::largeListsWithNonFiniteTimes()
     }
     const TimeList figures = GetBoxPlot(finite);
     QVERIFY(figures[4] >= 7.0f && figures[0] <= 20.0f);
-    compareFigures(GetBoxPlot(withNaN), figures, sameFigure);
+    CompareFigures(GetBoxPlot(withNaN), figures);
 
     TimeList withInf = withNaN;
     withInf[withInf.size() / 2] = Inf;
-    compareFigures(GetBoxPlot(withInf), TimeList(7, 0.0f), sameFigure);
+    CompareFigures(GetBoxPlot(withInf), TimeList(7, 0.0f));
 }
 
 void TstBoxplot::smooth_data()
@@ -184,7 +161,7 @@ void TstBoxplot::smooth()
     QFETCH(TimeList, values);
     QFETCH(int, window);
     QFETCH(TimeList, expected);
-    compareFigures(::smooth(values, window), expected, sameFigure);
+    CompareFigures(::smooth(values, window), expected);
 }
 
 QTEST_GUILESS_MAIN(TstBoxplot)

@@ -3,6 +3,8 @@
 #include "stats/FloatSort.h"
 #include "stats/SummaryStats.h"
 
+#include "FigureCompare.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,32 +34,6 @@ TimeList randomTimes(int n, unsigned seed)
     for (int i = 0; i < n; ++i)
         times.push_back(static_cast<float>(centis(rng)) / 100.0f);
     return times;
-}
-
-// The figures are defined down to the rounding, so they are compared exactly;
-// NaN stands for "no figure" and matches only NaN.
-bool sameFigure(float actual, float expected)
-{
-    return actual == expected || (std::isnan(actual) && std::isnan(expected));
-}
-
-QString describe(const TimeList &figures)
-{
-    QStringList parts;
-    for (const float f : figures)
-        parts << QString::number(f, 'g', 9);
-    return parts.join(QStringLiteral(", "));
-}
-
-void compareFigures(const TimeList &actual, const TimeList &expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        QVERIFY2(sameFigure(actual[i], expected[i]),
-                 qPrintable(QStringLiteral("figure %1: got [%2], expected [%3]")
-                                .arg(i)
-                                .arg(describe(actual), describe(expected))));
-    }
 }
 
 } // namespace
@@ -142,7 +118,7 @@ void TstStats::figures()
 {
     QFETCH(TimeList, times);
     QFETCH(TimeList, expected);
-    compareFigures(GetStats(times), expected);
+    CompareFigures(GetStats(times), expected);
 }
 
 void TstStats::trimCountSteps_data()
@@ -197,12 +173,12 @@ void TstStats::reorderingChangesOnlyMoXAo5()
         std::shuffle(shuffled.begin(), shuffled.end(), rng);
         TimeList figures = GetStats(shuffled);
         figures[4] = reference[4];
-        compareFigures(figures, reference);
+        CompareFigures(figures, reference);
     }
     std::reverse(shuffled.begin(), shuffled.end());
     TimeList figures = GetStats(shuffled);
     figures[4] = reference[4];
-    compareFigures(figures, reference);
+    CompareFigures(figures, reference);
 }
 
 void TstStats::moXAo5FollowsPasteOrder()
@@ -239,7 +215,7 @@ void TstStats::largeListsWithNonFiniteTimes()
         QCOMPARE(figures.size(), std::size_t(5));
         QCOMPARE(figures[0], *std::min_element(finite.begin(), finite.end()));
         QCOMPARE(figures[1], *std::max_element(finite.begin(), finite.end()));
-        compareFigures(figures, GetStats(finite));
+        CompareFigures(figures, GetStats(finite));
     }
 }
 
