@@ -49,6 +49,15 @@ protected:
     }
 };
 
+// Puts `recorder` behind the dialog's filter on `display` (filters run newest
+// first), so it sees only what the dialog lets through.
+void InstallBehindDialog(QWidget *display, QObject &dialog, QObject &recorder)
+{
+    display->removeEventFilter(&dialog);
+    display->installEventFilter(&recorder);
+    display->installEventFilter(&dialog);
+}
+
 // Counts paint events of every object named "display", wherever it lives.
 class DisplayPaintCounter : public QObject
 {
@@ -769,12 +778,8 @@ void TstDialog::eventFilterPassesOtherEvents()
     QVERIFY(ShowAndSettle(dialog));
     QWidget *display = Child(dialog, QStringLiteral("display"));
 
-    // Put a recorder behind the dialog's filter (filters run newest first),
-    // so it sees only what the dialog lets through to the chart area.
     EventRecorder behind;
-    display->removeEventFilter(&dialog);
-    display->installEventFilter(&behind);
-    display->installEventFilter(&dialog);
+    InstallBehindDialog(display, dialog, behind);
 
     QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(20, 20));
     dialog.resize(dialog.width() + 50, dialog.height() + 50);
@@ -800,9 +805,7 @@ void TstDialog::displayPaintsAreTaken()
     QWidget *display = Child(dialog, QStringLiteral("display"));
 
     EventRecorder behind;
-    display->removeEventFilter(&dialog);
-    display->installEventFilter(&behind);
-    display->installEventFilter(&dialog);
+    InstallBehindDialog(display, dialog, behind);
     EventRecorder before;
     display->installEventFilter(&before);
 
