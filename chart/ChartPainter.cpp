@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/ChartPainter.h"
 
 #include "chart/ChartStyle.h"
@@ -7,13 +10,13 @@
 #include "chart/StatsPanel.h"
 #include "chart/TimeAxis.h"
 #include "stats/SummaryStats.h"
+#include "stats/TimeRange.h"
 #include "stats/WorkerPool.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -35,30 +38,6 @@ struct Curve
 
 // Half the outline's width and a pixel of antialiasing around the path.
 constexpr qreal kOutlineReach = 3.0;
-
-// The time axis both curves share: whole seconds around all times, the slow
-// end cut by the trim slider.
-struct TimeRange
-{
-    float lower;
-    float upper;
-};
-
-TimeRange SharedRange(const TimeList &mainTimes, const TimeList &secondTimes, int trim)
-{
-    float smallest = FLT_MAX;
-    float largest = 0.0f; // the axis always reaches 0 s
-    for (const TimeList *times : {&mainTimes, &secondTimes}) {
-        for (const float v : *times) {
-            smallest = (v < smallest) ? v : smallest;
-            largest = (v > largest) ? v : largest;
-        }
-    }
-    const float lower = std::floor(smallest);
-    const float upper =
-        std::ceil((static_cast<float>(trim) / 1000.0f) * (largest - smallest) + smallest);
-    return {lower, upper};
-}
 
 void DrawCurvePath(QPainter &painter, const Curve &curve, const QColor &color)
 {
@@ -98,9 +77,8 @@ void DrawQuartiles(QPainter &painter, const ChartFonts &fonts, const TimeList &s
         if (q == -1)
             continue;
         const int x = static_cast<int>(20.0f + markerX(q));
-        const int y = static_cast<int>((1.0f - samples[static_cast<std::size_t>(q)])
-                                           * static_cast<float>(plotHeight)
-                                       + 40.0f);
+        const int y = static_cast<int>(
+            (1.0f - samples[static_cast<std::size_t>(q)]) * static_cast<float>(plotHeight) + 40.0f);
         painter.drawLine(x, y, x, H - 30);
     }
 
@@ -165,8 +143,8 @@ void PaintChart(QPainter &painter, const ChartState &state)
     std::optional<TimeList> mainFigures;
     std::optional<TimeList> secondFigures;
     if (hasMain || hasSecond) {
-        const TimeRange range = SharedRange(state.mainTimes, state.secondTimes, state.trim);
-        const float widthFactor = 2 * (1.0f - static_cast<float>(state.detail) / 1000.0f);
+        const TimeRange range = SharedTimeRange(state.mainTimes, state.secondTimes, state.trim);
+        const float widthFactor = WidthFactor(state.detail);
         const int plotWidth = W - 40;
         const int plotHeight = H - 70;
 
