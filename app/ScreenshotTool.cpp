@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // Renders the README screenshot: the real window, with two made-up sessions
 // pasted through the clipboard exactly as a user would paste them.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "app/SignalQuit.h"
 
 #include <QtGlobal>
@@ -62,13 +65,17 @@ SignalQuit::SignalQuit()
     });
 
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        struct sigaction old {};
+        struct sigaction old
+        {
+        };
         if (::sigaction(kSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
             continue; // started ignored (nohup, a background job): keep it so
-        struct sigaction action {};
+        struct sigaction action
+        {
+        };
         action.sa_handler = OnQuitSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
         installed[i] = ::sigaction(kSignals[i], &action, &previous[i]) == 0;
     }
 }

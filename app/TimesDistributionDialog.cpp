@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "app/TimesDistributionDialog.h"
 
 #include "app/ChartDescription.h"
@@ -179,8 +182,9 @@ void TimesDistributionDialog::on_trimSlider_valueChanged(int)
 
 void TimesDistributionDialog::on_colorButton_clicked()
 {
-    chooseColor(mainColor, QCoreApplication::translate("TimesDistributionDialog",
-                                                       "Choose the main chart color", nullptr));
+    chooseColor(mainColor,
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "Choose the main chart color", nullptr));
 }
 
 void TimesDistributionDialog::on_pasteButton_2_clicked()
@@ -190,8 +194,9 @@ void TimesDistributionDialog::on_pasteButton_2_clicked()
 
 void TimesDistributionDialog::on_colorButton_2_clicked()
 {
-    chooseColor(secondColor, QCoreApplication::translate("TimesDistributionDialog",
-                                                         "Choose the secondary chart color", nullptr));
+    chooseColor(secondColor,
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "Choose the secondary chart color", nullptr));
 }
 
 void TimesDistributionDialog::on_showQuartiles2_stateChanged(int)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include "chart/ChartState.h"
@@ -23,8 +26,8 @@ class TimesDistributionDialog : public QDialog
 
 public:
     // Asks the user for a colour; returns an invalid colour when cancelled.
-    using ColorPicker = std::function<QColor(const QColor &initial, QWidget *parent,
-                                             const QString &title)>;
+    using ColorPicker =
+        std::function<QColor(const QColor &initial, QWidget *parent, const QString &title)>;
 
     explicit TimesDistributionDialog(QWidget *parent = nullptr);
     ~TimesDistributionDialog() override;

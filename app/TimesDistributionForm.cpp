@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "app/TimesDistributionForm.h"
 
 #include <QCheckBox>
@@ -150,27 +153,85 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
 
 void TimesDistributionForm::translateForm(QDialog *dialog)
 {
-    dialog->setWindowTitle(QCoreApplication::translate("TimesDistributionDialog", "Tamberlune", nullptr));
-    nameEdit->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>If this one is not clear, I am afraid the rest of these options will be rather obscure...</p></body></html>", nullptr));
-    nameEdit->setText(QCoreApplication::translate("TimesDistributionDialog", "Chart Title", nullptr));
+    dialog->setWindowTitle(
+        QCoreApplication::translate("TimesDistributionDialog", "Tamberlune", nullptr));
+    nameEdit->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>If this one is not clear, I am afraid the rest of these options "
+        "will be rather obscure...</p></body></html>",
+        nullptr));
+    nameEdit->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Chart Title", nullptr));
     label->setText(QCoreApplication::translate("TimesDistributionDialog", "Detail", nullptr));
-    sigmaSlider->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p><span style=\" font-weight:700;\">Level of detail:</span></p><p>A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &quot;width&quot; of each datapoint, giving something more or less smooth. </p><p><br/></p><p>On one extreme every single sample will generate an individual spike, on the other you'll have a formless blob. Finding a reasonable value in the middle is the best way to &quot;scout for structure&quot; in the data. </p></body></html>", nullptr));
+    sigmaSlider->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p><span style=\" font-weight:700;\">Level of detail:</span></p><p>A "
+        "multiplier on the variance of the current samples, used to compute the gaussian kernel "
+        "for the density estimation. Practically, what it does is to shrink or broaden the "
+        "&quot;width&quot; of each datapoint, giving something more or less smooth. "
+        "</p><p><br/></p><p>On one extreme every single sample will generate an individual spike, "
+        "on the other you'll have a formless blob. Finding a reasonable value in the middle is the "
+        "best way to &quot;scout for structure&quot; in the data. </p></body></html>",
+        nullptr));
     label_2->setText(QCoreApplication::translate("TimesDistributionDialog", "Trim", nullptr));
-    trimSlider->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p><span style=\" font-weight:700;\">Trim slow results:</span></p><p>Remove outliers on the slow end of the distribution</p></body></html>", nullptr));
-    showStatsCheck->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.</p></body></html>", nullptr));
-    showStatsCheck->setText(QCoreApplication::translate("TimesDistributionDialog", "Show Stats", nullptr));
-    pasteButton->setText(QCoreApplication::translate("TimesDistributionDialog", "Paste data", nullptr));
-    colorButton->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Change color of the foreground distribution</p></body></html>", nullptr));
+    trimSlider->setToolTip(
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "<html><head/><body><p><span style=\" font-weight:700;\">Trim "
+                                    "slow results:</span></p><p>Remove outliers on the slow end of "
+                                    "the distribution</p></body></html>",
+                                    nullptr));
+    showStatsCheck->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Computes typical statistics on the distributions. The MoXAO5 splits "
+        "the data sequentially and computes strict AO5 values, and then averages them "
+        "together.</p></body></html>",
+        nullptr));
+    showStatsCheck->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Show Stats", nullptr));
+    pasteButton->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Paste data", nullptr));
+    colorButton->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Change color of the foreground distribution</p></body></html>",
+        nullptr));
     colorButton->setText(QCoreApplication::translate("TimesDistributionDialog", "Color", nullptr));
-    showQuartiles->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.</p></body></html>", nullptr));
-    showQuartiles->setText(QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
-    pasteButton_2->setText(QCoreApplication::translate("TimesDistributionDialog", "Paste 2nd Data", nullptr));
-    colorButton_2->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Change color of the background distribution</p></body></html>", nullptr));
-    colorButton_2->setText(QCoreApplication::translate("TimesDistributionDialog", "Color", nullptr));
-    showQuartiles2->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.</p></body></html>", nullptr));
-    showQuartiles2->setText(QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
-    clipboardButton->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Copy current screenshot to clipboard. Then paste it in your favorite software, discord, or other digital content processor that accepts images. Note: data is raster and depends on the resolution of the current screen and window size.</p></body></html>", nullptr));
-    clipboardButton->setText(QCoreApplication::translate("TimesDistributionDialog", "To Clipboard", nullptr));
-    saveButton->setToolTip(QCoreApplication::translate("TimesDistributionDialog", "<html><head/><body><p>Save current image to disk. Note that size is dependent on screen resolution and window size.</p></body></html>", nullptr));
+    showQuartiles->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
+        "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
+        "lines and spikes) the computation becomes iffy.</p></body></html>",
+        nullptr));
+    showQuartiles->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
+    pasteButton_2->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Paste 2nd Data", nullptr));
+    colorButton_2->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Change color of the background distribution</p></body></html>",
+        nullptr));
+    colorButton_2->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Color", nullptr));
+    showQuartiles2->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
+        "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
+        "lines and spikes) the computation becomes iffy.</p></body></html>",
+        nullptr));
+    showQuartiles2->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
+    clipboardButton->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Copy current screenshot to clipboard. Then paste it in your "
+        "favorite software, discord, or other digital content processor that accepts images. Note: "
+        "data is raster and depends on the resolution of the current screen and window "
+        "size.</p></body></html>",
+        nullptr));
+    clipboardButton->setText(
+        QCoreApplication::translate("TimesDistributionDialog", "To Clipboard", nullptr));
+    saveButton->setToolTip(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "<html><head/><body><p>Save current image to disk. Note that size is dependent on screen "
+        "resolution and window size.</p></body></html>",
+        nullptr));
     saveButton->setText(QCoreApplication::translate("TimesDistributionDialog", "Save", nullptr));
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // The density estimate, the summary figures and a whole chart paint on
 // solve sessions of realistic shape. Run on demand:
 //     build/bench/tamberlune_bench
@@ -163,7 +166,10 @@ BENCHMARK(BM_DensityFast)->Apply(DensityArguments);
 BENCHMARK(BM_GetStats)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000);
 BENCHMARK(BM_PaintChart)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

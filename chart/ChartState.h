@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include "stats/TimeList.h"
@@ -10,12 +13,12 @@
 // painted onto any device without a window.
 struct ChartState
 {
-    TimeList mainTimes;        // foreground data set
-    TimeList secondTimes;      // background data set
-    QColor mainColor;          // foreground curve and card border
-    QColor secondColor;        // background curve
-    int detail = 500;          // "Detail" slider, 0..999
-    int trim = 1000;           // "Trim" slider, 1..1000
+    TimeList mainTimes; // foreground data set
+    TimeList secondTimes; // background data set
+    QColor mainColor; // foreground curve and card border
+    QColor secondColor; // background curve
+    int detail = 500; // "Detail" slider, 0..999
+    int trim = 1000; // "Trim" slider, 1..1000
     bool showMainQuartiles = true;
     bool showSecondQuartiles = false;
     bool showStats = true;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/CurvePath.h"
 
 #include "stats/Density.h"
@@ -12,9 +15,8 @@ constexpr int kSampleCount = 256;
 
 } // namespace
 
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor,
-                     int plotWidth, int plotHeight, int margin,
-                     TimeList *samplesOut)
+QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
+                     int plotHeight, int margin, TimeList *samplesOut)
 {
     TimeList samples = GetDensity(times, kSampleCount, lower, upper, widthFactor);
 

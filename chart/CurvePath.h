@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include "stats/TimeList.h"
@@ -8,6 +11,5 @@
 // samples scaled to a peak of 1, from the bottom-left corner of the plot area
 // along the curve to its bottom-right corner, moved by (2 * margin, 4 * margin).
 // When `samplesOut` is not null it receives the scaled samples.
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor,
-                     int plotWidth, int plotHeight, int margin,
-                     TimeList *samplesOut);
+QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
+                     int plotHeight, int margin, TimeList *samplesOut);

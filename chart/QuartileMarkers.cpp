@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/QuartileMarkers.h"
 
 std::array<int, 3> FindQuartiles(const TimeList &samples)

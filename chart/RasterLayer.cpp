@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/RasterLayer.h"
 
 #include <QPaintEngine>
@@ -22,8 +25,8 @@ std::optional<qreal> LayerPixelRatio(const QPainter &painter)
     if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster)
         return std::nullopt;
     const QTransform toDevice = painter.deviceTransform();
-    const bool wholePixelOffset = toDevice.dx() == std::floor(toDevice.dx())
-                                  && toDevice.dy() == std::floor(toDevice.dy());
+    const bool wholePixelOffset =
+        toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()
         || toDevice.m11() <= 0 || !wholePixelOffset)
         return std::nullopt;

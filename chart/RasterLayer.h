@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include <QImage>
@@ -12,7 +15,7 @@ class QPainter;
 // happen on a worker thread and the GUI thread only has to blend it in.
 struct RasterLayer
 {
-    QImage image;  // premultiplied ARGB, transparent where nothing was drawn
+    QImage image; // premultiplied ARGB, transparent where nothing was drawn
     QPointF origin; // where its top-left corner goes, in painter coordinates
 
     void drawOn(QPainter &painter) const;

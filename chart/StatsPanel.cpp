@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/StatsPanel.h"
 
 #include "chart/ChartStyle.h"
@@ -38,7 +41,7 @@ QStringList StatsRows(const TimeList &figures)
     QStringList rows;
     for (std::size_t k = 0; k < figures.size(); ++k) {
         rows << labels.at(static_cast<qsizetype>(k) % labels.size()) + QStringLiteral(": ")
-                    + FormatFigure(figures[k]);
+                + FormatFigure(figures[k]);
     }
     return rows;
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/TimeAxis.h"
 
 #include <array>
@@ -11,7 +14,7 @@ constexpr double kExactFloatLimit = 16777216.0;
 // Steps in seconds, then decades of 1, 2 and 5 beyond them.
 double StepAt(int index)
 {
-    static constexpr std::array<double, 13> kSteps{1,   2,   5,    10,   15,   30,  60,
+    static constexpr std::array<double, 13> kSteps{1,   2,   5,   10,   15,   30,  60,
                                                    120, 300, 600, 1200, 1800, 3600};
     if (index < static_cast<int>(kSteps.size()))
         return kSteps[static_cast<std::size_t>(index)];
@@ -55,10 +58,10 @@ float TickX(double seconds, float lower, float upper, int plotWidth)
     const float span = upper - lower;
     if (span == 0.0f)
         return 20.0f;
-    if (std::abs(seconds) < kExactFloatLimit && std::abs(lower) < kExactFloatLimit) {
+    if (std::abs(seconds) < kExactFloatLimit && double(std::abs(lower)) < kExactFloatLimit) {
         const float t = static_cast<float>(seconds);
         return (t - lower) / span * static_cast<float>(plotWidth) + 20.0f;
     }
-    return static_cast<float>((seconds - lower) / (double(upper) - double(lower)) * plotWidth
-                              + 20.0);
+    return static_cast<float>(
+        (seconds - double(lower)) / (double(upper) - double(lower)) * plotWidth + 20.0);
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "export/ChartExport.h"
 
 #include <QBitmap>
@@ -43,11 +46,10 @@ bool DialogSavePrompts::confirmReplace(QWidget *parent, const QString &path)
                              .arg(QDir::toNativeSeparators(path));
     return QMessageBox::question(parent, Translate("Save chart to disk"), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+        == QMessageBox::Yes;
 }
 
-void DialogSavePrompts::reportFailure(QWidget *parent, const QString &path,
-                                      const QString &reason)
+void DialogSavePrompts::reportFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     const QString text = Translate("The chart could not be saved to %1:\n%2")
                              .arg(QDir::toNativeSeparators(path), reason);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include <QPixmap>
@@ -21,8 +24,7 @@ public:
     virtual QString askFileName(QWidget *parent) = 0;
     // Whether an existing file may be replaced by a name the user did not confirm.
     virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
-    virtual void reportFailure(QWidget *parent, const QString &path,
-                               const QString &reason) = 0;
+    virtual void reportFailure(QWidget *parent, const QString &path, const QString &reason) = 0;
 };
 
 // The real prompts: a save-file dialog and message boxes.
@@ -31,8 +33,7 @@ class DialogSavePrompts final : public SavePrompts
 public:
     QString askFileName(QWidget *parent) override;
     bool confirmReplace(QWidget *parent, const QString &path) override;
-    void reportFailure(QWidget *parent, const QString &path,
-                       const QString &reason) override;
+    void reportFailure(QWidget *parent, const QString &path, const QString &reason) override;
 };
 
 // `name` with ".png" appended unless it already ends with ".png" (case-sensitive).
@@ -44,5 +45,4 @@ bool WritePng(const QPixmap &image, const QString &path, QString *error);
 
 // The whole "Save" flow: asks for a name, completes it, renders the chart only
 // then, and writes it. Returns true when a file was written.
-bool SaveChart(QWidget *parent, SavePrompts &prompts,
-               const std::function<QPixmap()> &render);
+bool SaveChart(QWidget *parent, SavePrompts &prompts, const std::function<QPixmap()> &render);

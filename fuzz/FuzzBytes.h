@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include <algorithm>
@@ -22,7 +25,10 @@ inline std::size_t GrowthCap(std::size_t usual, std::size_t huge)
 class FuzzBytes
 {
 public:
-    FuzzBytes(const std::uint8_t *data, std::size_t size) : data(data), size(size) {}
+    FuzzBytes(const std::uint8_t *data, std::size_t size)
+        : data(data)
+        , size(size)
+    {}
 
     std::uint8_t byte() { return pos < size ? data[pos++] : 0; }
 

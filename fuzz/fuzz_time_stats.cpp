@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // Feeds arbitrary float lists (NaN, infinities, denormals, +-FLT_MAX, lists
 // grown to a hundred thousand entries) through the statistics and the curve
 // path, and checks what each promises: the length of every result, finite
@@ -43,11 +46,30 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Values a byte can stand for in the list mode that decodes one byte per time;
 // bytes past the table give plausible solve times of 0 to 48 s.
-constexpr std::array<float, 24> kSpecial{
-    0.0f, -0.0f, 1.0f, -1.0f, FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN,
-    std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-    kInf, -kInf, kNaN, -kNaN, 1e30f, -1e30f, 1e-30f, 16777216.0f, 16777217.0f, 1e19f,
-    1e20f, 3.4e38f, 12.34f, 0.1f};
+constexpr std::array<float, 24> kSpecial{0.0f,
+                                         -0.0f,
+                                         1.0f,
+                                         -1.0f,
+                                         FLT_MAX,
+                                         -FLT_MAX,
+                                         FLT_MIN,
+                                         -FLT_MIN,
+                                         std::numeric_limits<float>::denorm_min(),
+                                         -std::numeric_limits<float>::denorm_min(),
+                                         kInf,
+                                         -kInf,
+                                         kNaN,
+                                         -kNaN,
+                                         1e30f,
+                                         -1e30f,
+                                         1e-30f,
+                                         16777216.0f,
+                                         16777217.0f,
+                                         1e19f,
+                                         1e20f,
+                                         3.4e38f,
+                                         12.34f,
+                                         0.1f};
 
 // The list under test, for the report of a broken invariant.
 const TimeList *current = nullptr;
@@ -71,7 +93,7 @@ bool AllFinite(const TimeList &v)
 bool SameBits(const TimeList &a, const TimeList &b)
 {
     return a.size() == b.size()
-           && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+        && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
 TimeList WithoutNaN(TimeList v)
@@ -112,9 +134,9 @@ float PlainSample(const TimeList &times, float width, float lower, float upper, 
 {
     const double n = static_cast<double>(times.size());
     const double h = (static_cast<double>(width) * 1.0592238410488122) * std::pow(n, -0.2);
-    const double x = (static_cast<double>(i) / static_cast<double>(count))
-                         * static_cast<double>(upper - lower)
-                     + static_cast<double>(lower);
+    const double x =
+        (static_cast<double>(i) / static_cast<double>(count)) * static_cast<double>(upper - lower)
+        + static_cast<double>(lower);
     double s = 0.0;
     for (const float t : times) {
         const double u = (static_cast<double>(t) - x) / h;
@@ -126,10 +148,14 @@ float PlainSample(const TimeList &times, float width, float lower, float upper, 
 float BoundChoice(int choice, float sentinel, float fromInput, float typical)
 {
     switch (choice) {
-    case 0: return sentinel;
-    case 1: return fromInput;
-    case 2: return typical;
-    default: return 0.0f;
+    case 0:
+        return sentinel;
+    case 1:
+        return fromInput;
+    case 2:
+        return typical;
+    default:
+        return 0.0f;
     }
 }
 
@@ -145,7 +171,7 @@ void CheckDensity(const TimeList &times, int count, float lower, float upper, fl
     const float lo = lower == FLT_MAX ? *std::min_element(times.begin(), times.end()) : lower;
     const float hi = upper == -FLT_MAX ? *std::max_element(times.begin(), times.end()) : upper;
     const bool finiteInput = AllFinite(times) && std::isfinite(lower) && std::isfinite(upper)
-                             && std::isfinite(widthFactor) && std::isfinite(hi - lo);
+        && std::isfinite(widthFactor) && std::isfinite(hi - lo);
     if (finiteInput) {
         for (const float s : samples) {
             if (!std::isfinite(s) || s < 0.0f || s > 0.39894229f)
@@ -162,16 +188,18 @@ void CheckDensity(const TimeList &times, int count, float lower, float upper, fl
     if (AllFinite(times) && std::isfinite(width) && std::isfinite(lower) && std::isfinite(upper)
         && std::isfinite(upper - lower)) {
         const bool whole = times.size() * fast.size() <= kMaxReferenceTerms;
-        const TimeList reference = whole ? GetKernelDensityReference(times, width, lower, upper, count)
-                                         : TimeList(fast.size(), 0.0f);
-        const std::size_t stride = whole ? 1 : std::max<std::size_t>(1, fast.size() / kSampledPoints);
+        const TimeList reference = whole
+            ? GetKernelDensityReference(times, width, lower, upper, count)
+            : TimeList(fast.size(), 0.0f);
+        const std::size_t stride =
+            whole ? 1 : std::max<std::size_t>(1, fast.size() / kSampledPoints);
         for (std::size_t i = 0; i < fast.size(); i += stride) {
-            const float expected = whole ? reference[i]
-                                         : PlainSample(times, width, lower, upper, count, i);
+            const float expected =
+                whole ? reference[i] : PlainSample(times, width, lower, upper, count, i);
             if (!std::isfinite(fast[i]) || UlpDistance(fast[i], expected) > 2) {
-                std::fprintf(stderr, "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g)\n",
-                             i, double(fast[i]), double(expected), double(width),
-                             double(lower), double(upper));
+                std::fprintf(
+                    stderr, "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g)\n", i,
+                    double(fast[i]), double(expected), double(width), double(lower), double(upper));
                 Fail("GetKernelDensity differs from the reference loop", times.size());
             }
         }
@@ -200,8 +228,7 @@ void CheckPath(const TimeList &times, float lower, float upper, float widthFacto
     }
 
     const bool finiteInput = !times.empty() && AllFinite(times) && std::isfinite(lower)
-                             && std::isfinite(upper) && std::isfinite(upper - lower)
-                             && std::isfinite(widthFactor);
+        && std::isfinite(upper) && std::isfinite(upper - lower) && std::isfinite(widthFactor);
     if (!finiteInput)
         return;
     // Either a flat estimate (every sample 0 / 0) or a peak of exactly 1.
@@ -255,8 +282,8 @@ TimeList ReferenceStats(TimeList t)
     const float moXAo5 = blocks == 0 ? 0.0f : blockSum / static_cast<float>(blocks);
     std::sort(t.begin(), t.end());
     const float median = n % 2 == 1
-                             ? t[n / 2]
-                             : static_cast<float>(static_cast<double>(t[n / 2 - 1] + t[n / 2]) * 0.5);
+        ? t[n / 2]
+        : static_cast<float>(static_cast<double>(t[n / 2 - 1] + t[n / 2]) * 0.5);
     const std::size_t trim = std::max<std::size_t>(1, n / 20);
     float average = std::numeric_limits<float>::quiet_NaN();
     if (n > 3 * trim) {
@@ -352,8 +379,7 @@ void CheckBoxPlot(const TimeList &times)
         Fail("GetBoxPlot: a figure of finite times is not finite", times.size());
     for (int i = 0; i < 4; ++i) {
         if (figures[i] < figures[i + 1])
-            Fail("GetBoxPlot: the five figures do not run from largest to smallest",
-                 times.size());
+            Fail("GetBoxPlot: the five figures do not run from largest to smallest", times.size());
     }
     if (figures[6] < 0.0f)
         Fail("GetBoxPlot: a negative standard deviation", times.size());

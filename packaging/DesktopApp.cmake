@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Vantrel
+
 # How the executable is dressed and installed on each desktop platform.
 # The launcher, icon theme entries and AppStream data are installed by
 # packaging/CMakeLists.txt; this part has to run in the directory that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Vantrel
 # Installs a built tree into a scratch prefix and checks what lands there,
 # then builds the Debian package from it and checks its contents and control
 # fields. Nothing is installed on this machine.

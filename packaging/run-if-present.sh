@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Vantrel
 # Runs a validator that may not be installed; ctest counts exit code 77 as
 # a skipped test.
 #   run-if-present.sh TOOL [ARGUMENT...]

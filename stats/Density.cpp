@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/Density.h"
 
 #include "stats/DensityKernel.h"
@@ -44,7 +47,7 @@ struct AlignedFree
 };
 
 // Zeroed, 64-byte aligned storage for per-point arrays.
-template <typename T>
+template<typename T>
 std::unique_ptr<T[], AlignedFree> AllocateAligned(std::size_t count)
 {
     T *p = new (std::align_val_t{64}) T[count];
@@ -66,8 +69,7 @@ struct KernelStorage
         , cutoffs(AllocateAligned<double>(padded))
         , windowFirst(AllocateAligned<std::uint32_t>(count + 2))
         , windowLast(AllocateAligned<std::uint32_t>(count + 2))
-    {
-    }
+    {}
 
     std::unique_ptr<double[], AlignedFree> points;
     std::unique_ptr<double[], AlignedFree> sums;
@@ -85,8 +87,7 @@ struct CellExtremes
         , highPosition(count + 2, -std::numeric_limits<double>::infinity())
         , lowTime(count + 2, 0.0f)
         , highTime(count + 2, 0.0f)
-    {
-    }
+    {}
 
     void Add(std::size_t cell, double position, float t)
     {
@@ -116,8 +117,8 @@ struct CellExtremes
 };
 
 // Finds the cell of times [from, to), once for every task that scans them.
-void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to,
-                 std::uint32_t *cells, CellExtremes &extremes)
+void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to, std::uint32_t *cells,
+                 CellExtremes &extremes)
 {
     for (std::size_t j = from; j < to; ++j) {
         const float t = grid.times[j];
@@ -283,8 +284,7 @@ std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t bloc
 
 } // namespace
 
-TimeList GetDensity(const TimeList &times, int count, float lower, float upper,
-                    float widthFactor)
+TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor)
 {
     // Single precision throughout, in list order: the curve users compare
     // against depends on these exact roundings.
@@ -316,8 +316,7 @@ TimeList GetDensity(const TimeList &times, int count, float lower, float upper,
     return GetKernelDensity(times, width, lo, hi, count);
 }
 
-TimeList GetKernelDensity(const TimeList &times, float width, float lower,
-                          float upper, int count)
+TimeList GetKernelDensity(const TimeList &times, float width, float lower, float upper, int count)
 {
     // The reference loop's results at a fraction of its work: each time only
     // visits the grid points where its term can matter, several points at
@@ -362,10 +361,9 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower,
     KernelStorage storage(samples.size(), padded);
     for (std::size_t i = 0; i < padded; ++i) {
         // Padding points take no terms; their value only has to be finite.
-        storage.points[i] =
-            i < samples.size()
-                ? (static_cast<double>(i) / static_cast<double>(count)) * span + lo
-                : lo;
+        storage.points[i] = i < samples.size()
+            ? (static_cast<double>(i) / static_cast<double>(count)) * span + lo
+            : lo;
     }
 
     KernelGrid grid;
@@ -404,8 +402,8 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower,
             extremes.front().Merge(extremes[k]);
     }
     grid.cells = cells.data();
-    PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(),
-                storage.windowFirst.get(), storage.windowLast.get());
+    PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(), storage.windowFirst.get(),
+                storage.windowLast.get());
 
     // Below a certain amount of work the threads would not even wake up in
     // time to help; and with every thread busy, a split would only add to
@@ -425,9 +423,8 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower,
         std::vector<std::function<void()>> tasks;
         tasks.reserve(cuts.size() - 1);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-            tasks.emplace_back([&grid, begin = cuts[k], end = cuts[k + 1]] {
-                AddKernelTerms(grid, begin, end);
-            });
+            tasks.emplace_back(
+                [&grid, begin = cuts[k], end = cuts[k + 1]] { AddKernelTerms(grid, begin, end); });
         }
         RunConcurrently(tasks);
     }
@@ -437,8 +434,8 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower,
     return samples;
 }
 
-TimeList GetKernelDensityReference(const TimeList &times, float width,
-                                   float lower, float upper, int count)
+TimeList GetKernelDensityReference(const TimeList &times, float width, float lower, float upper,
+                                   int count)
 {
     TimeList samples(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0f);
     if (std::isnan(width) || width == 0.0f || times.empty())
@@ -451,7 +448,7 @@ TimeList GetKernelDensityReference(const TimeList &times, float width,
 
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double x = (static_cast<double>(i) / static_cast<double>(count)) * span
-                         + static_cast<double>(lower);
+            + static_cast<double>(lower);
         double s = 0.0;
         for (const float t : times) {
             const double u = (static_cast<double>(t) - x) / h;

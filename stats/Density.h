@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include "stats/TimeList.h"
@@ -7,15 +10,13 @@
 // the smallest time, an `upper` of -FLT_MAX for the largest. The kernel width is
 // half the population standard deviation times `widthFactor`.
 // Returns `count` zeros whenever no curve can be formed.
-TimeList GetDensity(const TimeList &times, int count, float lower, float upper,
-                    float widthFactor);
+TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor);
 
 // Evaluates the estimate for a given kernel width; the bounds are used as given.
 // Each sample is the mean kernel height (not divided by the bandwidth).
-TimeList GetKernelDensity(const TimeList &times, float width, float lower,
-                          float upper, int count);
+TimeList GetKernelDensity(const TimeList &times, float width, float lower, float upper, int count);
 
 // The straightforward loop over every (sample, time) pair. It is the reference
 // the fast path must match and is kept for tests and benchmarks.
-TimeList GetKernelDensityReference(const TimeList &times, float width,
-                                   float lower, float upper, int count);
+TimeList GetKernelDensityReference(const TimeList &times, float width, float lower, float upper,
+                                   int count);

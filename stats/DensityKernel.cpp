@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // Built once per instruction set when Highway is available: this file includes
 // itself through foreach_target.h, and the best variant the CPU supports is
 // picked at the first call.
@@ -10,9 +13,12 @@
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "stats/DensityKernel.cpp"
+// foreach_target.h must come first.
+// clang-format off
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 #include <hwy/contrib/math/math-inl.h>
+// clang-format on
 
 HWY_BEFORE_NAMESPACE();
 namespace tamberlune_kernel::HWY_NAMESPACE {
@@ -52,8 +58,7 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
         // Start on a lane boundary of the range; the extra points at either
         // end are kept or left out by their cut-offs like all others. (A
         // division here, once per time, would cost as much as a vector step.)
-        const std::size_t start =
-            power ? first & ~(lanes - 1) : first - (first - begin) % lanes;
+        const std::size_t start = power ? first & ~(lanes - 1) : first - (first - begin) % lanes;
         // Two vectors at a time: each step is one long chain of dependent
         // operations, and two chains side by side keep the FP units busy.
         // Narrow windows go one vector at a time instead, skipping the

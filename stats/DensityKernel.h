@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 // The inner loop of the density estimate, kept apart so that it can be built
@@ -29,9 +32,9 @@ struct KernelGrid
     const float *times = nullptr;
     std::size_t timeCount = 0;
     const std::uint32_t *cells = nullptr; // per time: its GridCell
-    std::size_t pointCount = 0;      // grid points before padding
-    const double *points = nullptr;  // the grid
-    double *sums = nullptr;          // running sums, one per point
+    std::size_t pointCount = 0; // grid points before padding
+    const double *points = nullptr; // the grid
+    double *sums = nullptr; // running sums, one per point
     const double *cutoffs = nullptr; // per point: the exponent below which terms are left out
     // The grid points a time can reach, by the grid cell it falls into:
     // index 0 for times before the first point, k + 1 for the cell [k, k + 1)
@@ -39,7 +42,7 @@ struct KernelGrid
     const std::uint32_t *windowFirst = nullptr;
     const std::uint32_t *windowLast = nullptr; // one past the end
     double bandwidth = 0.0;
-    double lower = 0.0;         // the first grid point
+    double lower = 0.0; // the first grid point
     double pointsPerUnit = 0.0; // count / span: grid steps per second
 };
 
@@ -61,8 +64,8 @@ inline std::size_t GridCell(const KernelGrid &grid, double position)
 
 // The grid points [first, last) that time j may reach, clipped to
 // [begin, end); first >= last when there are none.
-inline void KernelWindow(const KernelGrid &grid, std::size_t j, std::size_t begin,
-                         std::size_t end, std::size_t &first, std::size_t &last)
+inline void KernelWindow(const KernelGrid &grid, std::size_t j, std::size_t begin, std::size_t end,
+                         std::size_t &first, std::size_t &last)
 {
     const std::size_t cell = grid.cells[j];
     const std::size_t from = grid.windowFirst[cell];

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/FloatSort.h"
 
 #include <algorithm>
@@ -46,7 +49,7 @@ void SortAscending(TimeList &values)
     for (const float value : values) {
         const std::uint32_t key = OrderedKey(value);
         for (int pass = 0; pass < kPasses; ++pass)
-            ++counts[pass][(key >> (pass * kDigitBits)) & kDigitMask];
+            ++counts[static_cast<std::size_t>(pass)][(key >> (pass * kDigitBits)) & kDigitMask];
     }
     for (auto &digitCounts : counts) {
         std::uint32_t offset = 0;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/SummaryStats.h"
 
 #include "stats/FloatSort.h"
@@ -69,13 +72,14 @@ TimeList GetStats(TimeList times)
     // MoXAo5 needs paste order; afterwards the copy we own is sorted in place.
     const float moXAo5 = meanOfAo5Blocks(times);
     SortAscending(times);
-    const TimeList &s = times;
+    const TimeList &sorted = times;
+    auto s = [&sorted](std::ptrdiff_t i) { return sorted[static_cast<std::size_t>(i)]; };
 
     float median;
     if (n % 2 == 1) {
-        median = s[n / 2];
+        median = s(n / 2);
     } else {
-        const float middleSum = s[n / 2 - 1] + s[n / 2];
+        const float middleSum = s(n / 2 - 1) + s(n / 2);
         median = static_cast<float>(static_cast<double>(middleSum) * 0.5);
     }
 
@@ -87,9 +91,9 @@ TimeList GetStats(TimeList times)
     if (kept > 0) {
         float sum = 0.0f;
         for (std::ptrdiff_t i = trim; i < trim + kept; ++i)
-            sum += s[i];
+            sum += s(i);
         average = sum / static_cast<float>(kept);
     }
 
-    return {s.front(), s.back(), average, median, moXAo5};
+    return {sorted.front(), sorted.back(), average, median, moXAo5};
 }

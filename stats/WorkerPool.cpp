@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/WorkerPool.h"
 
 #include <algorithm>
@@ -65,8 +68,8 @@ public:
     // Idle workers that no queued task is waiting for yet.
     int Free() const
     {
-        return std::max(0, idle_.load(std::memory_order_relaxed)
-                               - unclaimed_.load(std::memory_order_relaxed));
+        return std::max(
+            0, idle_.load(std::memory_order_relaxed) - unclaimed_.load(std::memory_order_relaxed));
     }
 
     void Run(std::span<const std::function<void()>> tasks)
@@ -97,13 +100,12 @@ private:
     {
         explicit Batch(std::span<const std::function<void()>> all)
             : tasks(all)
-        {
-        }
+        {}
 
         std::span<const std::function<void()>> tasks;
-        std::size_t next = 0;     // first task nobody has claimed
+        std::size_t next = 0; // first task nobody has claimed
         std::size_t finished = 0; // tasks that have returned
-        bool queued = false;      // visible to the workers
+        bool queued = false; // visible to the workers
         std::exception_ptr error;
     };
 
@@ -148,7 +150,7 @@ private:
     }
 
     const int level_;
-    std::atomic<int> idle_{0};      // workers waiting for work
+    std::atomic<int> idle_{0}; // workers waiting for work
     std::atomic<int> unclaimed_{0}; // queued tasks nobody has started
     std::mutex mutex_;
     std::condition_variable workReady_;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #pragma once
 
 #include "stats/TimeList.h"
@@ -25,7 +28,7 @@ inline QString DescribeFigures(const TimeList &figures)
 
 // Compares two figure lists value by value with `equal`, naming the first
 // value that differs and printing both lists in full.
-template <typename Equal = decltype(&SameFigure)>
+template<typename Equal = decltype(&SameFigure)>
 void CompareFigures(const TimeList &actual, const TimeList &expected, Equal equal = &SameFigure)
 {
     QCOMPARE(actual.size(), expected.size());

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "RecordingDevice.h"
 
 #include <QPaintEngineState>
@@ -6,22 +9,25 @@
 class RecordingDevice::Engine : public QPaintEngine
 {
 public:
-    explicit Engine(Record &record) : QPaintEngine(AllFeatures), m_record(record) {}
+    explicit Engine(Record &record)
+        : QPaintEngine(AllFeatures)
+        , m_record(record)
+    {}
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     Type type() const override { return User; }
 
-    void updateState(const QPaintEngineState &state) override
+    void updateState(const QPaintEngineState &newState) override
     {
-        if (state.state() & DirtyPen)
-            m_pen = state.pen();
-        if (state.state() & DirtyBrush)
-            m_brush = state.brush();
-        if (state.state() & DirtyFont)
-            m_font = state.font();
-        if (state.state() & DirtyOpacity)
-            m_opacity = state.opacity();
+        if (newState.state() & DirtyPen)
+            m_pen = newState.pen();
+        if (newState.state() & DirtyBrush)
+            m_brush = newState.brush();
+        if (newState.state() & DirtyFont)
+            m_font = newState.font();
+        if (newState.state() & DirtyOpacity)
+            m_opacity = newState.opacity();
     }
 
     void drawLines(const QLine *lines, int count) override
@@ -67,9 +73,9 @@ private:
 };
 
 RecordingDevice::RecordingDevice(QSize size)
-    : m_size(size), m_engine(std::make_unique<Engine>(m_record))
-{
-}
+    : m_size(size)
+    , m_engine(std::make_unique<Engine>(m_record))
+{}
 
 RecordingDevice::~RecordingDevice() = default;
 

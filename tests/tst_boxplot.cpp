@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include <QtTest>
 
 #include "stats/BoxPlot.h"
@@ -54,19 +57,23 @@ void TstBoxplot::boxPlot_data()
     QTest::newRow("single NaN") << TimeList{NaN} << TimeList{NaN, NaN, NaN, NaN, NaN, NaN, 0};
     QTest::newRow("single infinite") << TimeList{Inf} << TimeList{Inf, Inf, Inf, Inf, Inf, Inf, 0};
     QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, 5, 5, 0};
-    QTest::newRow("two equal") << TimeList{8.25f, 8.25f} << TimeList{8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 0};
+    QTest::newRow("two equal") << TimeList{8.25f, 8.25f}
+                               << TimeList{8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 0};
     QTest::newRow("all equal") << TimeList{5, 5, 5, 5, 5} << TimeList{5, 5, 5, 5, 5, 5, 0};
     QTest::newRow("2 and 6") << TimeList{2, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
     // NaNs count neither in m nor in the kept list.
-    QTest::newRow("2 and 6 among NaNs") << TimeList{NaN, 2, NaN, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
+    QTest::newRow("2 and 6 among NaNs")
+        << TimeList{NaN, 2, NaN, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
     QTest::newRow("1..7") << TimeList{1, 2, 3, 4, 5, 6, 7} << TimeList{7, 5, 4, 2, 1, 4, 2};
     // Odd count: the upper quartile comes from s[2] and s[3].
     QTest::newRow("3, 1, 2, 5, 4")
         << TimeList{3, 1, 2, 5, 4} << TimeList{5, 3.5f, 3, 1.5f, 1, 3, std::sqrt(2.0f)};
 
     // Quartile positions of the remaining small counts, on shuffled 1..k.
-    QTest::newRow("k = 3") << TimeList{2, 3, 1} << TimeList{3, 3, 2, 1, 1, 2, std::sqrt(2.0f / 3.0f)};
-    QTest::newRow("k = 4") << TimeList{4, 1, 3, 2} << TimeList{4, 3.5f, 2.5f, 1.5f, 1, 2.5f, std::sqrt(1.25f)};
+    QTest::newRow("k = 3") << TimeList{2, 3, 1}
+                           << TimeList{3, 3, 2, 1, 1, 2, std::sqrt(2.0f / 3.0f)};
+    QTest::newRow("k = 4") << TimeList{4, 1, 3, 2}
+                           << TimeList{4, 3.5f, 2.5f, 1.5f, 1, 2.5f, std::sqrt(1.25f)};
     QTest::newRow("k = 6") << TimeList{6, 1, 5, 2, 4, 3}
                            << TimeList{6, 5, 3.5f, 2, 1, 3.5f, std::sqrt(35.0f / 12.0f)};
     QTest::newRow("k = 8") << TimeList{8, 1, 7, 2, 6, 3, 5, 4}
@@ -82,7 +89,8 @@ void TstBoxplot::boxPlot_data()
     QTest::newRow("nine 20s and a 10")
         << TimeList{20, 20, 20, 10, 20, 20, 20, 20, 20, 20} << TimeList{20, 20, 20, 20, 10, 19, 3};
     QTest::newRow("slow time within 3σ stays")
-        << TimeList{10, 10, 20} << TimeList{20, 20, 10, 10, 10, 40.0f / 3.0f, std::sqrt(200.0f / 9.0f)};
+        << TimeList{10, 10, 20}
+        << TimeList{20, 20, 10, 10, 10, 40.0f / 3.0f, std::sqrt(200.0f / 9.0f)};
 
     // An infinite time makes σ NaN, and then nothing passes the trim.
     QTest::newRow("infinite time") << TimeList{1, 2, Inf} << zeros;
@@ -153,7 +161,8 @@ void TstBoxplot::smooth_data()
     // 1e8 leaves 0, where a fresh sum of the window would give 1.
     QTest::newRow("carried sum rounds") << TimeList{1e8f, 1, 1, 1} << 1 << TimeList{1e8f, 0, 0, 0};
     // Once in the carried sum, a NaN never leaves it.
-    QTest::newRow("NaN stays in the sum") << TimeList{1, NaN, 2, 3, 4} << 2 << TimeList{1, NaN, NaN, NaN, NaN};
+    QTest::newRow("NaN stays in the sum")
+        << TimeList{1, NaN, 2, 3, 4} << 2 << TimeList{1, NaN, NaN, NaN, NaN};
 }
 
 void TstBoxplot::smooth()

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "RecordingDevice.h"
 
 #include "chart/ChartPainter.h"
@@ -8,8 +11,8 @@
 
 #include <QImage>
 #include <QPaintEngine>
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 #include <QtTest>
 
 #include <cmath>
@@ -51,16 +54,15 @@ QList<int> TickXs(const RecordingDevice::Record &record, int height)
 {
     QList<int> xs;
     for (const auto &l : record.lines) {
-        if (l.pen.style() == Qt::SolidLine && l.pen.widthF() == 1.0
-            && l.line.x1() == l.line.x2() && l.line.y1() == height - 32
-            && l.line.y2() == height - 28)
+        if (l.pen.style() == Qt::SolidLine && l.pen.widthF() == 1.0 && l.line.x1() == l.line.x2()
+            && l.line.y1() == height - 32 && l.line.y2() == height - 28)
             xs << int(l.line.x1());
     }
     return xs;
 }
 
-QList<const RecordingDevice::Text *> TextsIn(const RecordingDevice::Record &record,
-                                             int pointSize, bool bold)
+QList<const RecordingDevice::Text *> TextsIn(const RecordingDevice::Record &record, int pointSize,
+                                             bool bold)
 {
     QList<const RecordingDevice::Text *> texts;
     for (const auto &t : record.texts) {
@@ -99,7 +101,7 @@ QList<const RecordingDevice::Line *> DashedLines(const RecordingDevice::Record &
 bool Near(QColor a, QColor b, int tolerance = 8)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
+        && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -187,8 +189,7 @@ void TstChart::workedAxis_data()
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("trim 1000") << 1000 << QList<int>{20, 210, 400, 590, 780}
                                << QStringList{"10", "11", "12", "13", "14"};
-    QTest::newRow("trim 500") << 500 << QList<int>{20, 400, 780}
-                              << QStringList{"10", "11", "12"};
+    QTest::newRow("trim 500") << 500 << QList<int>{20, 400, 780} << QStringList{"10", "11", "12"};
     QTest::newRow("trim 1") << 1 << QList<int>{20, 780} << QStringList{"10", "11"};
 }
 
@@ -330,8 +331,8 @@ void TstChart::statsPanelBlocks_data()
     const TimeList slow{20.0f, 22.0f};
     const QStringList fastRows{"Best: 8.00", "Worst: 11.00", "Average: 9.25", "Median: 9.50",
                                "MoXAo5: 9.50"};
-    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: 20.00",
-                               "Median: 20.00", "MoXAo5: 0.00"};
+    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: 20.00", "Median: 20.00",
+                               "MoXAo5: 0.00"};
     QTest::newRow("foreground only") << fast << TimeList{} << fastRows;
     QTest::newRow("background only") << TimeList{} << slow << slowRows;
     QTest::newRow("both") << fast << slow << fastRows + slowRows;
@@ -365,9 +366,9 @@ void TstChart::statsPanelHiddenWhenUnchecked()
 
 void TstChart::statsRowsFormatFigures()
 {
-    QCOMPARE(StatsRows({9.87f, 9.5f, NAN, 9.4f, 0.0f}),
-             (QStringList{"Best: 9.87", "Worst: 9.50", "Average: -", "Median: 9.40",
-                          "MoXAo5: 0.00"}));
+    QCOMPARE(
+        StatsRows({9.87f, 9.5f, NAN, 9.4f, 0.0f}),
+        (QStringList{"Best: 9.87", "Worst: 9.50", "Average: -", "Median: 9.40", "MoXAo5: 0.00"}));
     QCOMPARE(FormatFigure(INFINITY), QStringLiteral("-"));
 }
 
@@ -382,7 +383,8 @@ void TstChart::statsPanelStaysInsideCard()
     const auto rows = TextsIn(record, 12, false);
     QCOMPARE(rows.size(), 5);
     for (const auto *row : rows) {
-        const double end = row->baseline.x() + QFontMetricsF(row->font).horizontalAdvance(row->text);
+        const double end =
+            row->baseline.x() + QFontMetricsF(row->font).horizontalAdvance(row->text);
         QVERIFY2(end <= 800 - 12 + 0.5, qPrintable(row->text));
         QCOMPARE(row->baseline.x(), rows[0]->baseline.x());
     }
@@ -424,18 +426,17 @@ void TstChart::tickSeconds_data()
     QTest::addColumn<int>("plotWidth");
     QTest::addColumn<double>("spacing");
     QTest::addColumn<QList<double>>("ticks");
-    QTest::newRow("every second fits") << 10.0f << 14.0f << 760 << 30.0
-                                       << QList<double>{10, 11, 12, 13, 14};
-    QTest::newRow("two-second step") << 10.0f << 20.0f << 150 << 25.0
-                                     << QList<double>{10, 12, 14, 16, 18, 20};
-    QTest::newRow("five on multiples") << 3.0f << 21.0f << 100 << 25.0
-                                       << QList<double>{5, 10, 15, 20};
+    QTest::newRow("every second fits")
+        << 10.0f << 14.0f << 760 << 30.0 << QList<double>{10, 11, 12, 13, 14};
+    QTest::newRow("two-second step")
+        << 10.0f << 20.0f << 150 << 25.0 << QList<double>{10, 12, 14, 16, 18, 20};
+    QTest::newRow("five on multiples")
+        << 3.0f << 21.0f << 100 << 25.0 << QList<double>{5, 10, 15, 20};
     QTest::newRow("minutes") << 0.0f << 600.0f << 760 << 40.0
                              << QList<double>{0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600};
     QTest::newRow("single second") << 12.0f << 12.0f << 760 << 30.0 << QList<double>{12};
     QTest::newRow("upper below lower") << 12.0f << 11.0f << 760 << 30.0 << QList<double>{};
-    QTest::newRow("no multiple in range") << 101.0f << 109.0f << 10 << 30.0
-                                          << QList<double>{101};
+    QTest::newRow("no multiple in range") << 101.0f << 109.0f << 10 << 30.0 << QList<double>{101};
     QTest::newRow("not finite") << 0.0f << INFINITY << 760 << 30.0 << QList<double>{};
 }
 
@@ -493,7 +494,8 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
         QVERIFY(!LayerPixelRatio(recorder));
         PaintChart(recorder, state);
     }
-    const QImage direct = paintScaled([&](QPainter &painter) { painter.drawPicture(0, 0, picture); });
+    const QImage direct =
+        paintScaled([&](QPainter &painter) { painter.drawPicture(0, 0, picture); });
 
     int worst = 0;
     int differing = 0;
@@ -501,8 +503,9 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
         for (int x = 0; x < layered.width(); ++x) {
             const QRgb a = layered.pixel(x, y);
             const QRgb b = direct.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             worst = std::max(worst, d);
             differing += d > 0;
         }

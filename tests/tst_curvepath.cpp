@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "chart/CurvePath.h"
 #include "stats/Density.h"
 
@@ -19,8 +22,8 @@ constexpr float kWideFactor = 4.0f;
 
 QPainterPath PeakPath(TimeList *samplesOut)
 {
-    return GetPath(kPeakAt128, 0.0f, 256.0f, kWideFactor, kPlotWidth, kPlotHeight,
-                   kMargin, samplesOut);
+    return GetPath(kPeakAt128, 0.0f, 256.0f, kWideFactor, kPlotWidth, kPlotHeight, kMargin,
+                   samplesOut);
 }
 
 void VerifyBaseOnly(const QPainterPath &path)
@@ -101,7 +104,8 @@ void TstCurvepath::followsTheScaledSamples()
     QCOMPARE(QPointF(path.elementAt(257)), QPointF(kPlotWidth + 20.0, kPlotHeight + 40.0));
 
     for (int i = 0; i < 256; ++i) {
-        const float y = (1.0f - samples[i]) * static_cast<float>(kPlotHeight);
+        const float y =
+            (1.0f - samples[static_cast<std::size_t>(i)]) * static_cast<float>(kPlotHeight);
         QCOMPARE(path.elementAt(i + 1).y, static_cast<double>(y) + 40.0);
     }
     // The bottom edge is left for the fill to close.
@@ -125,8 +129,7 @@ void TstCurvepath::flatInputCollapsesToTheBase()
 
     // Every density sample is 0, so scaling by the zero peak yields NaN.
     QCOMPARE(samples.size(), std::size_t{256});
-    QVERIFY(std::all_of(samples.begin(), samples.end(),
-                        [](float s) { return std::isnan(s); }));
+    QVERIFY(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isnan(s); }));
     VerifyBaseOnly(path);
 }
 

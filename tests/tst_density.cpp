@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/Density.h"
 
 #include "UlpDistance.h"
@@ -15,7 +18,6 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
 
 // The estimate written out independently, in extended precision and with the
 // normal density in its textbook form, so a slip in the production formula
@@ -68,9 +70,9 @@ void TstDensity::workedExample()
     QCOMPARE(samples.size(), std::size_t{4});
 
     const float approx[] = {0.21845f, 0.22532f, 0.22158f, 0.22532f};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         QVERIFY2(std::fabs(samples[i] - approx[i]) < 5e-6f, Describe(samples));
-        QVERIFY2(UlpDistance(samples[i], Independent(times, 2.0f, 10 + i)) <= 1,
+        QVERIFY2(UlpDistance(samples[i], Independent(times, 2.0f, 10.0L + i)) <= 1,
                  Describe(samples));
     }
     // Symmetric data: 11 and 13 lie at the same distances from the two times.
@@ -160,8 +162,8 @@ void TstDensity::downwardGrid()
     const TimeList times{10.0f, 11.0f, 14.0f};
     const float width = 1.5f;
     const TimeList samples = GetKernelDensity(times, width, 14.0f, 10.0f, 4);
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY2(UlpDistance(samples[i], Independent(times, width, 14 - i)) <= 1,
+    for (std::size_t i = 0; i < 4; ++i) {
+        QVERIFY2(UlpDistance(samples[i], Independent(times, width, 14.0L - i)) <= 1,
                  Describe(samples));
     }
     QVERIFY(samples[0] < samples[3]);
@@ -186,10 +188,12 @@ void TstDensity::matchesIndependentEvaluation()
         for (int i = 0; i < count; ++i) {
             const long double x = static_cast<long double>(i) / count * (hi - lo) + lo;
             const float expected = Independent(times, width, x);
-            for (const float sample : {fast[i], reference[i]}) {
+            const auto k = static_cast<std::size_t>(i);
+            for (const float sample : {fast[k], reference[k]}) {
                 QVERIFY2(UlpDistance(sample, expected) <= 1,
                          qPrintable(QStringLiteral("set %1 sample %2: %3 vs %4")
-                                        .arg(set).arg(i)
+                                        .arg(set)
+                                        .arg(i)
                                         .arg(sample, 0, 'g', 9)
                                         .arg(expected, 0, 'g', 9)));
             }

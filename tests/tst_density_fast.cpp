@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/Density.h"
 
 #include "UlpDistance.h"
@@ -18,7 +21,6 @@
 // so differences must stay rare.
 
 namespace {
-
 
 struct Case
 {
@@ -49,11 +51,11 @@ float ChartWidth(const TimeList &times, int detail)
 {
     double mean = 0.0;
     for (const float t : times)
-        mean += t;
+        mean += double(t);
     mean /= static_cast<double>(times.size());
     double squares = 0.0;
     for (const float t : times)
-        squares += (t - mean) * (t - mean);
+        squares += (double(t) - mean) * (double(t) - mean);
     auto sigma = static_cast<float>(std::sqrt(squares / static_cast<double>(times.size())));
     if (sigma == 0.0f)
         sigma = 0.8f;
@@ -66,8 +68,7 @@ class Generator
 public:
     explicit Generator(unsigned seed)
         : rng_(seed)
-    {
-    }
+    {}
 
     int Uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng_); }
 
@@ -87,7 +88,10 @@ public:
         const TimeList values = Solves(static_cast<std::size_t>(Uniform(1, 5)), 11.0f, 0.2f);
         TimeList times(n);
         for (float &t : times)
-            t = std::round(values[static_cast<std::size_t>(Uniform(0, static_cast<int>(values.size()) - 1))] * 100.0f) / 100.0f;
+            t = std::round(values[static_cast<std::size_t>(
+                               Uniform(0, static_cast<int>(values.size()) - 1))]
+                           * 100.0f)
+                / 100.0f;
         return times;
     }
 
@@ -159,11 +163,17 @@ void TstDensityFast::matchesReference()
             worst = std::max(worst, ulps);
             differing += ulps != 0;
             ++compared;
-            QVERIFY2(ulps <= 1,
-                     qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5) sample %6: %7 vs %8")
-                                    .arg(set).arg(c.times.size()).arg(c.width)
-                                    .arg(c.lower).arg(c.upper).arg(i)
-                                    .arg(fast[i], 0, 'g', 9).arg(reference[i], 0, 'g', 9)));
+            QVERIFY2(
+                ulps <= 1,
+                qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5) sample %6: %7 vs %8")
+                               .arg(set)
+                               .arg(c.times.size())
+                               .arg(c.width)
+                               .arg(c.lower)
+                               .arg(c.upper)
+                               .arg(i)
+                               .arg(fast[i], 0, 'g', 9)
+                               .arg(reference[i], 0, 'g', 9)));
         }
     }
     qInfo("%lld samples compared, %lld differ (by at most %lld ulp)",

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "app/TimesDistributionDialog.h"
 #include "export/ChartExport.h"
 
@@ -293,10 +296,12 @@ void TstDialog::toolTips_data()
         "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
         "lines and spikes) the computation becomes iffy.</p></body></html>");
 
-    QTest::newRow("nameEdit") << "nameEdit"
+    QTest::newRow("nameEdit")
+        << "nameEdit"
         << "<html><head/><body><p>If this one is not clear, I am afraid the rest of these options "
            "will be rather obscure...</p></body></html>";
-    QTest::newRow("sigmaSlider") << "sigmaSlider"
+    QTest::newRow("sigmaSlider")
+        << "sigmaSlider"
         << "<html><head/><body><p><span style=\" font-weight:700;\">Level of detail:</span></p>"
            "<p>A multiplier on the variance of the current samples, used to compute the gaussian "
            "kernel for the density estimation. Practically, what it does is to shrink or broaden "
@@ -304,29 +309,35 @@ void TstDialog::toolTips_data()
            "<p><br/></p><p>On one extreme every single sample will generate an individual spike, "
            "on the other you'll have a formless blob. Finding a reasonable value in the middle is "
            "the best way to &quot;scout for structure&quot; in the data. </p></body></html>";
-    QTest::newRow("trimSlider") << "trimSlider"
+    QTest::newRow("trimSlider")
+        << "trimSlider"
         << "<html><head/><body><p><span style=\" font-weight:700;\">Trim slow results:</span></p>"
            "<p>Remove outliers on the slow end of the distribution</p></body></html>";
-    QTest::newRow("showStatsCheck") << "showStatsCheck"
+    QTest::newRow("showStatsCheck")
+        << "showStatsCheck"
         << "<html><head/><body><p>Computes typical statistics on the distributions. The MoXAO5 "
            "splits the data sequentially and computes strict AO5 values, and then averages them "
            "together.</p></body></html>";
-    QTest::newRow("colorButton") << "colorButton"
+    QTest::newRow("colorButton")
+        << "colorButton"
         << "<html><head/><body><p>Change color of the foreground distribution</p></body></html>";
     QTest::newRow("showQuartiles") << "showQuartiles" << quartiles;
-    QTest::newRow("colorButton_2") << "colorButton_2"
+    QTest::newRow("colorButton_2")
+        << "colorButton_2"
         << "<html><head/><body><p>Change color of the background distribution</p></body></html>";
     QTest::newRow("showQuartiles2") << "showQuartiles2" << quartiles;
-    QTest::newRow("clipboardButton") << "clipboardButton"
+    QTest::newRow("clipboardButton")
+        << "clipboardButton"
         << "<html><head/><body><p>Copy current screenshot to clipboard. Then paste it in your "
            "favorite software, discord, or other digital content processor that accepts images. "
            "Note: data is raster and depends on the resolution of the current screen and window "
            "size.</p></body></html>";
-    QTest::newRow("saveButton") << "saveButton"
+    QTest::newRow("saveButton")
+        << "saveButton"
         << "<html><head/><body><p>Save current image to disk. Note that size is dependent on "
            "screen resolution and window size.</p></body></html>";
-    for (const char *name : {"label", "label_2", "pasteButton", "pasteButton_2", "display",
-                             "options"})
+    for (const char *name :
+         {"label", "label_2", "pasteButton", "pasteButton_2", "display", "options"})
         QTest::addRow("%s has none", name) << QString::fromLatin1(name) << QString();
 }
 
@@ -363,7 +374,8 @@ void TstDialog::textsGoThroughTranslation()
 {
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
 
     TimesDistributionDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("[Tamberlune]"));
@@ -372,10 +384,12 @@ void TstDialog::textsGoThroughTranslation()
     };
     for (QWidget *widget : dialog.findChildren<QWidget *>()) {
         const QString name = widget->objectName();
-        QVERIFY2(marked(widget->toolTip()), qPrintable(name + QStringLiteral(": ") + widget->toolTip()));
+        QVERIFY2(marked(widget->toolTip()),
+                 qPrintable(name + QStringLiteral(": ") + widget->toolTip()));
         const QVariant text = widget->property("text");
         if (text.isValid())
-            QVERIFY2(marked(text.toString()), qPrintable(name + QStringLiteral(": ") + text.toString()));
+            QVERIFY2(marked(text.toString()),
+                     qPrintable(name + QStringLiteral(": ") + text.toString()));
     }
     QCOMPARE(Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->text(),
              QStringLiteral("[Chart Title]"));
@@ -387,8 +401,9 @@ void TstDialog::textsGoThroughTranslation()
     });
     Child<QPushButton>(dialog, QStringLiteral("colorButton"))->click();
     Child<QPushButton>(dialog, QStringLiteral("colorButton_2"))->click();
-    QCOMPARE(pickerTitles, (QStringList{QStringLiteral("[Choose the main chart color]"),
-                                        QStringLiteral("[Choose the secondary chart color]")}));
+    QCOMPARE(pickerTitles,
+             (QStringList{QStringLiteral("[Choose the main chart color]"),
+                          QStringLiteral("[Choose the secondary chart color]")}));
 }
 
 // Children in creation order, layouts installed where they belong, the
@@ -433,11 +448,12 @@ void TstDialog::widgetTree()
     QCOMPARE(items(outer), QStringLiteral("display options"));
     QCOMPARE(outer->stretch(0), 1);
     QCOMPARE(outer->stretch(1), 0);
-    QCOMPARE(outer->contentsMargins(),
-             QMargins(dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog),
-                      dialog.style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dialog),
-                      dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog),
-                      dialog.style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &dialog)));
+    QCOMPARE(
+        outer->contentsMargins(),
+        QMargins(dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog),
+                 dialog.style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dialog),
+                 dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog),
+                 dialog.style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &dialog)));
 
     auto *column = qobject_cast<QVBoxLayout *>(options->layout());
     QVERIFY(column);
@@ -455,7 +471,8 @@ void TstDialog::widgetTree()
         }
     }
 
-    const struct {
+    const struct
+    {
         const char *row;
         const char *layout;
         const char *items;
@@ -493,13 +510,14 @@ void TstDialog::slotsAreTheTwelveInOrder()
         QCOMPARE(method.access(), QMetaMethod::Private);
         signatures << QString::fromLatin1(method.methodSignature());
     }
-    QCOMPARE(signatures, (QStringList{
-        "on_pasteButton_clicked()", "on_clipboardButton_clicked()", "on_saveButton_clicked()",
-        "on_nameEdit_cursorPositionChanged(int,int)", "on_sigmaSlider_valueChanged(int)",
-        "on_trimSlider_valueChanged(int)", "on_colorButton_clicked()",
-        "on_pasteButton_2_clicked()", "on_colorButton_2_clicked()",
-        "on_showQuartiles2_stateChanged(int)", "on_showQuartiles_stateChanged(int)",
-        "on_showStatsCheck_stateChanged(int)"}));
+    QCOMPARE(
+        signatures,
+        (QStringList{"on_pasteButton_clicked()", "on_clipboardButton_clicked()",
+                     "on_saveButton_clicked()", "on_nameEdit_cursorPositionChanged(int,int)",
+                     "on_sigmaSlider_valueChanged(int)", "on_trimSlider_valueChanged(int)",
+                     "on_colorButton_clicked()", "on_pasteButton_2_clicked()",
+                     "on_colorButton_2_clicked()", "on_showQuartiles2_stateChanged(int)",
+                     "on_showQuartiles_stateChanged(int)", "on_showStatsCheck_stateChanged(int)"}));
     QCOMPARE(meta.propertyCount(), meta.propertyOffset());
 }
 
@@ -605,7 +623,8 @@ void TstDialog::paste_data()
         QTest::addRow("%s, empty clipboard keeps", button) << name << QString() << before;
         QTest::addRow("%s, hello empties", button) << name << "hello" << QList<float>{};
         QTest::addRow("%s, csTimer replaces", button) << name << csTimerSession << session;
-        QTest::addRow("%s, comma list replaces", button) << name << "9.5, 10.75" << QList<float>{9.5f, 10.75f};
+        QTest::addRow("%s, comma list replaces", button)
+            << name << "9.5, 10.75" << QList<float>{9.5f, 10.75f};
     }
 }
 
@@ -712,9 +731,11 @@ void TstDialog::cancelledPickerKeepsColour_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QColor>("initial");
 
-    QTest::newRow("foreground") << "colorButton" << "Choose the main chart color"
+    QTest::newRow("foreground") << "colorButton"
+                                << "Choose the main chart color"
                                 << QColor(QStringLiteral("#66CCFF"));
-    QTest::newRow("background") << "colorButton_2" << "Choose the secondary chart color"
+    QTest::newRow("background") << "colorButton_2"
+                                << "Choose the secondary chart color"
                                 << QColor(QStringLiteral("#FF8200"));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "export/ChartExport.h"
 
 #include <QDir>
@@ -37,9 +40,8 @@ public:
 // A chart stand-in: a red square in the middle, everything else untouched.
 QPixmap Chart(QSize size = {200, 100})
 {
-    return RenderToPixmap(size, [](QPainter &painter) {
-        painter.fillRect(QRect(50, 25, 100, 50), Qt::red);
-    });
+    return RenderToPixmap(
+        size, [](QPainter &painter) { painter.fillRect(QRect(50, 25, 100, 50), Qt::red); });
 }
 
 QByteArray Contents(const QString &path)
@@ -97,10 +99,14 @@ void TstExport::completePngName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("completed");
-    QTest::newRow("no suffix") << "chart" << "chart.png";
-    QTest::newRow("png") << "chart.png" << "chart.png";
-    QTest::newRow("upper case is another suffix") << "chart.PNG" << "chart.PNG.png";
-    QTest::newRow("other suffix") << "chart.jpg" << "chart.jpg.png";
+    QTest::newRow("no suffix") << "chart"
+                               << "chart.png";
+    QTest::newRow("png") << "chart.png"
+                         << "chart.png";
+    QTest::newRow("upper case is another suffix") << "chart.PNG"
+                                                  << "chart.PNG.png";
+    QTest::newRow("other suffix") << "chart.jpg"
+                                  << "chart.jpg.png";
 }
 
 void TstExport::completePngName()

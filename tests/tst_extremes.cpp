@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // Charts of states no sensible paste produces, painted to the end: a million
 // times, times of 1e30 s, NaN and infinities, one pixel or a hundred million
 // of them. Each paint must finish (ctest's timeout catches a hang) and leave a
@@ -56,8 +59,8 @@ ChartState WithControls(ChartState state, int detail, int trim, bool bothQuartil
 bool Near(QRgb pixel, const QColor &color, int tolerance)
 {
     return std::abs(qRed(pixel) - color.red()) <= tolerance
-           && std::abs(qGreen(pixel) - color.green()) <= tolerance
-           && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
+        && std::abs(qGreen(pixel) - color.green()) <= tolerance
+        && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
 }
 
 // Pixels of the foreground curve inside the plot area, clear of the card's
@@ -98,8 +101,8 @@ void TstExtremes::paintsToTheEnd_data()
     const QSize usual(800, 400);
     const TimeList solves = Solves(200, 7);
 
-    QTest::newRow("a million times") << usual << State(Solves(1'000'000, 1), Solves(1000, 2))
-                                     << true;
+    QTest::newRow("a million times")
+        << usual << State(Solves(1'000'000, 1), Solves(1000, 2)) << true;
     QTest::newRow("a million equal times") << usual << State(TimeList(1'000'000, 12.0f)) << false;
     QTest::newRow("times of 1e30 s") << usual << State({1e30f, 2e30f, 3.5e30f}, solves) << false;
     QTest::newRow("1e30 s among solves") << usual << State({12.3f, 13.1f, 11.8f, 1e30f}) << false;
@@ -111,23 +114,24 @@ void TstExtremes::paintsToTheEnd_data()
     QTest::newRow("all equal, whole seconds") << usual << State(TimeList(100, 12.0f)) << false;
     QTest::newRow("all equal, between seconds")
         << usual << State(TimeList(100, 12.5f), TimeList(3, 12.5f)) << false;
-    QTest::newRow("denormal times")
-        << usual << State({1e-45f, 3e-45f, 1e-40f, FLT_MIN}) << false;
+    QTest::newRow("denormal times") << usual << State({1e-45f, 3e-45f, 1e-40f, FLT_MIN}) << false;
     QTest::newRow("1 x 1 viewport") << QSize(1, 1) << State(solves, solves) << false;
     QTest::newRow("plot area of zero size") << QSize(40, 70) << State(solves, solves) << false;
-    QTest::newRow("10000 x 10000 viewport") << QSize(10000, 10000) << State(solves, solves)
-                                            << true;
-    QTest::newRow("detail 999, one outlier")
-        << usual << WithControls(State([&] {
-               TimeList t = solves;
-               t.push_back(600.0f);
-               return t;
-           }(), solves), 999, 1000, true)
-        << false;
+    QTest::newRow("10000 x 10000 viewport") << QSize(10000, 10000) << State(solves, solves) << true;
+    QTest::newRow("detail 999, one outlier") << usual
+                                             << WithControls(State(
+                                                                 [&] {
+                                                                     TimeList t = solves;
+                                                                     t.push_back(600.0f);
+                                                                     return t;
+                                                                 }(),
+                                                                 solves),
+                                                             999, 1000, true)
+                                             << false;
     QTest::newRow("detail 999, trim 1, one outlier")
         << usual << WithControls(State({11.0f, 12.0f, 12.5f, 13.0f, 1e6f}), 999, 1, true) << false;
-    QTest::newRow("detail 0, trim 1") << usual << WithControls(State(solves, solves), 0, 1, true)
-                                      << true;
+    QTest::newRow("detail 0, trim 1")
+        << usual << WithControls(State(solves, solves), 0, 1, true) << true;
     QTest::newRow("NaN among times")
         << usual << State({kNaN, 12.0f, 13.0f, 14.5f, kNaN}, {11.0f, kNaN}) << false;
     QTest::newRow("only NaN") << usual << State({kNaN, kNaN}, {kNaN}) << false;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "import/TimeToken.h"
 #include "import/TimesParser.h"
 
@@ -34,11 +37,11 @@ QString WithCrLf(QString text)
 
 } // namespace
 
-#define COMPARE_TIMES(actual, expected)                                                  \
-    do {                                                                                 \
-        const TimeList a_ = (actual);                                                    \
-        const TimeList e_ = (expected);                                                  \
-        QVERIFY2(a_ == e_, "got " + Describe(a_) + ", expected " + Describe(e_));        \
+#define COMPARE_TIMES(actual, expected)                                                            \
+    do {                                                                                           \
+        const TimeList a_ = (actual);                                                              \
+        const TimeList e_ = (expected);                                                            \
+        QVERIFY2(a_ == e_, "got " + Describe(a_) + ", expected " + Describe(e_));                  \
     } while (false)
 
 class TstParser : public QObject
@@ -104,8 +107,7 @@ void TstParser::token_data()
 
     QTest::newRow("comment") << "1:02.34[nice]" << std::optional(62.34f);
     QTest::newRow("comment holding DNF") << "12.34[almost DNF]" << std::optional(12.34f);
-    QTest::newRow("comment holding marks")
-        << "12.34[a, b (c) = d+ 1:75]" << std::optional(12.34f);
+    QTest::newRow("comment holding marks") << "12.34[a, b (c) = d+ 1:75]" << std::optional(12.34f);
     QTest::newRow("comment holding ]") << "12.34[a]b]" << std::optional(12.34f);
     QTest::newRow("unclosed comment") << "12.34[lockup, then" << std::optional(12.34f);
     QTest::newRow("empty comment") << "12.34[]" << std::optional(12.34f);
@@ -130,8 +132,7 @@ void TstParser::token_data()
     QTest::newRow("inf") << "inf" << skipped;
     QTest::newRow("-inf") << "-inf" << skipped;
     QTest::newRow("float overflow") << "1e39" << skipped;
-    QTest::newRow("clock overflow")
-        << (QString(60, u'9') + QStringLiteral(":00.00")) << skipped;
+    QTest::newRow("clock overflow") << (QString(60, u'9') + QStringLiteral(":00.00")) << skipped;
 
     QTest::newRow("empty") << "" << skipped;
     QTest::newRow("blank") << "   " << skipped;
@@ -150,7 +151,8 @@ void TstParser::token()
     QCOMPARE(actual.has_value(), expected.has_value());
     if (expected)
         QVERIFY2(*actual == *expected,
-                 QByteArray::number(*actual, 'g', 9) + " != " + QByteArray::number(*expected, 'g', 9));
+                 QByteArray::number(*actual, 'g', 9)
+                     + " != " + QByteArray::number(*expected, 'g', 9));
 }
 
 // Every "m:ss.xx" must give exactly the float that the plain seconds give,
@@ -167,8 +169,8 @@ void TstParser::clockFormsMatchPlainSeconds()
                                          .arg(hundredths / 100, 2, 10, QChar(u'0'))
                                          .arg(hundredths % 100, 2, 10, QChar(u'0'));
             const QString clock = QString::number(minutes) + u':' + fraction;
-            const QString plain = QString::number(minutes * 60 + hundredths / 100) + u'.'
-                + fraction.sliced(3);
+            const QString plain =
+                QString::number(minutes * 60 + hundredths / 100) + u'.' + fraction.sliced(3);
             const std::optional<float> value = ParseTimeToken(clock);
             if (!value || *value != plain.toFloat())
                 QFAIL(qPrintable(clock + QStringLiteral(" does not read as ") + plain));
@@ -176,8 +178,10 @@ void TstParser::clockFormsMatchPlainSeconds()
     }
     for (int hours = 0; hours < 30; ++hours) {
         for (int minutes = 0; minutes < 60; minutes += 7) {
-            const QString clock = QStringLiteral("%1:%2:05.45").arg(hours).arg(minutes, 2, 10, QChar(u'0'));
-            const QString plain = QString::number(hours * 3600 + minutes * 60 + 5) + QStringLiteral(".45");
+            const QString clock =
+                QStringLiteral("%1:%2:05.45").arg(hours).arg(minutes, 2, 10, QChar(u'0'));
+            const QString plain =
+                QString::number(hours * 3600 + minutes * 60 + 5) + QStringLiteral(".45");
             const std::optional<float> value = ParseTimeToken(clock);
             if (!value || *value != plain.toFloat())
                 QFAIL(qPrintable(clock + QStringLiteral(" does not read as ") + plain));
@@ -202,19 +206,20 @@ void TstParser::parseTimes_data()
     QTest::newRow("stray words") << "12.34,nan,inf,13.00" << TimeList{12.34f, 13.0f};
     QTest::newRow("hello") << "hello" << TimeList{};
     QTest::newRow("blank") << "  " << TimeList{};
-    QTest::newRow("comma in comment") << "11.23, 1:02.34[nice, really], 10.01"
-                                      << TimeList{11.23f, 62.34f, 10.01f};
-    QTest::newRow("numbers in a comment") << "11.23, 12.34[lucky, 2, 3 moves], 10.01"
-                                          << TimeList{11.23f, 12.34f, 10.01f};
-    QTest::newRow("unclosed bracket protects nothing") << "12.34,[13.00,14.00"
-                                                       << TimeList{12.34f, 14.0f};
+    QTest::newRow("comma in comment")
+        << "11.23, 1:02.34[nice, really], 10.01" << TimeList{11.23f, 62.34f, 10.01f};
+    QTest::newRow("numbers in a comment")
+        << "11.23, 12.34[lucky, 2, 3 moves], 10.01" << TimeList{11.23f, 12.34f, 10.01f};
+    QTest::newRow("unclosed bracket protects nothing")
+        << "12.34,[13.00,14.00" << TimeList{12.34f, 14.0f};
     QTest::newRow("bracket closed after a comma, unclosed later")
         << "1.00[a,b],2.00[c,3.00" << TimeList{1.0f, 2.0f, 3.0f};
 
     // Trailing line breaks keep a text on one line.
     QTest::newRow("comma list, LF") << "12.34,13.56\n" << TimeList{12.34f, 13.56f};
     QTest::newRow("comma list, CR LF") << "12.34,13.56\r\n" << TimeList{12.34f, 13.56f};
-    QTest::newRow("comma list, several breaks") << "12.34,13.56\n\r\n\n" << TimeList{12.34f, 13.56f};
+    QTest::newRow("comma list, several breaks") << "12.34,13.56\n\r\n\n"
+                                                << TimeList{12.34f, 13.56f};
     QTest::newRow("inner break makes lines") << "12.34,13.56\n14.00" << TimeList{14.0f};
 
     // csTimer exports.
@@ -224,39 +229,41 @@ void TstParser::parseTimes_data()
         << TimeList{12.34f, 10.01f, 62.5f, 11.11f};
     QTest::newRow("first time on the marker line")
         << "Generated By csTimer\nTime List: 1. 12.34   R\n2. 13.00   U" << TimeList{12.34f, 13.0f};
-    QTest::newRow("one-solve export") << "Generated By csTimer\nTime List:\n1. 12.34   R U"
-                                      << TimeList{12.34f};
-    QTest::newRow("one-solve export, trailing LF") << "Generated By csTimer\nTime List:\n1. 12.34   R U\n"
-                                                   << TimeList{12.34f};
-    QTest::newRow("one numbered line without header") << "  7. 1:02.34[ok]   R U   @2026-11-03 10:00:00"
-                                                      << TimeList{62.34f};
-    QTest::newRow("one-line export") << "Generated By csTimer\nTime List:\n12.34, 13.56+, DNF(9.00)"
-                                     << TimeList{12.34f, 13.56f};
+    QTest::newRow("one-solve export")
+        << "Generated By csTimer\nTime List:\n1. 12.34   R U" << TimeList{12.34f};
+    QTest::newRow("one-solve export, trailing LF")
+        << "Generated By csTimer\nTime List:\n1. 12.34   R U\n"
+        << TimeList{12.34f};
+    QTest::newRow("one numbered line without header")
+        << "  7. 1:02.34[ok]   R U   @2026-11-03 10:00:00" << TimeList{62.34f};
+    QTest::newRow("one-line export")
+        << "Generated By csTimer\nTime List:\n12.34, 13.56+, DNF(9.00)" << TimeList{12.34f, 13.56f};
     QTest::newRow("nothing after the marker") << "Generated By csTimer\nTime List:" << TimeList{};
     QTest::newRow("header in other capitals")
         << "generated by cstimer\nTime List:\n12.34, 13.56" << TimeList{};
     QTest::newRow("header not at the start")
         << " Generated By csTimer\nTime List:\n12.34, 13.56" << TimeList{};
     QTest::newRow("header without marker, read whole")
-        << "Generated By csTimer on 2026-11-03\nsolves/total: 0/0\n12.34\n13.00" << TimeList{12.34f, 13.0f};
+        << "Generated By csTimer on 2026-11-03\nsolves/total: 0/0\n12.34\n13.00"
+        << TimeList{12.34f, 13.0f};
     QTest::newRow("empty session")
         << "Generated By csTimer on 2026-11-03\nsolves/total: 0/0\n\nsingle\n    best: -\n"
         << TimeList{};
-    QTest::newRow("numbered lines without header") << "1. 12.34   x\n2. 13.00   y"
-                                                   << TimeList{12.34f, 13.0f};
+    QTest::newRow("numbered lines without header")
+        << "1. 12.34   x\n2. 13.00   y" << TimeList{12.34f, 13.0f};
 
     // Line cut.
-    QTest::newRow("one time per line") << "12.34\n13.56\n1:02.34\n\n15.05+"
-                                       << TimeList{12.34f, 13.56f, 62.34f, 15.05f};
+    QTest::newRow("one time per line")
+        << "12.34\n13.56\n1:02.34\n\n15.05+" << TimeList{12.34f, 13.56f, 62.34f, 15.05f};
     QTest::newRow("no commas split on lines") << "1. 12.34, 13.00\n2. 14.00" << TimeList{14.0f};
-    QTest::newRow("three spaces before the number mark") << "x   1. 12.34\n2. 13.00   y"
-                                                         << TimeList{12.34f, 13.0f};
+    QTest::newRow("three spaces before the number mark")
+        << "x   1. 12.34\n2. 13.00   y" << TimeList{12.34f, 13.0f};
     QTest::newRow("empty scramble") << "1. 12.34    \n2. 13.00    " << TimeList{12.34f, 13.0f};
     QTest::newRow("date after scramble")
         << "1. 12.34   R U   @2026-11-03 10:00:00\n2. 13.00   F   @2026-11-03 10:01:00"
         << TimeList{12.34f, 13.0f};
-    QTest::newRow("comment cut at its three spaces") << "1. 12.34[so   close]   R\n2. 13.00   U"
-                                                     << TimeList{12.34f, 13.0f};
+    QTest::newRow("comment cut at its three spaces")
+        << "1. 12.34[so   close]   R\n2. 13.00   U" << TimeList{12.34f, 13.0f};
     QTest::newRow("nothing after the number mark") << "1. \n2.    \n3. 13.00" << TimeList{13.0f};
 }
 
@@ -286,12 +293,14 @@ void TstParser::exportFixtures_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<TimeList>("expected");
 
-    const TimeList session{12.41f, 10.87f, 14.03f, 64.27f, 9.92f, 13.50f, 8.94f, 11.38f, 15.62f, 13.17f};
+    const TimeList session{12.41f, 10.87f, 14.03f, 64.27f, 9.92f,
+                           13.50f, 8.94f,  11.38f, 15.62f, 13.17f};
     const TimeList average{12.41f, 10.87f, 13.29f, 11.02f};
     const TimeList oneLine{11.23f, 9.87f, 15.05f, 62.34f, 10.01f};
     const TimeList megaminx{65.52f, 58.91f, 72.40f};
 
-    const struct {
+    const struct
+    {
         const char *name;
         const char *file;
         const TimeList &expected;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // The compiled-in "icons" collection: present before main() without any
 // call, holding the one RGBA picture, and removable and restorable through
 // its own entry points.
@@ -19,7 +22,8 @@ private slots:
     void registeredBeforeMain()
     {
         QVERIFY(QFile::exists(kIconPath));
-        QCOMPARE(QDir(QStringLiteral(":/icons")).entryList(), QStringList{QStringLiteral("tamberlune.png")});
+        QCOMPARE(QDir(QStringLiteral(":/icons")).entryList(),
+                 QStringList{QStringLiteral("tamberlune.png")});
     }
 
     void iconIsRgbaPngOfItsSize()

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include <QtTest>
 
 #include "stats/FloatSort.h"
@@ -101,8 +104,7 @@ void TstStats::figures_data()
         << TimeList{NaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, 10.5f, 10.5f, 0};
     QTest::newRow("NaN inside the only block")
         << TimeList{5, NaN, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
-    QTest::newRow("NaN leaves three")
-        << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, 0};
+    QTest::newRow("NaN leaves three") << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, 0};
 
     // Infinite times sort like any other.
     QTest::newRow("one infinite in a block")
@@ -238,10 +240,13 @@ void TstStats::sortAscendingMatchesStdSort()
     std::lognormal_distribution<float> times(2.5f, 0.3f);
     std::uniform_int_distribution<int> pick(0, 99);
     TimeList values;
-    const float special[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
+    const float special[] = {0.0f,
+                             -0.0f,
+                             std::numeric_limits<float>::infinity(),
                              -std::numeric_limits<float>::infinity(),
                              std::numeric_limits<float>::denorm_min(),
-                             std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::max(),
+                             -std::numeric_limits<float>::max(),
                              12.34f};
     for (int i = 0; i < count; ++i) {
         const int roll = pick(generator);
@@ -259,7 +264,9 @@ void TstStats::sortAscendingMatchesStdSort()
         // Equal values may differ only in the sign of a zero.
         if (values[i] != expected[i])
             QFAIL(qPrintable(QStringLiteral("index %1: %2 instead of %3")
-                                 .arg(i).arg(double(values[i])).arg(double(expected[i]))));
+                                 .arg(i)
+                                 .arg(double(values[i]))
+                                 .arg(double(expected[i]))));
     }
     QVERIFY(std::is_sorted(values.begin(), values.end()));
 }

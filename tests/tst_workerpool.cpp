@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "stats/Density.h"
 #include "stats/WorkerPool.h"
 
@@ -23,7 +26,8 @@ namespace {
 // affinity tests start.
 constexpr char kChildVariable[] = "TAMBERLUNE_POOL_CHILD";
 
-std::vector<std::function<void()>> Tasks(std::size_t count, const std::function<void(std::size_t)> &body)
+std::vector<std::function<void()>> Tasks(std::size_t count,
+                                         const std::function<void(std::size_t)> &body)
 {
     std::vector<std::function<void()>> tasks;
     for (std::size_t i = 0; i < count; ++i)
@@ -54,7 +58,7 @@ QList<int> AllowedCpus()
     QList<int> cpus;
     if (sched_getaffinity(0, sizeof set, &set) == 0) {
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &set))
+            if (CPU_ISSET(static_cast<std::size_t>(cpu), &set))
                 cpus.append(cpu);
         }
     }
@@ -75,7 +79,7 @@ QByteArray RunChild(const QList<int> &cpus)
             cpu_set_t set;
             CPU_ZERO(&set);
             for (const int cpu : cpus)
-                CPU_SET(cpu, &set);
+                CPU_SET(static_cast<std::size_t>(cpu), &set);
             sched_setaffinity(0, sizeof set, &set);
         });
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "packaging/icontool/IconArt.h"
 
 #include <QColor>
@@ -32,8 +35,14 @@ double gauss(double t, double mean, double sd)
 
 // Solve times lean to the slow side, so each curve is a main bump with a
 // smaller, wider one to its right.
-double foregroundShape(double t) { return gauss(t, 0.34, 0.075) + 0.35 * gauss(t, 0.47, 0.11); }
-double backgroundShape(double t) { return gauss(t, 0.55, 0.10) + 0.45 * gauss(t, 0.70, 0.105); }
+double foregroundShape(double t)
+{
+    return gauss(t, 0.34, 0.075) + 0.35 * gauss(t, 0.47, 0.11);
+}
+double backgroundShape(double t)
+{
+    return gauss(t, 0.55, 0.10) + 0.45 * gauss(t, 0.70, 0.105);
+}
 
 // The curve over the plot width, scaled to the common peak height the
 // chart gives every set.
@@ -60,7 +69,10 @@ QPainterPath curve(const std::function<double(double)> &shape)
 class Artist
 {
 public:
-    Artist(QPainter &painter, double scale) : p(painter), scale(scale) {}
+    Artist(QPainter &painter, double pixelScale)
+        : p(painter)
+        , scale(pixelScale)
+    {}
 
     // Lines never get thinner than `minPixels` on screen, or the
     // outlines would vanish in the 16 and 32 pixel icons.
@@ -77,8 +89,8 @@ public:
         p.setPen(Qt::NoPen);
         for (int i = 4; i >= 1; --i) {
             p.setBrush(QColor(0x10, 0x20, 0x30, 14));
-            p.drawRoundedRect(kCard.translated(0, 3).adjusted(-i, -i, i, i),
-                              kCardRadius + i, kCardRadius + i);
+            p.drawRoundedRect(kCard.translated(0, 3).adjusted(-i, -i, i, i), kCardRadius + i,
+                              kCardRadius + i);
         }
     }
 

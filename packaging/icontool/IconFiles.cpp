@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 #include "packaging/icontool/IconFiles.h"
 
 #include <QBuffer>
@@ -56,8 +59,8 @@ QByteArray makeIco(const std::vector<QImage> &images)
         out.append(char(images[i].height() & 0xff));
         out.append(char(0)); // no palette
         out.append(char(0)); // reserved
-        putLe16(out, 1);     // colour planes
-        putLe16(out, 32);    // bits per pixel
+        putLe16(out, 1); // colour planes
+        putLe16(out, 32); // bits per pixel
         putLe32(out, quint32(payloads[i].size()));
         putLe32(out, offset);
         offset += quint32(payloads[i].size());

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // Makes every picture file of the program from one drawing, or checks that
 // the committed files still are what the drawing gives.
 //
@@ -29,11 +32,14 @@ const std::vector<int> kWindowsSizes{16, 24, 32, 48, 64, 128, 256};
 
 // macOS element types and the pixel size each one holds.
 const std::vector<std::pair<QByteArray, int>> kMacEntries{
-    {"icp4", 16}, {"icp5", 32}, {"ic11", 32}, {"ic12", 64}, {"ic07", 128},
+    {"icp4", 16},  {"icp5", 32},  {"ic11", 32},  {"ic12", 64},  {"ic07", 128},
     {"ic13", 256}, {"ic08", 256}, {"ic14", 512}, {"ic09", 512}, {"ic10", 1024},
 };
 
-QImage square(int size) { return renderIcon({size, size}); }
+QImage square(int size)
+{
+    return renderIcon({size, size});
+}
 
 struct Output
 {
@@ -49,8 +55,10 @@ QString compare(const QImage &committed, const QImage &drawn)
 {
     if (committed.size() != drawn.size())
         return QStringLiteral("is %1 x %2, the drawing %3 x %4")
-            .arg(committed.width()).arg(committed.height())
-            .arg(drawn.width()).arg(drawn.height());
+            .arg(committed.width())
+            .arg(committed.height())
+            .arg(drawn.width())
+            .arg(drawn.height());
     if (!committed.hasAlphaChannel())
         return QStringLiteral("has no alpha channel");
     const QImage a = committed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -60,10 +68,9 @@ QString compare(const QImage &committed, const QImage &drawn)
         const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qAlpha(ra[x]) - qAlpha(rb[x])),
-                                    std::abs(qRed(ra[x]) - qRed(rb[x])),
-                                    std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                    std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            const int d = std::max(
+                {std::abs(qAlpha(ra[x]) - qAlpha(rb[x])), std::abs(qRed(ra[x]) - qRed(rb[x])),
+                 std::abs(qGreen(ra[x]) - qGreen(rb[x])), std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
             if (d > 4)
                 ++off;
         }
@@ -121,17 +128,18 @@ std::vector<Output> outputs()
         addPng(QStringLiteral("packaging/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId),
                {size, size});
 
-    list.push_back({QStringLiteral("packaging/windows/tamberlune.ico"),
-                    [] {
-                        std::vector<QImage> images;
-                        for (const IconEntry &e : windowsEntries())
-                            images.push_back(e.image);
-                        return makeIco(images);
-                    },
-                    [](const QByteArray &bytes) { return compareEntries(readIco(bytes), windowsEntries()); }});
-    list.push_back({QStringLiteral("packaging/macos/Tamberlune.icns"),
-                    [] { return makeIcns(macEntries()); },
-                    [](const QByteArray &bytes) { return compareEntries(readIcns(bytes), macEntries()); }});
+    list.push_back(
+        {QStringLiteral("packaging/windows/tamberlune.ico"),
+         [] {
+             std::vector<QImage> images;
+             for (const IconEntry &e : windowsEntries())
+                 images.push_back(e.image);
+             return makeIco(images);
+         },
+         [](const QByteArray &bytes) { return compareEntries(readIco(bytes), windowsEntries()); }});
+    list.push_back(
+        {QStringLiteral("packaging/macos/Tamberlune.icns"), [] { return makeIcns(macEntries()); },
+         [](const QByteArray &bytes) { return compareEntries(readIcns(bytes), macEntries()); }});
     return list;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // The real program, sent SIGINT or SIGTERM while it runs (offscreen), must
 // leave its event loop and unwind like a normal close: the dialog's
 // destructor stores the chart title, and the exit status is 128 + signal.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
 // The real program in a real X window (Xvfb), driven as a user would drive it:
 // a csTimer export on the clipboard, "Paste data" and "To Clipboard" pressed,
 // the chart image read back from the clipboard, a title typed, the window
@@ -37,8 +40,8 @@ const QColor kFill(0xB2, 0xE5, 0xFF);
 bool Near(QRgb pixel, const QColor &color, int tolerance)
 {
     return std::abs(qRed(pixel) - color.red()) <= tolerance
-           && std::abs(qGreen(pixel) - color.green()) <= tolerance
-           && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
+        && std::abs(qGreen(pixel) - color.green()) <= tolerance
+        && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
 }
 
 } // namespace
@@ -94,9 +97,10 @@ void TstWindow::initTestCase()
 
     // Xvfb picks a free display and writes its number once it accepts
     // connections, so parallel runs never collide.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
     if (!server.waitForStarted(kPatience))
         QSKIP(qPrintable(QStringLiteral("Xvfb does not start here: %1").arg(server.errorString())));
     while (!server.canReadLine() && server.state() == QProcess::Running)
@@ -104,7 +108,8 @@ void TstWindow::initTestCase()
     const QByteArray number = server.readLine().trimmed();
     if (number.isEmpty()) {
         const QByteArray why = server.readAllStandardError().trimmed().right(300);
-        QSKIP(qPrintable(QStringLiteral("Xvfb cannot run here: %1").arg(QString::fromLocal8Bit(why))));
+        QSKIP(qPrintable(
+            QStringLiteral("Xvfb cannot run here: %1").arg(QString::fromLocal8Bit(why))));
     }
     display = QStringLiteral(":") + QString::fromLatin1(number);
 #endif
@@ -175,8 +180,9 @@ QByteArray TstWindow::clipboard(const QString &target)
 {
     QProcess process;
     process.setProcessEnvironment(environment());
-    process.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                          QStringLiteral("-t"), target, QStringLiteral("-o")});
+    process.start(xclip,
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                   target, QStringLiteral("-o")});
     if (!process.waitForFinished(kPatience) || process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput();
@@ -187,8 +193,9 @@ void TstWindow::offerClipboardText(const QByteArray &text)
     // xclip in the foreground owns the clipboard until another client takes
     // it, which is what "To Clipboard" does later.
     clipboardOwner.setProcessEnvironment(environment());
-    clipboardOwner.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                 QStringLiteral("-quiet"), QStringLiteral("-i")});
+    clipboardOwner.start(xclip,
+                         {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                          QStringLiteral("-quiet"), QStringLiteral("-i")});
     QVERIFY(clipboardOwner.waitForStarted(kPatience));
     clipboardOwner.write(text);
     clipboardOwner.closeWriteChannel();
@@ -210,22 +217,24 @@ void TstWindow::startProgram()
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
     QVERIFY2(program.waitForStarted(kPatience), qPrintable(program.errorString()));
 
-    window = tool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                            QStringLiteral("^Tamberlune$")})
-                 .split('\n')
-                 .value(0)
-                 .trimmed();
+    window =
+        tool(xdotool,
+             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--name"), QStringLiteral("^Tamberlune$")})
+            .split('\n')
+            .value(0)
+            .trimmed();
     QVERIFY2(!window.isEmpty(), "no window named Tamberlune appeared");
     // No window manager runs, so the window gets the input focus directly.
-    tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                   QString::fromLatin1(window)});
+    tool(xdotool,
+         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
 }
 
 void TstWindow::keys(const QStringList &names)
 {
-    tool(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
-                      + names);
+    tool(xdotool,
+         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+             + names);
 }
 
 void TstWindow::typeText(const QString &text)
@@ -251,9 +260,9 @@ void TstWindow::pasteCopyAndClose()
     startProgram();
     if (QTest::currentTestFailed())
         return;
-    const QByteArray geometry = tool(xdotool, {QStringLiteral("getwindowgeometry"),
-                                               QStringLiteral("--shell"),
-                                               QString::fromLatin1(window)});
+    const QByteArray geometry = tool(xdotool,
+                                     {QStringLiteral("getwindowgeometry"),
+                                      QStringLiteral("--shell"), QString::fromLatin1(window)});
     QSize windowSize;
     for (const QByteArray &line : geometry.split('\n')) {
         if (line.startsWith("WIDTH="))
