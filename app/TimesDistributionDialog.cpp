@@ -127,16 +127,22 @@ void TimesDistributionDialog::describeChart()
     form->display->setAccessibleDescription(DescribeDataSets(mainTimes, secondTimes));
 }
 
-void TimesDistributionDialog::pasteInto(TimeList &times)
+void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
+{
+    (role == DataSetRole::Main ? mainTimes : secondTimes) = std::move(times);
+    describeChart();
+    repaintDisplay();
+}
+
+void TimesDistributionDialog::pasteInto(DataSetRole role)
 {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     // An empty clipboard is no data set; any other text replaces the list,
     // even one that holds no usable time.
-    if (!text.isEmpty()) {
-        times = ParseTimes(text);
-        describeChart();
-    }
-    repaintDisplay();
+    if (text.isEmpty())
+        repaintDisplay();
+    else
+        replaceDataSet(role, ParseTimes(text));
 }
 
 void TimesDistributionDialog::chooseColor(QColor &color, const QString &title)
@@ -152,7 +158,7 @@ void TimesDistributionDialog::chooseColor(QColor &color, const QString &title)
 
 void TimesDistributionDialog::on_pasteButton_clicked()
 {
-    pasteInto(mainTimes);
+    pasteInto(DataSetRole::Main);
 }
 
 void TimesDistributionDialog::on_clipboardButton_clicked()
@@ -189,7 +195,7 @@ void TimesDistributionDialog::on_colorButton_clicked()
 
 void TimesDistributionDialog::on_pasteButton_2_clicked()
 {
-    pasteInto(secondTimes);
+    pasteInto(DataSetRole::Second);
 }
 
 void TimesDistributionDialog::on_colorButton_2_clicked()

@@ -39,6 +39,13 @@ public:
     // The chart at the chart area's current size, on a transparent pixmap.
     QPixmap Export();
 
+    // Which data set a load replaces: the foreground ("Paste data") or the
+    // background ("Paste 2nd Data").
+    enum class DataSetRole { Main, Second };
+    // Replaces one data set and repaints; every way in (paste, drop, open,
+    // command line) ends here.
+    void replaceDataSet(DataSetRole role, TimeList times);
+
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
 
@@ -63,7 +70,7 @@ private:
     void Paint();
     void repaintDisplay();
     void describeChart();
-    void pasteInto(TimeList &times);
+    void pasteInto(DataSetRole role);
     void chooseColor(QColor &color, const QString &title);
 
     std::unique_ptr<TimesDistributionForm> form;
