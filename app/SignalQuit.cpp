@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -20,13 +21,18 @@
 
 namespace {
 
-constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
+// SIGHUP: the terminal the program was started from has closed.
+constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
 
 // Written by the handler, read by the event loop. A process holds one pair.
 int writeEnd = -1;
 int readEnd = -1;
 std::array<struct sigaction, kSignals.size()> previous{};
 std::array<bool, kSignals.size()> installed{};
+// Set once the event loop has ended: from then on no one reads the socket, so
+// a signal ends the process itself.
+std::atomic<bool> loopEnded{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 extern "C" void OnQuitSignal(int signo)
 {
@@ -35,6 +41,10 @@ extern "C" void OnQuitSignal(int signo)
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    // Checked after the write: either the loop's end drains this byte or the
+    // flag is already set here, so no signal falls between the two.
+    if (loopEnded.load())
+        ::_exit(128 + signo);
     errno = savedErrno;
 }
 
@@ -63,6 +73,16 @@ SignalQuit::SignalQuit()
         if (::read(readEnd, &signo, 1) == 1)
             QCoreApplication::exit(128 + signo);
     });
+    // A signal that came after the loop's last look at the socket would wait
+    // there unread, and the shutdown (storing the title) would carry on as if
+    // it had never come.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, notifier.get(),
+                     [] {
+                         loopEnded.store(true);
+                         unsigned char signo = 0;
+                         if (::read(readEnd, &signo, 1) == 1)
+                             ::_exit(128 + signo);
+                     });
 
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         struct sigaction old
@@ -94,6 +114,7 @@ SignalQuit::~SignalQuit()
     }
     writeEnd = -1;
     readEnd = -1;
+    loopEnded.store(false);
 }
 
 #else

@@ -5,6 +5,7 @@
 
 #include "app/ChartDescription.h"
 #include "app/TimesDistributionForm.h"
+#include "app/TitleStore.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 #include "import/TimesParser.h"
@@ -21,12 +22,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
-
-namespace {
-
-const char *const titleKey = "timeDistributionName";
-
-} // namespace
 
 TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     : QDialog(parent)
@@ -53,15 +48,14 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     secondColor = QColor(QStringLiteral("#FF8200"));
     // A stored empty title is still the user's choice, so only an absent key
     // keeps the default text.
-    const QVariant storedTitle = settings.value(QLatin1String(titleKey), QVariant());
+    const QVariant storedTitle = settings.value(QLatin1String(kTitleKey), QVariant());
     if (storedTitle.isValid())
         form->nameEdit->setText(storedTitle.toString());
 }
 
 TimesDistributionDialog::~TimesDistributionDialog()
 {
-    QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
-    settings.setValue(QLatin1String(titleKey), QVariant(form->nameEdit->text()));
+    StoreTitle(form->nameEdit->text());
     form.reset();
 }
 

@@ -15,8 +15,9 @@ int main(int argc, char *argv[])
     // Lets Wayland desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Tamberlune"));
 
-    // Ctrl+C or the end of the desktop session ends the loop below as a close
-    // would, so the dialog is still destroyed and the title stored.
+    // Ctrl+C, a closed terminal or the end of the desktop session ends the loop
+    // below as a close would, so the dialog is still destroyed and the title
+    // stored.
     const SignalQuit signalQuit;
 
     // Destroyed before the application object: its destructor stores the title.

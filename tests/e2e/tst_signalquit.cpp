@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
-// The real program, sent SIGINT or SIGTERM while it runs (offscreen), must
-// leave its event loop and unwind like a normal close: the dialog's
+// The real program, sent SIGINT, SIGTERM or SIGHUP while it runs (offscreen),
+// must leave its event loop and unwind like a normal close: the dialog's
 // destructor stores the chart title, and the exit status is 128 + signal.
+// Neither a settings lock that will not go away nor a signal that comes
+// after the loop has ended may keep it from ending.
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <array>
 #include <csignal>
+#include <ctime>
+#include <sys/time.h>
 #include <sys/types.h>
 #endif
 
@@ -51,13 +59,20 @@ private slots:
     void signalSavesTitle_data();
     void signalSavesTitle();
     void ignoredSignalStaysIgnored();
+    void stuckLockEndsWithinBound_data();
+    void stuckLockEndsWithinBound();
+    void lockFreedInTimeStoresTitle();
+    void signalAfterLoopEndsProcess();
 
 private:
 #ifdef Q_OS_UNIX
     // Starts the program offscreen with a settings store of its own and the
-    // given disposition of SIGINT, and waits until it handles SIGTERM.
-    void start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt);
+    // given disposition of SIGINT, and waits until it handles SIGTERM and
+    // SIGHUP.
+    void start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt,
+               QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     QString storedTitle(const QTemporaryDir &home) const;
+    QString lockPath(const QTemporaryDir &home) const;
 #endif
 };
 
@@ -74,7 +89,8 @@ void TstSignalQuit::initTestCase()
 
 #ifdef Q_OS_UNIX
 
-void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt)
+void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt,
+                          QProcess::ProcessChannelMode channels)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -86,21 +102,23 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ign
     program.setChildProcessModifier([ignoreInterrupt] {
         std::signal(SIGINT, ignoreInterrupt ? SIG_IGN : SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
     });
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(channels);
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
     QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
     // The handler is in place once the kernel lists SIGTERM as caught; a
     // signal sent from then on waits in the socket until the loop runs.
+    const quint64 wanted = Bit(SIGTERM) | Bit(SIGHUP);
     QDeadlineTimer patience(20000);
-    while (!(SignalMask(program.processId(), "SigCgt") & Bit(SIGTERM)) && !patience.hasExpired()
+    while ((SignalMask(program.processId(), "SigCgt") & wanted) != wanted && !patience.hasExpired()
            && program.state() == QProcess::Running)
         QTest::qWait(10);
-    QVERIFY2(SignalMask(program.processId(), "SigCgt") & Bit(SIGTERM),
-             "the program never started to catch SIGTERM");
+    QVERIFY2((SignalMask(program.processId(), "SigCgt") & wanted) == wanted,
+             "the program never started to catch SIGTERM and SIGHUP");
 }
 
 QString TstSignalQuit::storedTitle(const QTemporaryDir &home) const
@@ -113,6 +131,11 @@ QString TstSignalQuit::storedTitle(const QTemporaryDir &home) const
         .toString();
 }
 
+QString TstSignalQuit::lockPath(const QTemporaryDir &home) const
+{
+    return home.filePath(QStringLiteral("config/Vantrel/Tamberlune.conf.lock"));
+}
+
 #endif
 
 void TstSignalQuit::signalSavesTitle_data()
@@ -121,6 +144,7 @@ void TstSignalQuit::signalSavesTitle_data()
     QTest::addColumn<int>("signo");
     QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
 #endif
 }
 
@@ -167,6 +191,107 @@ void TstSignalQuit::ignoredSignalStaysIgnored()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
     QCOMPARE(storedTitle(home), QStringLiteral("Chart Title"));
+#endif
+}
+
+void TstSignalQuit::stuckLockEndsWithinBound_data()
+{
+    QTest::addColumn<bool>("removable");
+    // Held by a live process (this test): QSettings alone would wait until
+    // the lock turns stale, half a minute.
+    QTest::newRow("held by a live process") << true;
+    // A stale lock that cannot be deleted (here a folder in its place):
+    // QSettings alone would retry for ever.
+    QTest::newRow("cannot be removed") << false;
+}
+
+void TstSignalQuit::stuckLockEndsWithinBound()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, removable);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    QLockFile held(lockPath(home));
+    if (removable) {
+        QVERIFY(held.tryLock(0));
+    } else {
+        QVERIFY(QDir().mkpath(lockPath(home) + QStringLiteral("/inside")));
+        const std::array<struct timeval, 2> hourAgo{
+            {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}}};
+        QVERIFY(::utimes(QFile::encodeName(lockPath(home)).constData(), hourAgo.data()) == 0);
+    }
+
+    QProcess program;
+    start(program, home, false, QProcess::SeparateChannels);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QVERIFY2(program.waitForFinished(15000), "the program hangs on the settings lock");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("the chart title could not be stored")),
+             qPrintable(error));
+    QCOMPARE(storedTitle(home), QStringLiteral("<no settings file>"));
+    // Nothing of ours was taken away from the holder.
+    QCOMPARE(QFileInfo(lockPath(home)).isDir(), !removable);
+    if (removable)
+        QVERIFY(held.isLocked() && QFile::exists(lockPath(home)));
+#endif
+}
+
+void TstSignalQuit::lockFreedInTimeStoresTitle()
+{
+#ifdef Q_OS_UNIX
+    // Another instance writing its own title holds the lock only briefly:
+    // the wait outlasts that and the title is stored after all.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    QLockFile held(lockPath(home));
+    QVERIFY(held.tryLock(0));
+    QProcess program;
+    start(program, home, false, QProcess::SeparateChannels);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QTest::qWait(300);
+    held.unlock();
+    QVERIFY2(program.waitForFinished(15000), "the program hangs on the settings lock");
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QVERIFY(!program.readAllStandardError().contains("could not be stored"));
+    QCOMPARE(storedTitle(home), QStringLiteral("Chart Title"));
+#endif
+}
+
+void TstSignalQuit::signalAfterLoopEndsProcess()
+{
+#ifdef Q_OS_UNIX
+    // SIGINT ends the loop; the held lock keeps the shutdown busy; a SIGTERM
+    // now must end the process with its own status, not wait in the socket
+    // and leave the exit to the end of the lock wait (status 130).
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    QLockFile held(lockPath(home));
+    QVERIFY(held.tryLock(0));
+    QProcess program;
+    start(program, home, false, QProcess::SeparateChannels);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 pid = program.processId();
+    QVERIFY(::kill(static_cast<pid_t>(pid), SIGINT) == 0);
+    // The handler has run once SIGINT is no longer caught (it resets itself);
+    // a little later the loop has read its byte and ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!(SignalMask(pid, "SigCgt") & Bit(SIGINT)), 10000);
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(::kill(static_cast<pid_t>(pid), SIGTERM) == 0);
+    QVERIFY2(program.waitForFinished(15000), "the program did not end on the late signal");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QCOMPARE(storedTitle(home), QStringLiteral("<no settings file>"));
 #endif
 }
 
