@@ -88,7 +88,11 @@ void TimesDistributionDialog::Paint()
 
 QPixmap TimesDistributionDialog::Export()
 {
-    return RenderToPixmap(form->display->size(), [this](QPainter &painter) { Paint(painter); });
+    // Never an empty image, even for a chart area not laid out yet or forced
+    // below its minimum: a painter on a null pixmap draws nothing.
+    const QSize size =
+        form->display->size().expandedTo(QSize(kChartMinimumWidth, kChartMinimumHeight));
+    return RenderToPixmap(size, [this](QPainter &painter) { Paint(painter); });
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)

@@ -44,6 +44,7 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     display = new QWidget(dialog);
     display->setObjectName(QStringLiteral("display"));
+    display->setMinimumSize(kChartMinimumWidth, kChartMinimumHeight);
     horizontalLayout->addWidget(display);
     options = new QWidget(dialog);
     options->setObjectName(QStringLiteral("options"));

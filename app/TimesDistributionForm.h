@@ -14,6 +14,12 @@ class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
+// The chart area's least size: room for the time axis with a few ticks and,
+// beside the curve, the statistics panel. The window cannot shrink below it,
+// so the chart never vanishes and an export is never an empty image.
+inline constexpr int kChartMinimumWidth = 250;
+inline constexpr int kChartMinimumHeight = 150;
+
 // Builds the dialog's widgets and keeps a pointer to each of them. The
 // pointers own nothing: widgets and layouts belong to the dialog's object
 // tree, spacers to their layout, so deleting a form frees only this record.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "app/TimesDistributionDialog.h"
+#include "app/TimesDistributionForm.h"
 #include "export/ChartExport.h"
 
 #include <QApplication>
@@ -103,7 +104,11 @@ public:
         return fileName;
     }
     bool confirmReplace(QWidget *, const QString &) override { return true; }
-    void reportFailure(QWidget *, const QString &, const QString &) override {}
+    QStringList failures;
+    void reportFailure(QWidget *, const QString &, const QString &text) override
+    {
+        failures << text;
+    }
 };
 
 QList<float> Times(const TimeList &times)
@@ -207,6 +212,9 @@ private slots:
 
     void clipboardGetsChartOfDisplaySize();
     void saveWritesChartAndCancelWritesNothing();
+    void smallestWindowKeepsChartArea();
+    void exportIsNeverEmpty_data();
+    void exportIsNeverEmpty();
 
 private:
     QTemporaryDir configDir;
@@ -971,6 +979,73 @@ void TstDialog::saveWritesChartAndCancelWritesNothing()
     QCOMPARE(script->asked, 2);
     const QImage saved(dir.filePath(QStringLiteral("chart.png")), "PNG");
     QCOMPARE(saved.size(), Child(dialog, QStringLiteral("display"))->size());
+}
+
+void TstDialog::smallestWindowKeepsChartArea()
+{
+    // A painter on an empty pixmap warns for every drawing call.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+    TimesDistributionDialog dialog;
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.5,13.5,11.25,12.75,14"));
+    Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    QWidget *options = Child(dialog, QStringLiteral("options"));
+
+    dialog.resize(1, 1);
+    QTRY_COMPARE(dialog.size(), dialog.minimumSizeHint());
+    QCoreApplication::processEvents();
+    QVERIFY2(display->width() >= kChartMinimumWidth && display->height() >= kChartMinimumHeight,
+             qPrintable(QStringLiteral("%1x%2").arg(display->width()).arg(display->height())));
+    // The chart's room is not taken from the controls.
+    QVERIFY(options->width() >= options->minimumSizeHint().width());
+
+    QGuiApplication::clipboard()->clear();
+    Child<QPushButton>(dialog, QStringLiteral("clipboardButton"))->click();
+    const QImage image = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(image.size(), display->size());
+    // The chart is drawn, not just allocated: the frame is opaque.
+    QCOMPARE(image.pixelColor(image.width() / 2, 5).alpha(), 255);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto prompts = std::make_unique<NoPrompts>();
+    NoPrompts *script = prompts.get();
+    script->fileName = dir.filePath(QStringLiteral("small.png"));
+    dialog.setSavePrompts(std::move(prompts));
+    Child<QPushButton>(dialog, QStringLiteral("saveButton"))->click();
+    QCOMPARE(script->failures, QStringList());
+    QCOMPARE(QImage(script->fileName, "PNG").size(), display->size());
+}
+
+void TstDialog::exportIsNeverEmpty_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QSize>("forced");
+
+    const QSize minimum(kChartMinimumWidth, kChartMinimumHeight);
+    QTest::newRow("never laid out") << false << QSize();
+    QTest::newRow("forced to nothing") << true << QSize(0, 0);
+    QTest::newRow("forced to one column") << true << QSize(1, 400);
+    QTest::newRow("forced just below") << true << minimum - QSize(1, 1);
+}
+
+void TstDialog::exportIsNeverEmpty()
+{
+    QFETCH(bool, shown);
+    QFETCH(QSize, forced);
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+    TimesDistributionDialog dialog;
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    if (forced.isValid())
+        display->setFixedSize(forced);
+    if (shown)
+        QVERIFY(ShowAndSettle(dialog));
+    const QPixmap chart = dialog.Export();
+    QVERIFY(!chart.isNull());
+    QCOMPARE(chart.size(),
+             display->size().expandedTo(QSize(kChartMinimumWidth, kChartMinimumHeight)));
 }
 
 QTEST_MAIN(TstDialog)
