@@ -73,6 +73,7 @@ SignalQuit::SignalQuit()
         if (::read(readEnd, &signo, 1) == 1)
             QCoreApplication::exit(128 + signo);
     });
+    Q_ASSERT(QCoreApplication::instance()); // constructed after the application object
     // A signal that came after the loop's last look at the socket would wait
     // there unread, and the shutdown (storing the title) would carry on as if
     // it had never come.

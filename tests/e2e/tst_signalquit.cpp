@@ -58,6 +58,7 @@ private slots:
     void initTestCase();
     void signalSavesTitle_data();
     void signalSavesTitle();
+    void ignoredSignalStaysIgnored_data();
     void ignoredSignalStaysIgnored();
     void stuckLockEndsWithinBound_data();
     void stuckLockEndsWithinBound();
@@ -67,9 +68,9 @@ private slots:
 private:
 #ifdef Q_OS_UNIX
     // Starts the program offscreen with a settings store of its own and the
-    // given disposition of SIGINT, and waits until it handles SIGTERM and
-    // SIGHUP.
-    void start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt,
+    // given signal (0 for none) ignored, and waits until it handles SIGTERM
+    // and, unless ignored, SIGHUP.
+    void start(QProcess &program, const QTemporaryDir &home, int ignored,
                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     QString storedTitle(const QTemporaryDir &home) const;
     QString lockPath(const QTemporaryDir &home) const;
@@ -89,7 +90,7 @@ void TstSignalQuit::initTestCase()
 
 #ifdef Q_OS_UNIX
 
-void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ignoreInterrupt,
+void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, int ignored,
                           QProcess::ProcessChannelMode channels)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -98,11 +99,14 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ign
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     program.setProcessEnvironment(env);
     // Whatever this test inherited, the program starts as from a terminal
-    // (or, on request, as a background job of a script: SIGINT ignored).
-    program.setChildProcessModifier([ignoreInterrupt] {
-        std::signal(SIGINT, ignoreInterrupt ? SIG_IGN : SIG_DFL);
+    // (or, on request, as a background job of a script with SIGINT ignored,
+    // or under nohup with SIGHUP ignored).
+    program.setChildProcessModifier([ignored] {
+        std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGHUP, SIG_DFL);
+        if (ignored != 0)
+            std::signal(ignored, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -112,7 +116,7 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ign
     QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
     // The handler is in place once the kernel lists SIGTERM as caught; a
     // signal sent from then on waits in the socket until the loop runs.
-    const quint64 wanted = Bit(SIGTERM) | Bit(SIGHUP);
+    const quint64 wanted = Bit(SIGTERM) | (ignored == SIGHUP ? 0 : Bit(SIGHUP));
     QDeadlineTimer patience(20000);
     while ((SignalMask(program.processId(), "SigCgt") & wanted) != wanted && !patience.hasExpired()
            && program.state() == QProcess::Running)
@@ -155,7 +159,7 @@ void TstSignalQuit::signalSavesTitle()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
-    start(program, home, false);
+    start(program, home, 0);
     if (QTest::currentTestFailed())
         return;
 
@@ -170,22 +174,32 @@ void TstSignalQuit::signalSavesTitle()
 #endif
 }
 
+void TstSignalQuit::ignoredSignalStaysIgnored_data()
+{
+#ifdef Q_OS_UNIX
+    QTest::addColumn<int>("ignored");
+    QTest::newRow("SIGINT (a background job)") << int(SIGINT);
+    QTest::newRow("SIGHUP (nohup)") << int(SIGHUP);
+#endif
+}
+
 void TstSignalQuit::ignoredSignalStaysIgnored()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(int, ignored);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
-    start(program, home, true);
+    start(program, home, ignored);
     if (QTest::currentTestFailed())
         return;
     const qint64 pid = program.processId();
-    QVERIFY(SignalMask(pid, "SigIgn") & Bit(SIGINT));
-    QVERIFY(!(SignalMask(pid, "SigCgt") & Bit(SIGINT)));
+    QVERIFY(SignalMask(pid, "SigIgn") & Bit(ignored));
+    QVERIFY(!(SignalMask(pid, "SigCgt") & Bit(ignored)));
 
-    // Were SIGINT taken, its byte would reach the loop first and the exit
-    // status would be 130.
-    QVERIFY(::kill(static_cast<pid_t>(pid), SIGINT) == 0);
+    // Were the ignored signal taken, its byte would reach the loop first and
+    // the exit status would be 128 + it.
+    QVERIFY(::kill(static_cast<pid_t>(pid), ignored) == 0);
     QVERIFY(::kill(static_cast<pid_t>(pid), SIGTERM) == 0);
     QVERIFY2(program.waitForFinished(20000), "the program did not end on SIGTERM");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -223,7 +237,7 @@ void TstSignalQuit::stuckLockEndsWithinBound()
     }
 
     QProcess program;
-    start(program, home, false, QProcess::SeparateChannels);
+    start(program, home, 0, QProcess::SeparateChannels);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
@@ -252,7 +266,7 @@ void TstSignalQuit::lockFreedInTimeStoresTitle()
     QLockFile held(lockPath(home));
     QVERIFY(held.tryLock(0));
     QProcess program;
-    start(program, home, false, QProcess::SeparateChannels);
+    start(program, home, 0, QProcess::SeparateChannels);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
@@ -277,7 +291,7 @@ void TstSignalQuit::signalAfterLoopEndsProcess()
     QLockFile held(lockPath(home));
     QVERIFY(held.tryLock(0));
     QProcess program;
-    start(program, home, false, QProcess::SeparateChannels);
+    start(program, home, 0, QProcess::SeparateChannels);
     if (QTest::currentTestFailed())
         return;
     const qint64 pid = program.processId();
