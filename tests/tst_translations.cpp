@@ -229,6 +229,9 @@ private slots:
     void windowFitsEveryText();
 
     void germanEndToEnd();
+
+    void launcherTranslated_data() { tsFileComplete_data(); }
+    void launcherTranslated();
 };
 
 void TestTranslations::availableLanguages()
@@ -470,6 +473,45 @@ void TestTranslations::germanEndToEnd()
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
     QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+}
+
+void TestTranslations::launcherTranslated()
+{
+    QFETCH(QString, language);
+    QFile desktop(QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split(u'\n');
+    for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+        const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString &l) { return l.startsWith(prefix); });
+        QVERIFY2(line != lines.end(), qPrintable(prefix));
+        QVERIFY(line->size() > prefix.size() + 3);
+    }
+
+    // Every element of the AppStream summary and description exists in the
+    // language, so no store shows a description half in English.
+    QFile metainfo(
+        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::map<QString, int> english;
+    std::map<QString, int> translated;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const auto lang = xml.attributes().value(QStringLiteral("xml:lang"));
+        if (lang.isEmpty())
+            ++english[name];
+        else if (lang == language && !xml.readElementText().trimmed().isEmpty())
+            ++translated[name];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(english.size(), std::size_t(3));
+    QCOMPARE(translated, english);
 }
 
 QTEST_MAIN(TestTranslations)
