@@ -224,6 +224,7 @@ private slots:
     void chooseLanguage();
 
     void installAndRemove();
+    void systemLanguage();
 
     void windowFitsEveryText_data();
     void windowFitsEveryText();
@@ -351,6 +352,21 @@ void TestTranslations::installAndRemove()
     QVERIFY(InstallTranslations(QStringLiteral("ru")));
     QVERIFY(!InstallTranslations({}));
     QCOMPARE(QCoreApplication::translate(kContext, "Save"), QStringLiteral("Save"));
+}
+
+void TestTranslations::systemLanguage()
+{
+    // Run by ctest with the environment of a user's session (LANGUAGE, LANG)
+    // and the language the program should then speak.
+    if (!qEnvironmentVariableIsSet("TAMBERLUNE_EXPECTED_LANGUAGE"))
+        QSKIP("runs only with TAMBERLUNE_EXPECTED_LANGUAGE set");
+    const QString expected = qEnvironmentVariable("TAMBERLUNE_EXPECTED_LANGUAGE");
+    InstallTranslations(expected);
+    const QString wanted = QCoreApplication::translate(kContext, "Paste 2nd Data");
+    InstallTranslations({});
+
+    InstallSystemTranslations();
+    QCOMPARE(QCoreApplication::translate(kContext, "Paste 2nd Data"), wanted);
 }
 
 void TestTranslations::windowFitsEveryText_data()
