@@ -19,7 +19,7 @@ QString Translate(const char *text)
 QString DescribeSet(const char *name, const TimeList &times)
 {
     constexpr std::size_t kMedian = 3;
-    return Translate("%1: %2 times, median %3 s.")
+    return QCoreApplication::translate("TimesDistributionDialog", "%1: %2 times, median %3 s.")
         .arg(Translate(name))
         .arg(times.size())
         .arg(FormatFigure(GetStats(times)[kMedian]));
@@ -36,6 +36,6 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes)
         parts << DescribeSet(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Background"),
                              secondTimes);
     if (parts.isEmpty())
-        return Translate("No times pasted yet.");
+        return QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet.");
     return parts.join(u' ');
 }

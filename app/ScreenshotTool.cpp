@@ -10,6 +10,7 @@
 // keeps its title in a throw-away settings store.
 
 #include "app/TimesDistributionDialog.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallSystemTranslations();
 
     const QStringList args = QCoreApplication::arguments();
     const QString windowFile = args.value(1, QStringLiteral("docs/screenshot.png"));

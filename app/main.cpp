@@ -3,12 +3,14 @@
 
 #include "app/SignalQuit.h"
 #include "app/TimesDistributionDialog.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallSystemTranslations();
     QApplication::setApplicationName(QStringLiteral("Tamberlune"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAMBERLUNE_VERSION));

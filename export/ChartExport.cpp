@@ -13,15 +13,6 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace {
-
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("TimesDistributionDialog", text);
-}
-
-} // namespace
-
 QPixmap RenderToPixmap(QSize size, const std::function<void(QPainter &)> &paint)
 {
     QPixmap pixmap(size);
@@ -36,24 +27,31 @@ QPixmap RenderToPixmap(QSize size, const std::function<void(QPainter &)> &paint)
 
 QString DialogSavePrompts::askFileName(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, Translate("Save chart to disk"),
-                                        QDir::currentPath(), Translate("Images (*.png)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("TimesDistributionDialog", "Save chart to disk"),
+        QDir::currentPath(),
+        QCoreApplication::translate("TimesDistributionDialog", "Images (*.png)"));
 }
 
 bool DialogSavePrompts::confirmReplace(QWidget *parent, const QString &path)
 {
-    const QString text = Translate("%1 already exists.\nDo you want to replace it?")
-                             .arg(QDir::toNativeSeparators(path));
-    return QMessageBox::question(parent, Translate("Save chart to disk"), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    const QString text =
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "%1 already exists.\nDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(path));
+    return QMessageBox::question(
+               parent, QCoreApplication::translate("TimesDistributionDialog", "Save chart to disk"),
+               text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
 void DialogSavePrompts::reportFailure(QWidget *parent, const QString &path, const QString &reason)
 {
-    const QString text = Translate("The chart could not be saved to %1:\n%2")
+    const QString text = QCoreApplication::translate("TimesDistributionDialog",
+                                                     "The chart could not be saved to %1:\n%2")
                              .arg(QDir::toNativeSeparators(path), reason);
-    QMessageBox::warning(parent, Translate("Save chart to disk"), text);
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("TimesDistributionDialog", "Save chart to disk"), text);
 }
 
 QString CompletePngName(const QString &name)

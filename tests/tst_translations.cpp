@@ -1,0 +1,534 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "RecordingDevice.h"
+#include "app/TimesDistributionDialog.h"
+#include "app/Translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char *const kContext = "TimesDistributionDialog";
+
+const QStringList kLanguages{QStringLiteral("de"),   QStringLiteral("es"),    QStringLiteral("fr"),
+                             QStringLiteral("it"),   QStringLiteral("ja"),    QStringLiteral("ko"),
+                             QStringLiteral("pl"),   QStringLiteral("pt_BR"), QStringLiteral("ru"),
+                             QStringLiteral("zh_CN")};
+
+struct Message
+{
+    QString source;
+    QStringList translations; // one, or one per plural form
+    QString type; // "unfinished", "obsolete", "vanished" or empty
+    bool numerus = false;
+};
+
+struct TsFile
+{
+    QString language;
+    QString error;
+    std::map<QString, std::vector<Message>> contexts;
+};
+
+TsFile ReadTs(const QString &path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = file.errorString();
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == u"TS") {
+                ts.language = xml.attributes().value(QStringLiteral("language")).toString();
+            } else if (name == u"name") {
+                context = xml.readElementText();
+            } else if (name == u"message") {
+                message = {};
+                message.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+            } else if (name == u"source") {
+                message.source = xml.readElementText();
+            } else if (name == u"translation") {
+                message.type = xml.attributes().value(QStringLiteral("type")).toString();
+                if (!message.numerus)
+                    message.translations << xml.readElementText();
+            } else if (name == u"numerusform") {
+                message.translations << xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == u"message") {
+            ts.contexts[context].push_back(message);
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString();
+    return ts;
+}
+
+QString TsPath(const QString &language)
+{
+    return QStringLiteral(TAMBERLUNE_TS_DIR "/tamberlune_%1.ts").arg(language);
+}
+
+// The placeholders a text fills in, sorted: "%1", "%L2", "%n" ...
+QStringList Placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    for (const auto &match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The tags of a rich text in order, as "p", "/p", "br/" ..., attributes left out.
+QStringList Tags(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z]+)[^>]*?(/?)>"));
+    QStringList found;
+    for (const auto &match : tag.globalMatch(text))
+        found << match.captured(1) + match.captured(2) + match.captured(3);
+    return found;
+}
+
+// Answers no lookup, but remembers each text asked for in the dialog's
+// context, so a test sees every text the program passes to translate().
+class RecordingTranslator : public QTranslator
+{
+public:
+    QSet<QString> asked;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, kContext) == 0)
+            const_cast<RecordingTranslator *>(this)->asked.insert(QString::fromUtf8(sourceText));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A dialog with both data sets, its title as a first start shows it.
+std::unique_ptr<TimesDistributionDialog> MakeDialog()
+{
+    QSettings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune")).clear();
+    auto dialog = std::make_unique<TimesDistributionDialog>();
+    dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Main,
+                           {9.87f, 11.2f, 10.5f, 12.25f, 10.01f, 13.3f, 11.75f});
+    dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Second,
+                           {12.5f, 14.1f, 13.2f, 15.8f, 12.9f, 16.4f});
+    return dialog;
+}
+
+RecordingDevice::Record RecordPaint(TimesDistributionDialog &dialog, QSize size)
+{
+    RecordingDevice device(size);
+    QPainter painter(&device);
+    dialog.Paint(painter);
+    painter.end();
+    return device.record();
+}
+
+struct PanelRow
+{
+    QString text;
+    qreal left = 0;
+    qreal right = 0; // where the drawn text ends
+};
+
+// The rows of the statistics panel: the 12 pt texts that are no tick label.
+// A row in two scripts (a Chinese label, Latin figures) reaches the device in
+// one piece per font, so the pieces on one baseline are joined.
+QList<PanelRow> PanelRows(const RecordingDevice::Record &record)
+{
+    QList<PanelRow> rows;
+    qreal baseline = -1;
+    for (const auto &text : record.texts) {
+        if (text.font.pointSize() != 12 || text.font.bold())
+            continue;
+        const qreal right =
+            text.baseline.x() + QFontMetricsF(text.font).horizontalAdvance(text.text);
+        if (rows.isEmpty() || text.baseline.y() != baseline) {
+            rows.append({text.text, text.baseline.x(), right});
+            baseline = text.baseline.y();
+        } else {
+            rows.back().text += text.text;
+            rows.back().right = std::max(rows.back().right, right);
+        }
+    }
+    return rows;
+}
+
+// The width a control has for its text: a button's and a check box's
+// contents as the style lays them out, a label's contents rectangle.
+int TextRoom(const QWidget *widget)
+{
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        option.text = button->text();
+    const QStyle *style = widget->style();
+    if (qobject_cast<const QCheckBox *>(widget))
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, widget).width();
+    if (qobject_cast<const QPushButton *>(widget))
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, widget).width();
+    return widget->contentsRect().width();
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { InstallTranslations({}); }
+
+    void availableLanguages();
+
+    void tsFileComplete_data();
+    void tsFileComplete();
+
+    void everyTextAskedForIsTranslated();
+
+    void chooseLanguage_data();
+    void chooseLanguage();
+
+    void installAndRemove();
+    void systemLanguage();
+
+    void windowFitsEveryText_data();
+    void windowFitsEveryText();
+
+    void germanEndToEnd();
+
+    void launcherTranslated_data() { tsFileComplete_data(); }
+    void launcherTranslated();
+};
+
+void TestTranslations::availableLanguages()
+{
+    QCOMPARE(AvailableLanguages(), kLanguages);
+}
+
+void TestTranslations::tsFileComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::tsFileComplete()
+{
+    QFETCH(QString, language);
+    const TsFile ts = ReadTs(TsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QCOMPARE(ts.language, language);
+    QCOMPARE(ts.contexts.size(), std::size_t(1));
+    const auto context = ts.contexts.find(QString::fromLatin1(kContext));
+    QVERIFY(context != ts.contexts.end());
+    QVERIFY(!context->second.empty());
+
+    for (const Message &message : context->second) {
+        const QByteArray where = message.source.left(60).toUtf8();
+        QVERIFY2(message.type.isEmpty(), where + " is " + message.type.toUtf8());
+        QVERIFY2(!message.translations.isEmpty(), where);
+        for (const QString &translation : message.translations) {
+            QVERIFY2(!translation.trimmed().isEmpty(), where);
+            QCOMPARE(Placeholders(translation), Placeholders(message.source));
+            QCOMPARE(Tags(translation), Tags(message.source));
+            // Entities of the tool tips stay entities, so the text is still
+            // rich text as Qt reads it.
+            if (Qt::mightBeRichText(message.source))
+                QVERIFY2(Qt::mightBeRichText(translation), where);
+            QCOMPARE(translation.count(u'\n'), message.source.count(u'\n'));
+        }
+        // Names cubers use untranslated stay as they are.
+        for (const QString &term :
+             {QStringLiteral("MoXAO5"), QStringLiteral("MoXAo5"), QStringLiteral("AO5")}) {
+            if (message.source.contains(term))
+                QVERIFY2(message.translations.first().contains(term), where);
+        }
+    }
+}
+
+void TestTranslations::everyTextAskedForIsTranslated()
+{
+    // The texts of the window, the chart and the screen-reader description, as
+    // the program asks for them: a text that lupdate cannot see in the sources
+    // is missing from the files and shows in English.
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    {
+        auto dialog = MakeDialog();
+        RecordPaint(*dialog, {800, 400});
+    }
+    QCoreApplication::removeTranslator(&recorder);
+    QVERIFY(recorder.asked.contains(QStringLiteral("Best")));
+    QVERIFY(recorder.asked.contains(QStringLiteral("Paste 2nd Data")));
+
+    for (const QString &language : kLanguages) {
+        TsFile ts = ReadTs(TsPath(language));
+        QSet<QString> sources;
+        for (const Message &message : ts.contexts[QString::fromLatin1(kContext)])
+            sources.insert(message.source);
+        for (const QString &text : std::as_const(recorder.asked))
+            QVERIFY2(sources.contains(text), qPrintable(language + QStringLiteral(": ") + text));
+    }
+}
+
+void TestTranslations::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    auto row = [](const char *name, QStringList ui, const char *chosen) {
+        QTest::newRow(name) << ui << QString::fromLatin1(chosen);
+    };
+    // As QLocale::system().uiLanguages() lists them for LANGUAGE=de and the like.
+    row("German", {"de", "de-Latn-DE", "de-DE"}, "de");
+    row("region first", {"fr-CA", "fr-Latn-CA", "fr"}, "fr");
+    row("first spoken of several", {"nl", "nl-Latn-NL", "nl-NL", "ja", "ja-JP"}, "ja");
+    row("English first wins", {"en-US", "en", "de"}, "");
+    row("British English", {"en-GB", "de"}, "");
+    row("Brazilian Portuguese", {"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR");
+    row("European Portuguese", {"pt-PT", "pt"}, "pt_BR");
+    row("Simplified Chinese", {"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN");
+    row("Chinese", {"zh"}, "zh_CN");
+    row("Traditional Chinese is not Simplified", {"zh-TW", "zh-Hant-TW"}, "");
+    row("Traditional Chinese, then Japanese", {"zh-TW", "ja"}, "ja");
+    row("Korean", {"ko-KR", "ko-Kore-KR", "ko"}, "ko");
+    row("Russian", {"ru-RU"}, "ru");
+    row("C locale", {"C"}, "");
+    row("C, then Polish", {"C", "pl"}, "pl");
+    row("unknown only", {"nl", "sv"}, "");
+    row("none", {}, "");
+}
+
+void TestTranslations::chooseLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChooseLanguage(uiLanguages), chosen);
+}
+
+void TestTranslations::installAndRemove()
+{
+    QVERIFY(InstallTranslations(QStringLiteral("fr")));
+    QCOMPARE(QCoreApplication::translate(kContext, "Save"), QStringLiteral("Enregistrer"));
+    // A second call replaces the first: no French text is left behind.
+    QVERIFY(InstallTranslations(QStringLiteral("pl")));
+    QCOMPARE(QCoreApplication::translate(kContext, "Save"), QStringLiteral("Zapisz"));
+    QVERIFY(!InstallTranslations(QStringLiteral("xx")));
+    QCOMPARE(QCoreApplication::translate(kContext, "Save"), QStringLiteral("Save"));
+    QVERIFY(InstallTranslations(QStringLiteral("ru")));
+    QVERIFY(!InstallTranslations({}));
+    QCOMPARE(QCoreApplication::translate(kContext, "Save"), QStringLiteral("Save"));
+}
+
+void TestTranslations::systemLanguage()
+{
+    // Run by ctest with the environment of a user's session (LANGUAGE, LANG)
+    // and the language the program should then speak.
+    if (!qEnvironmentVariableIsSet("TAMBERLUNE_EXPECTED_LANGUAGE"))
+        QSKIP("runs only with TAMBERLUNE_EXPECTED_LANGUAGE set");
+    const QString expected = qEnvironmentVariable("TAMBERLUNE_EXPECTED_LANGUAGE");
+    InstallTranslations(expected);
+    const QString wanted = QCoreApplication::translate(kContext, "Paste 2nd Data");
+    InstallTranslations({});
+
+    InstallSystemTranslations();
+    QCOMPARE(QCoreApplication::translate(kContext, "Paste 2nd Data"), wanted);
+}
+
+void TestTranslations::windowFitsEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::windowFitsEveryText()
+{
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(language), !language.isEmpty());
+    auto dialog = MakeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // Each control, at the window's initial size, is wide enough for its
+    // text in the font it draws it with.
+    int controls = 0;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        QString text;
+        int room = TextRoom(widget);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            text = edit->text();
+            const QMargins margins = edit->textMargins();
+            // A frame of 2 px and the line edit's inner margin on each side.
+            room -= margins.left() + margins.right() + 2 * 2 + 2 * 2;
+        } else
+            continue;
+        ++controls;
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(needed <= room,
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                .arg(widget->objectName(), text)
+                                .arg(needed)
+                                .arg(room)));
+        QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                 qPrintable(widget->objectName()));
+    }
+    QCOMPARE(controls, 12);
+
+    // The chart area keeps most of the window.
+    const QWidget *display = dialog->findChild<QWidget *>(QStringLiteral("display"));
+    QVERIFY2(display->width() > dialog->width() / 2, qPrintable(QString::number(display->width())));
+
+    // The panel's rows, drawn with their translated labels, end inside the
+    // card also where the widest row has pushed the panel left.
+    for (const int width : {800, 320, 220}) {
+        const auto rows = PanelRows(RecordPaint(*dialog, {width, 400}));
+        QCOMPARE(rows.size(), 10);
+        for (const PanelRow &row : rows)
+            QVERIFY2(row.right <= width - 9, qPrintable(row.text));
+    }
+}
+
+void TestTranslations::germanEndToEnd()
+{
+    QVERIFY(InstallTranslations(QStringLiteral("de")));
+    auto dialog = MakeDialog();
+    auto text = [&](const char *name) {
+        const QString objectName = QString::fromLatin1(name);
+        if (auto *button = dialog->findChild<QAbstractButton *>(objectName))
+            return button->text();
+        if (auto *label = dialog->findChild<QLabel *>(objectName))
+            return label->text();
+        return dialog->findChild<QLineEdit *>(objectName)->text();
+    };
+    QCOMPARE(text("nameEdit"), QStringLiteral("Diagrammtitel"));
+    QCOMPARE(text("label"), QStringLiteral("Detailgrad"));
+    QCOMPARE(text("label_2"), QStringLiteral("Kürzen"));
+    QCOMPARE(text("showStatsCheck"), QStringLiteral("Statistik anzeigen"));
+    QCOMPARE(text("pasteButton"), QStringLiteral("Daten einfügen"));
+    QCOMPARE(text("colorButton"), QStringLiteral("Farbe"));
+    QCOMPARE(text("showQuartiles"), QStringLiteral("Quartile"));
+    QCOMPARE(text("pasteButton_2"), QStringLiteral("2. Datensatz einfügen"));
+    QCOMPARE(text("clipboardButton"), QStringLiteral("In die Zwischenablage"));
+    QCOMPARE(text("saveButton"), QStringLiteral("Speichern"));
+    QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("sigmaSlider"))
+                ->toolTip()
+                .contains(QStringLiteral("Detailgrad:</span>")));
+
+    QString caption;
+    dialog->setColorPicker([&caption](const QColor &, QWidget *, const QString &title) {
+        caption = title;
+        return QColor();
+    });
+    dialog->findChild<QPushButton *>(QStringLiteral("colorButton"))->click();
+    QCOMPARE(caption, QStringLiteral("Hauptfarbe des Diagramms wählen"));
+    dialog->findChild<QPushButton *>(QStringLiteral("colorButton_2"))->click();
+    QCOMPARE(caption, QStringLiteral("Zweitfarbe des Diagramms wählen"));
+
+    // The exported chart: the title as a first start shows it, and both
+    // blocks of the panel with German labels; "MoXAo5" stays.
+    const auto record = RecordPaint(*dialog, {800, 400});
+    QStringList labels;
+    for (const auto &row : PanelRows(record))
+        labels << row.text.section(QStringLiteral(": "), 0, 0);
+    const QStringList block{QStringLiteral("Beste"), QStringLiteral("Schlechteste"),
+                            QStringLiteral("Durchschnitt"), QStringLiteral("Median"),
+                            QStringLiteral("MoXAo5")};
+    QCOMPARE(labels, block + block);
+    QVERIFY(std::any_of(record.texts.begin(), record.texts.end(),
+                        [](const auto &t) { return t.text == u"DIAGRAMMTITEL"; }));
+    // Times keep the decimal point the timers write.
+    QVERIFY(PanelRows(record).first().text.startsWith(QStringLiteral("Beste: 9.87")));
+
+    // Qt's own dialogs speak German too.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                       + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translation is not installed (Debian: qt6-translations-l10n)");
+    QVERIFY(QCoreApplication::translate("QColorDialog", "&Basic colors")
+            != QStringLiteral("&Basic colors"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+}
+
+void TestTranslations::launcherTranslated()
+{
+    QFETCH(QString, language);
+    QFile desktop(QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split(u'\n');
+    for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+        const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString &l) { return l.startsWith(prefix); });
+        QVERIFY2(line != lines.end(), qPrintable(prefix));
+        QVERIFY(line->size() > prefix.size() + 3);
+    }
+
+    // Every element of the AppStream summary and description exists in the
+    // language, so no store shows a description half in English.
+    QFile metainfo(
+        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::map<QString, int> english;
+    std::map<QString, int> translated;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const auto lang = xml.attributes().value(QStringLiteral("xml:lang"));
+        if (lang.isEmpty())
+            ++english[name];
+        else if (lang == language && !xml.readElementText().trimmed().isEmpty())
+            ++translated[name];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(english.size(), std::size_t(3));
+    QCOMPARE(translated, english);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

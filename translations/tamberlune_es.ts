@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>TimesDistributionDialog</name>
+    <message>
+        <source>%1: %2 times, median %3 s.</source>
+        <translation>%1: número de tiempos %2, mediana %3 s.</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Primer plano</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>No times pasted yet.</source>
+        <translation>Todavía no se han pegado tiempos.</translation>
+    </message>
+    <message>
+        <source>Solve time distribution chart</source>
+        <translation>Gráfico de la distribución de tiempos de resolución</translation>
+    </message>
+    <message>
+        <source>Choose the main chart color</source>
+        <translation>Elegir el color principal del gráfico</translation>
+    </message>
+    <message>
+        <source>Choose the secondary chart color</source>
+        <translation>Elegir el color secundario del gráfico</translation>
+    </message>
+    <message>
+        <source>Tamberlune</source>
+        <translation>Tamberlune</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Chart Title</source>
+        <translation>Título del gráfico</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nivel de detalle:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicador de la varianza de las muestras actuales, con el que se calcula el núcleo gaussiano de la estimación de densidad. En la práctica, estrecha o ensancha el «ancho» de cada dato, y el resultado queda más o menos suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;En un extremo, cada muestra genera su propio pico; en el otro, queda una mancha sin forma. Un valor razonable en el medio es la mejor manera de «buscar estructura» en los datos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Recortar los resultados lentos:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Quita los valores atípicos del extremo lento de la distribución&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Calcula las estadísticas habituales de las distribuciones. El MoXAO5 divide los datos en orden, calcula valores AO5 estrictos y luego los promedia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Stats</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Paste data</source>
+        <translation>Pegar datos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the foreground distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cambiar el color de la distribución en primer plano&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25%, 50% y 75% (el valor es el área bajo la curva, que suma 100%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Quartiles</source>
+        <translation>Cuartiles</translation>
+    </message>
+    <message>
+        <source>Paste 2nd Data</source>
+        <translation>Pegar 2.º conjunto</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the background distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cambiar el color de la distribución de fondo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy current screenshot to clipboard. Then paste it in your favorite software, discord, or other digital content processor that accepts images. Note: data is raster and depends on the resolution of the current screen and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copia la imagen actual al portapapeles. Después puedes pegarla en tu programa favorito, en Discord o en cualquier otra aplicación que acepte imágenes. Nota: la imagen es un mapa de bits y depende de la resolución de la pantalla actual y del tamaño de la ventana.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save current image to disk. Note that size is dependent on screen resolution and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarda la imagen actual en el disco. Ten en cuenta que el tamaño depende de la resolución de la pantalla y del tamaño de la ventana.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Peor</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>MoXAo5</source>
+        <translation>MoXAo5</translation>
+    </message>
+    <message>
+        <source>Save chart to disk</source>
+        <translation>Guardar el gráfico en el disco</translation>
+    </message>
+    <message>
+        <source>Images (*.png)</source>
+        <translation>Imágenes (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar el gráfico en %1:
+%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>TimesDistributionDialog</name>
+    <message>
+        <source>%1: %2 times, median %3 s.</source>
+        <translation>%1&#xa0;: nombre de temps %2, médiane %3 s.</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>No times pasted yet.</source>
+        <translation>Aucun temps collé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Solve time distribution chart</source>
+        <translation>Graphique de la distribution des temps de résolution</translation>
+    </message>
+    <message>
+        <source>Choose the main chart color</source>
+        <translation>Choisir la couleur principale du graphique</translation>
+    </message>
+    <message>
+        <source>Choose the secondary chart color</source>
+        <translation>Choisir la couleur secondaire du graphique</translation>
+    </message>
+    <message>
+        <source>Tamberlune</source>
+        <translation>Tamberlune</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si celui-ci n’est pas clair, j’ai bien peur que les autres options soient plutôt obscures...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Chart Title</source>
+        <translation>Titre du graphique</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Niveau de détail&#xa0;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicateur de la variance des échantillons actuels, utilisé pour calculer le noyau gaussien de l’estimation de densité. En pratique, il rétrécit ou élargit la «&#xa0;largeur&#xa0;» de chaque point de données, ce qui donne un résultat plus ou moins lisse. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;À un extrême, chaque échantillon produit son propre pic&#xa0;; à l’autre, on obtient une masse informe. Trouver une valeur raisonnable entre les deux est le meilleur moyen de «&#xa0;chercher une structure&#xa0;» dans les données. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Rognage</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Rogner les résultats lents&#xa0;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Retire les valeurs aberrantes du côté lent de la distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Calcule les statistiques usuelles des distributions. Le MoXAO5 découpe les données dans l’ordre, calcule des valeurs AO5 strictes, puis en fait la moyenne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Stats</source>
+        <translation>Afficher les stats</translation>
+    </message>
+    <message>
+        <source>Paste data</source>
+        <translation>Coller les données</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the foreground distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Changer la couleur de la distribution au premier plan&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Affiche les lignes cumulées à 25%, 50% et 75% (la valeur est l’aire sous la courbe, qui totalise 100%). Avec un niveau de détail élevé (lignes très irrégulières et pics), le calcul devient hasardeux.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Quartiles</source>
+        <translation>Quartiles</translation>
+    </message>
+    <message>
+        <source>Paste 2nd Data</source>
+        <translation>Coller le 2e jeu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the background distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Changer la couleur de la distribution en arrière-plan&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy current screenshot to clipboard. Then paste it in your favorite software, discord, or other digital content processor that accepts images. Note: data is raster and depends on the resolution of the current screen and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copie l’image actuelle dans le presse-papiers. Collez-la ensuite dans votre logiciel préféré, dans Discord ou dans toute autre application qui accepte les images. Remarque&#xa0;: l’image est matricielle et dépend de la résolution de l’écran actuel et de la taille de la fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To Clipboard</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save current image to disk. Note that size is dependent on screen resolution and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistre l’image actuelle sur le disque. Sa taille dépend de la résolution de l’écran et de la taille de la fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Pire</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>MoXAo5</source>
+        <translation>MoXAo5</translation>
+    </message>
+    <message>
+        <source>Save chart to disk</source>
+        <translation>Enregistrer le graphique sur le disque</translation>
+    </message>
+    <message>
+        <source>Images (*.png)</source>
+        <translation>Images (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1:
+%2</source>
+        <translation>Impossible d’enregistrer le graphique dans %1&#xa0;:
+%2</translation>
+    </message>
+</context>
+</TS>

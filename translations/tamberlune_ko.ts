@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>TimesDistributionDialog</name>
+    <message>
+        <source>%1: %2 times, median %3 s.</source>
+        <translation>%1: 기록 %2개, 중앙값 %3초.</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>전경</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>No times pasted yet.</source>
+        <translation>아직 붙여 넣은 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Solve time distribution chart</source>
+        <translation>솔브 기록 분포 차트</translation>
+    </message>
+    <message>
+        <source>Choose the main chart color</source>
+        <translation>차트 기본 색상 선택</translation>
+    </message>
+    <message>
+        <source>Choose the secondary chart color</source>
+        <translation>차트 보조 색상 선택</translation>
+    </message>
+    <message>
+        <source>Tamberlune</source>
+        <translation>Tamberlune</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Chart Title</source>
+        <translation>차트 제목</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>세부 수준</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 &amp;quot;폭&amp;quot;을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 &amp;quot;구조를 찾는&amp;quot; 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;느린 기록 잘라내기:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;분포의 느린 쪽 끝에 있는 이상값을 제거합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;분포의 일반적인 통계를 계산합니다. MoXAO5는 데이터를 순서대로 나누어 엄격한 AO5 값을 계산한 다음 그 평균을 냅니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Stats</source>
+        <translation>통계 표시</translation>
+    </message>
+    <message>
+        <source>Paste data</source>
+        <translation>데이터 붙여넣기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the foreground distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;전경 분포의 색상 변경&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;25%, 50%, 75% 누적선을 표시합니다(값은 곡선 아래 면적이며, 합계는 100%입니다). 세부 수준이 높으면(매우 들쭉날쭉한 선과 봉우리) 계산이 불확실해집니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Quartiles</source>
+        <translation>사분위수</translation>
+    </message>
+    <message>
+        <source>Paste 2nd Data</source>
+        <translation>두 번째 데이터 붙여넣기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change color of the background distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;배경 분포의 색상 변경&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy current screenshot to clipboard. Then paste it in your favorite software, discord, or other digital content processor that accepts images. Note: data is raster and depends on the resolution of the current screen and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;현재 이미지를 클립보드에 복사합니다. 그런 다음 좋아하는 프로그램, Discord 또는 이미지를 받는 다른 앱에 붙여 넣으세요. 참고: 이미지는 래스터 형식이며 현재 화면의 해상도와 창 크기에 따라 달라집니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To Clipboard</source>
+        <translation>클립보드로</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save current image to disk. Note that size is dependent on screen resolution and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;현재 이미지를 디스크에 저장합니다. 크기는 화면 해상도와 창 크기에 따라 달라집니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>최고</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>최저</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>평균</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>중앙값</translation>
+    </message>
+    <message>
+        <source>MoXAo5</source>
+        <translation>MoXAo5</translation>
+    </message>
+    <message>
+        <source>Save chart to disk</source>
+        <translation>차트를 디스크에 저장</translation>
+    </message>
+    <message>
+        <source>Images (*.png)</source>
+        <translation>이미지 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1:
+%2</source>
+        <translation>차트를 %1에 저장하지 못했습니다:
+%2</translation>
+    </message>
+</context>
+</TS>
