@@ -10,8 +10,16 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
+#include <QStringList>
+#include <QSvgGenerator>
+
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -20,9 +28,126 @@ QString Translate(const char *text)
     return QCoreApplication::translate("TimesDistributionDialog", text);
 }
 
+struct FormatEntry
+{
+    ChartFormat format;
+    const char *suffix;
+    const char *filter;
+};
+
+// The save dialog's filters, PNG first as it always was.
+constexpr std::array<FormatEntry, 3> kFormats{{
+    {ChartFormat::Png, ".png", QT_TRANSLATE_NOOP("TimesDistributionDialog", "PNG image (*.png)")},
+    {ChartFormat::Svg, ".svg", QT_TRANSLATE_NOOP("TimesDistributionDialog", "SVG image (*.svg)")},
+    {ChartFormat::Pdf, ".pdf",
+     QT_TRANSLATE_NOOP("TimesDistributionDialog", "PDF document (*.pdf)")},
+}};
+
+const FormatEntry &EntryOf(ChartFormat format)
+{
+    for (const FormatEntry &entry : kFormats) {
+        if (entry.format == format)
+            return entry;
+    }
+    return kFormats.front();
+}
+
+// Point sizes of the chart's fonts turn into pixels by the device's logical
+// resolution; a vector file laid out at another one would set its texts
+// larger or smaller against the lines than the screen does.
+int ScreenDpi()
+{
+    return QPixmap(1, 1).logicalDpiY();
+}
+
+// A PDF whose unit is the point, so that a chart pixel is exactly one point,
+// while fonts are sized at the screen's resolution as on a pixmap.
+class ChartPdfWriter final : public QPdfWriter
+{
+public:
+    ChartPdfWriter(QIODevice *device, int dpi)
+        : QPdfWriter(device)
+        , fontDpi(dpi)
+    {}
+
+protected:
+    int metric(PaintDeviceMetric id) const override
+    {
+        if (id == PdmDpiX || id == PdmDpiY)
+            return fontDpi;
+        return QPdfWriter::metric(id);
+    }
+
+private:
+    int fontDpi;
+};
+
+// Sets the painter up so that the chart sees a viewport of `size` while the
+// device receives it `scale` times larger.
+void PaintScaled(QPainter &painter, QSize size, qreal scale, bool scaleByWorld,
+                 const ChartPaint &paint)
+{
+    painter.setViewport(QRect(QPoint(0, 0), size));
+    painter.setWindow(QRect(QPoint(0, 0), size));
+    if (scaleByWorld && scale != 1.0)
+        painter.scale(scale, scale);
+    paint(painter);
+}
+
+QSize ScaledSize(QSize size, qreal scale)
+{
+    return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
+}
+
+bool WriteSvg(QIODevice &device, QSize size, qreal scale, const ChartPaint &paint)
+{
+    const QSize canvas = ScaledSize(size, scale);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(canvas);
+    generator.setViewBox(QRect(QPoint(0, 0), canvas));
+    generator.setResolution(ScreenDpi());
+    generator.setTitle(QStringLiteral("Tamberlune"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintScaled(painter, size, scale, true, paint);
+    return painter.end();
+}
+
+bool WritePdf(QIODevice &device, QSize size, qreal scale, const ChartPaint &paint)
+{
+    const QSize canvas = ScaledSize(size, scale);
+    ChartPdfWriter writer(&device, ScreenDpi());
+    writer.setResolution(72);
+    writer.setCreator(QStringLiteral("Tamberlune"));
+    const QPageSize page(canvas, QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(
+        QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    PaintScaled(painter, size, scale, true, paint);
+    return painter.end();
+}
+
 } // namespace
 
-QPixmap RenderToPixmap(QSize size, const std::function<void(QPainter &)> &paint)
+QString ChartSuffix(ChartFormat format)
+{
+    return QString::fromLatin1(EntryOf(format).suffix);
+}
+
+std::optional<ChartFormat> ChartFormatOfName(const QString &name)
+{
+    for (const FormatEntry &entry : kFormats) {
+        if (name.endsWith(QLatin1String(entry.suffix), Qt::CaseSensitive))
+            return entry.format;
+    }
+    return std::nullopt;
+}
+
+QPixmap RenderToPixmap(QSize size, const ChartPaint &paint)
 {
     QPixmap pixmap(size);
     pixmap.setMask(QBitmap());
@@ -34,10 +159,36 @@ QPixmap RenderToPixmap(QSize size, const std::function<void(QPainter &)> &paint)
     return pixmap;
 }
 
+QPixmap RenderToPixmap(QSize size, qreal scale, const ChartPaint &paint)
+{
+    if (scale == 1.0)
+        return RenderToPixmap(size, paint);
+    QPixmap pixmap(ScaledSize(size, scale));
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.setMask(QBitmap());
+    pixmap.fill(Qt::transparent);
+    {
+        // The painter of a pixmap with a ratio reports the device pixels as
+        // its viewport; the chart lays itself out by the viewport.
+        QPainter painter(&pixmap);
+        PaintScaled(painter, size, scale, false, paint);
+    }
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
 QString DialogSavePrompts::askFileName(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, Translate("Save chart to disk"),
-                                        QDir::currentPath(), Translate("Images (*.png)"));
+    QStringList filters;
+    for (const FormatEntry &entry : kFormats)
+        filters << Translate(entry.filter);
+    QString selected = filters.front();
+    const QString name =
+        QFileDialog::getSaveFileName(parent, Translate("Save chart to disk"), QDir::currentPath(),
+                                     filters.join(QStringLiteral(";;")), &selected);
+    const auto index = filters.indexOf(selected);
+    format = kFormats.at(index < 0 ? 0 : static_cast<std::size_t>(index)).format;
+    return name;
 }
 
 bool DialogSavePrompts::confirmReplace(QWidget *parent, const QString &path)
@@ -63,6 +214,22 @@ QString CompletePngName(const QString &name)
     return name + QStringLiteral(".png");
 }
 
+QString CompleteChartName(const QString &name, ChartFormat chosen)
+{
+    if (ChartFormatOfName(name))
+        return name;
+    return name + ChartSuffix(chosen);
+}
+
+QString WriteFailureReason(const QFileDevice &file, const QString &fallback)
+{
+    // An encoder that meets a failed write only knows that it failed ("Unknown
+    // error"); the file keeps the system's reason for it.
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+        return file.errorString();
+    return fallback;
+}
+
 bool WritePng(const QPixmap &image, const QString &path, QString *error)
 {
     // The image goes to a temporary file that replaces the target only once it
@@ -74,7 +241,7 @@ bool WritePng(const QPixmap &image, const QString &path, QString *error)
     }
     QImageWriter writer(&file, "png");
     if (!writer.write(image.toImage())) {
-        *error = writer.errorString();
+        *error = WriteFailureReason(file, writer.errorString());
         file.cancelWriting();
         return false;
     }
@@ -85,7 +252,37 @@ bool WritePng(const QPixmap &image, const QString &path, QString *error)
     return true;
 }
 
-bool SaveChart(QWidget *parent, SavePrompts &prompts, const std::function<QPixmap()> &render)
+bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &paint,
+                const QString &path, QString *error)
+{
+    if (format == ChartFormat::Png)
+        return WritePng(RenderToPixmap(size, scale, paint), path, error);
+
+    if (size.isEmpty()) {
+        *error = Translate("The chart has no area to draw.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const bool drawn = format == ChartFormat::Svg ? WriteSvg(file, size, scale, paint)
+                                                  : WritePdf(file, size, scale, paint);
+    if (!drawn || file.error() != QFileDevice::NoError) {
+        *error = WriteFailureReason(file, Translate("The file could not be written."));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
+               const ChartPaint &paint)
 {
     const QString chosen = prompts.askFileName(parent);
     if (chosen.isEmpty())
@@ -93,13 +290,13 @@ bool SaveChart(QWidget *parent, SavePrompts &prompts, const std::function<QPixma
 
     // The file dialog confirmed the name as typed; a completed name that is
     // already taken has not been confirmed yet.
-    const QString path = CompletePngName(chosen);
+    const QString path = CompleteChartName(chosen, prompts.chosenFormat());
     if (path != chosen && QFileInfo::exists(path) && !prompts.confirmReplace(parent, path))
         return false;
 
-    const QPixmap image = render();
     QString error;
-    if (!WritePng(image, path, &error)) {
+    const ChartFormat format = ChartFormatOfName(path).value_or(ChartFormat::Png);
+    if (!WriteChart(format, size, scale, paint, path, &error)) {
         prompts.reportFailure(parent, path, error);
         return false;
     }
