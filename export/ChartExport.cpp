@@ -4,6 +4,7 @@
 #include "export/ChartExport.h"
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
@@ -99,36 +101,85 @@ QSize ScaledSize(QSize size, qreal scale)
     return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
 }
 
-bool WriteSvg(QIODevice &device, QSize size, qreal scale, const ChartPaint &paint)
+std::optional<QByteArray> SvgBytes(QSize size, qreal scale, const ChartPaint &paint)
 {
     const QSize canvas = ScaledSize(size, scale);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setSize(canvas);
-    generator.setViewBox(QRect(QPoint(0, 0), canvas));
-    generator.setResolution(ScreenDpi());
-    generator.setTitle(QStringLiteral("Tamberlune"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    PaintScaled(painter, size, scale, true, paint);
-    return painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(canvas);
+        generator.setViewBox(QRect(QPoint(0, 0), canvas));
+        generator.setResolution(ScreenDpi());
+        generator.setTitle(QStringLiteral("Tamberlune"));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return std::nullopt;
+        PaintScaled(painter, size, scale, true, paint);
+        if (!painter.end())
+            return std::nullopt;
+    }
+    // The generator gives the canvas in millimetres at its resolution, which
+    // viewers turn back into pixels at 90 or 96 per inch as they please; in
+    // pixels the file shows at exactly the chart's size everywhere.
+    QByteArray bytes = buffer.data();
+    static const QRegularExpression kMillimetres(
+        QStringLiteral(R"(<svg width="[0-9.]+mm" height="[0-9.]+mm")"));
+    const QString header =
+        QStringLiteral(R"(<svg width="%1" height="%2")").arg(canvas.width()).arg(canvas.height());
+    const QRegularExpressionMatch match = kMillimetres.match(QString::fromLatin1(bytes.left(400)));
+    if (match.hasMatch())
+        bytes.replace(match.capturedStart(), match.capturedLength(), header.toLatin1());
+    return bytes;
 }
 
-bool WritePdf(QIODevice &device, QSize size, qreal scale, const ChartPaint &paint)
+std::optional<QByteArray> PdfBytes(QSize size, qreal scale, const ChartPaint &paint)
 {
     const QSize canvas = ScaledSize(size, scale);
-    ChartPdfWriter writer(&device, ScreenDpi());
-    writer.setResolution(72);
-    writer.setCreator(QStringLiteral("Tamberlune"));
-    const QPageSize page(canvas, QString(), QPageSize::ExactMatch);
-    writer.setPageLayout(
-        QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        ChartPdfWriter writer(&buffer, ScreenDpi());
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Tamberlune"));
+        const QPageSize page(canvas, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(
+            QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return std::nullopt;
+        PaintScaled(painter, size, scale, true, paint);
+        if (!painter.end())
+            return std::nullopt;
+    }
+    return buffer.data();
+}
+
+// Encoded in memory first: the writers of Qt ignore short writes, which on a
+// full disk would leave a truncated file to be committed in place of the old.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
         return false;
-    PaintScaled(painter, size, scale, true, paint);
-    return painter.end();
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            *error = WriteFailureReason(file, Translate("The file could not be written."));
+            file.cancelWriting();
+            return false;
+        }
+        done += written;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -234,22 +285,14 @@ bool WritePng(const QPixmap &image, const QString &path, QString *error)
 {
     // The image goes to a temporary file that replaces the target only once it
     // is complete, so a failed write never leaves a truncated chart behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image.toImage())) {
-        *error = WriteFailureReason(file, writer.errorString());
-        file.cancelWriting();
+        *error = writer.errorString();
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, buffer.data(), error);
 }
 
 bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &paint,
@@ -262,23 +305,13 @@ bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &p
         *error = Translate("The chart has no area to draw.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    const std::optional<QByteArray> bytes =
+        format == ChartFormat::Svg ? SvgBytes(size, scale, paint) : PdfBytes(size, scale, paint);
+    if (!bytes) {
+        *error = Translate("The chart could not be drawn.");
         return false;
     }
-    const bool drawn = format == ChartFormat::Svg ? WriteSvg(file, size, scale, paint)
-                                                  : WritePdf(file, size, scale, paint);
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        *error = WriteFailureReason(file, Translate("The file could not be written."));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, *bytes, error);
 }
 
 bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
