@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -411,16 +412,16 @@ std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QSt
 
 QSize DefaultChartSize()
 {
-    // The window's own form, laid out as a new window lays it out; the
-    // dialog class itself would read and store the user's settings.
+    // The window's own form, laid out at the window's first size as showing
+    // it would lay it out, without a window on any screen; the dialog class
+    // itself would read and store the user's settings.
     QDialog dialog;
-    dialog.setAttribute(Qt::WA_DontShowOnScreen);
     TimesDistributionForm form;
     form.setupForm(&dialog);
-    dialog.show();
-    const QSize size = form.display->size();
-    dialog.hide();
-    return size;
+    dialog.ensurePolished();
+    dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+    dialog.layout()->activate();
+    return form.display->size();
 }
 
 QString StatsText(const ChartState &state)
@@ -492,6 +493,9 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 
 bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
 {
+    // Both files are read before either set is replaced, so that a run that
+    // fails on the second file leaves the window as it was.
+    std::vector<TimeList> sets;
     for (int i = 0; i < commandLine.data.size(); ++i) {
         QString error;
         std::optional<TimeList> times = LoadCommandLineData(
@@ -500,9 +504,12 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
             Complain(error);
             return false;
         }
+        sets.push_back(std::move(*times));
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
         dialog.replaceDataSet(i == 0 ? TimesDistributionDialog::DataSetRole::Main
                                      : TimesDistributionDialog::DataSetRole::Second,
-                              std::move(*times));
+                              std::move(sets[i]));
     }
     return true;
 }

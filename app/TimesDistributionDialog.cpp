@@ -19,7 +19,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
@@ -109,10 +108,10 @@ QPixmap TimesDistributionDialog::exportAt(qreal scale)
 void TimesDistributionDialog::setUpChartMenu()
 {
     // The chart takes the focus so that the Menu key and Shift+F10 reach its
-    // menu; it comes last in the Tab order, after "Save", so the title line
-    // stays the first control.
+    // menu. It stands first among the widgets, so Tab reaches it after "Save";
+    // the title line keeps the focus a new window starts with.
     form->display->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(form->saveButton, form->display);
+    form->nameEdit->setFocus(Qt::OtherFocusReason);
     auto *menu = new ChartContextMenu(form->display);
     auto translate = [](const char *text) {
         return QCoreApplication::translate("TimesDistributionDialog", text);
