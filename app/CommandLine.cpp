@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -205,8 +206,13 @@ CommandLineStart::CommandLineStart(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     commandLine = ParseCommandLine(arguments);
-    if (commandLine.mode != CommandLine::Mode::Window)
+    if (commandLine.mode != CommandLine::Mode::Window) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Scripts read standard error: a run without a window says only what
+        // it has to say, not Qt's notes about the session it runs in (such as
+        // a missing XDG_RUNTIME_DIR under cron). QT_LOGGING_RULES still wins.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    }
 
     for (int i = 0; i < argc; ++i) {
         const QString option = QtOptionName(arguments[i]);
