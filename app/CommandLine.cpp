@@ -54,7 +54,10 @@ void WriteLine(FILE *stream, const QString &line)
 // One line on standard error, as every failure of a command-line run is told.
 void Complain(const QString &message)
 {
-    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + message);
+    // A file name or title may hold line breaks; the message stays one line.
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
 }
 
 CommandLine Failed(const QString &message)

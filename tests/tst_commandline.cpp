@@ -393,6 +393,7 @@ void TstCommandLine::badCommandLines_data()
         "--second-color");
     row("unknown format", {out, QStringLiteral("chart.jpg"), data}, "chart.jpg");
     row("no format", {out, QStringLiteral("chart"), data}, "chart");
+    row("a line break in the name", {out, QStringLiteral("two\nlines.jpg"), data}, "lines.jpg");
     row("no data", {out, png}, "data");
     row("three data files", {QStringLiteral("--print-stats"), data, data, data}, "data");
     row("standard input twice",
