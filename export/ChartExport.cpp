@@ -274,8 +274,8 @@ QString CompleteChartName(const QString &name, ChartFormat chosen)
 
 QString WriteFailureReason(const QFileDevice &file, const QString &fallback)
 {
-    // An encoder that meets a failed write only knows that it failed ("Unknown
-    // error"); the file keeps the system's reason for it.
+    // Qt's encoders only know that a write failed ("Unknown error"); the file
+    // itself keeps the system's reason.
     if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
         return file.errorString();
     return fallback;
