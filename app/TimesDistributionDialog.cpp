@@ -3,6 +3,7 @@
 
 #include "app/TimesDistributionDialog.h"
 
+#include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
 #include "app/TimesDistributionForm.h"
 #include "app/TitleStore.h"
@@ -42,6 +43,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
         QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
     describeChart();
     form->display->installEventFilter(this);
+    setUpChartMenu();
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
     mainColor = QColor(QStringLiteral("#66CCFF"));
@@ -93,6 +95,42 @@ QPixmap TimesDistributionDialog::Export()
     const QSize size =
         form->display->size().expandedTo(QSize(kChartMinimumWidth, kChartMinimumHeight));
     return RenderToPixmap(size, [this](QPainter &painter) { Paint(painter); });
+}
+
+QPixmap TimesDistributionDialog::exportAt(qreal scale)
+{
+    return RenderToPixmap(form->display->size(), scale,
+                          [this](QPainter &painter) { Paint(painter); });
+}
+
+void TimesDistributionDialog::setUpChartMenu()
+{
+    // The chart takes the focus so that the Menu key and Shift+F10 reach its
+    // menu. It stands first among the widgets, so Tab reaches it after "Save";
+    // the title line keeps the focus a new window starts with.
+    form->display->setFocusPolicy(Qt::StrongFocus);
+    form->nameEdit->setFocus(Qt::OtherFocusReason);
+    auto *menu = new ChartContextMenu(form->display);
+    auto translate = [](const char *text) {
+        return QCoreApplication::translate("TimesDistributionDialog", text);
+    };
+    menu->addAction(translate("Copy Image"), [this] { copyChart(1.0); });
+    menu->addAction(translate("Copy Image at 2×"), [this] { copyChart(2.0); });
+    menu->addSeparator();
+    menu->addAction(translate("Save As…"), [this] { saveChart(1.0); });
+    menu->addAction(translate("Save at 2×…"), [this] { saveChart(2.0); });
+}
+
+void TimesDistributionDialog::copyChart(qreal scale)
+{
+    QGuiApplication::clipboard()->setPixmap(scale == 1.0 ? Export() : exportAt(scale),
+                                            QClipboard::Clipboard);
+}
+
+void TimesDistributionDialog::saveChart(qreal scale)
+{
+    SaveChart(this, *savePrompts, form->display->size(), scale,
+              [this](QPainter &painter) { Paint(painter); });
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)
@@ -166,7 +204,7 @@ void TimesDistributionDialog::on_clipboardButton_clicked()
 
 void TimesDistributionDialog::on_saveButton_clicked()
 {
-    SaveChart(this, *savePrompts, [this] { return Export(); });
+    saveChart(1.0);
 }
 
 void TimesDistributionDialog::on_nameEdit_cursorPositionChanged(int, int)

@@ -38,6 +38,9 @@ public:
     void Paint(QPainter &painter);
     // The chart at the chart area's current size, on a transparent pixmap.
     QPixmap Export();
+    // The same chart with `scale` pixels for each of the chart area's pixels,
+    // drawn at that resolution: the same layout, crisper lines and texts.
+    QPixmap exportAt(qreal scale);
 
     // Which data set a load replaces: the foreground ("Paste data") or the
     // background ("Paste 2nd Data").
@@ -72,6 +75,9 @@ private:
     void describeChart();
     void pasteInto(DataSetRole role);
     void chooseColor(QColor &color, const QString &title);
+    void setUpChartMenu();
+    void copyChart(qreal scale);
+    void saveChart(qreal scale);
 
     std::unique_ptr<TimesDistributionForm> form;
     TimeList mainTimes;

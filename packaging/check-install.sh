@@ -46,6 +46,7 @@ prefix=$scratch/prefix
 
 expected=(
     bin/tamberlune
+    share/man/man1/tamberlune.1
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
 )
@@ -69,6 +70,14 @@ for size in "${sizes[@]}"; do
     header=$(png_header "$icon") || { fail "$icon is not a PNG"; continue; }
     [ "$header" = "$size $size 8 6" ] || fail "$icon: width height depth type are '$header', want '$size $size 8 6' (8-bit RGBA)"
 done
+
+manual=$prefix/share/man/man1/tamberlune.1
+if [ -f "$manual" ] && command -v groff >/dev/null; then
+    # Renders without a warning and names the installed version.
+    warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page has roff warnings: $warnings"
+    grep -q "Tamberlune [0-9]" "$manual" || fail "the manual page names no version"
+fi
 
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
@@ -119,7 +128,7 @@ else
     [ -n "$(field Maintainer)" ] || fail "no Maintainer"
     [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
     depends=$(field Depends)
-    for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
         [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: '$depends'"
     done
     [[ "$(field Recommends)" == *fonts-urw-base35* ]] || fail "Recommends lacks fonts-urw-base35"

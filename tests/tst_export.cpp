@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -19,12 +28,14 @@ class ScriptedPrompts : public SavePrompts
 {
 public:
     QString fileName;
+    ChartFormat format = ChartFormat::Png;
     bool allowReplace = false;
 
     QStringList replaceQuestions;
     QStringList failures;
 
     QString askFileName(QWidget *) override { return fileName; }
+    ChartFormat chosenFormat() const override { return format; }
     bool confirmReplace(QWidget *, const QString &path) override
     {
         replaceQuestions << path;
@@ -34,14 +45,89 @@ public:
     {
         QVERIFY(!reason.isEmpty());
         failures << path;
+        reasons << reason;
     }
+    QStringList reasons;
 };
 
 // A chart stand-in: a red square in the middle, everything else untouched.
+void PaintSquare(QPainter &painter)
+{
+    painter.fillRect(QRect(50, 25, 100, 50), Qt::red);
+}
+
 QPixmap Chart(QSize size = {200, 100})
 {
-    return RenderToPixmap(
-        size, [](QPainter &painter) { painter.fillRect(QRect(50, 25, 100, 50), Qt::red); });
+    return RenderToPixmap(size, PaintSquare);
+}
+
+const QSize kSquareSize(200, 100);
+
+// A real chart: two sets, a title, quartiles of both, the statistics panel.
+ChartState RealState()
+{
+    std::mt19937 random(7);
+    std::normal_distribution<float> main(12.0f, 1.5f);
+    std::normal_distribution<float> second(14.0f, 2.0f);
+    ChartState state;
+    for (int i = 0; i < 400; ++i)
+        state.mainTimes.push_back(main(random));
+    for (int i = 0; i < 300; ++i)
+        state.secondTimes.push_back(second(random));
+    state.mainColor = QColor(QStringLiteral("#66CCFF"));
+    state.secondColor = QColor(QStringLiteral("#FF8200"));
+    state.showSecondQuartiles = true;
+    state.title = QStringLiteral("Sub-12 run");
+    return state;
+}
+
+ChartPaint PaintOf(const ChartState &state)
+{
+    return [state](QPainter &painter) { PaintChart(painter, state); };
+}
+
+// The mean and the largest difference of any channel over all pixels.
+struct ImageDifference
+{
+    double mean = 0;
+    int largest = 0;
+};
+
+ImageDifference Difference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    ImageDifference difference;
+    if (x.size() != y.size())
+        return {255, 255};
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const unsigned shift : {0u, 8u, 16u, 24u}) {
+                const int d =
+                    std::abs(int((p[col] >> shift) & 0xffu) - int((q[col] >> shift) & 0xffu));
+                sum += d;
+                difference.largest = std::max(difference.largest, d);
+            }
+        }
+    }
+    difference.mean = double(sum) / (4.0 * x.width() * x.height());
+    return difference;
+}
+
+// What a poppler tool prints about `path`; empty when it is not installed.
+QString Poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QByteArray Contents(const QString &path)
@@ -61,8 +147,19 @@ private slots:
     void pngRoundTripKeepsTransparency();
     void completePngName_data();
     void completePngName();
+    void completeChartName_data();
+    void completeChartName();
     void saveWritesCompletedName_data();
     void saveWritesCompletedName();
+    void saveWritesTheChosenFormat_data();
+    void saveWritesTheChosenFormat();
+    void svgHoldsPathsTextAndTransparency();
+    void pdfIsOnePageOfTheChartsSize_data();
+    void pdfIsOnePageOfTheChartsSize();
+    void doubleSizeKeepsTheLayout_data();
+    void doubleSizeKeepsTheLayout();
+    void fullDiskIsReportedInWords_data();
+    void fullDiskIsReportedInWords();
     void cancelWritesNothing();
     void completedNameThatExistsAsksFirst_data();
     void completedNameThatExistsAsksFirst();
@@ -116,6 +213,32 @@ void TstExport::completePngName()
     QCOMPARE(CompletePngName(name), completed);
 }
 
+void TstExport::completeChartName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ChartFormat>("chosen");
+    QTest::addColumn<QString>("completed");
+    QTest::newRow("png chosen") << "chart" << ChartFormat::Png << "chart.png";
+    QTest::newRow("svg chosen") << "chart" << ChartFormat::Svg << "chart.svg";
+    QTest::newRow("pdf chosen") << "chart" << ChartFormat::Pdf << "chart.pdf";
+    QTest::newRow("typed svg wins over png") << "chart.svg" << ChartFormat::Png << "chart.svg";
+    QTest::newRow("typed pdf wins over svg") << "chart.pdf" << ChartFormat::Svg << "chart.pdf";
+    QTest::newRow("typed png wins over pdf") << "chart.png" << ChartFormat::Pdf << "chart.png";
+    QTest::newRow("upper case is another suffix")
+        << "chart.SVG" << ChartFormat::Svg << "chart.SVG.svg";
+    QTest::newRow("other suffix") << "chart.jpg" << ChartFormat::Pdf << "chart.jpg.pdf";
+    QTest::newRow("suffix inside the name")
+        << "chart.svg.txt" << ChartFormat::Png << "chart.svg.txt.png";
+}
+
+void TstExport::completeChartName()
+{
+    QFETCH(QString, name);
+    QFETCH(ChartFormat, chosen);
+    QFETCH(QString, completed);
+    QCOMPARE(CompleteChartName(name, chosen), completed);
+}
+
 void TstExport::saveWritesCompletedName_data()
 {
     completePngName_data();
@@ -128,7 +251,7 @@ void TstExport::saveWritesCompletedName()
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     prompts.fileName = dir.filePath(name);
-    QVERIFY(SaveChart(nullptr, prompts, [] { return Chart(); }));
+    QVERIFY(SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
     QVERIFY(QFile::exists(dir.filePath(completed)));
     QCOMPARE(QImage(dir.filePath(completed), "PNG").size(), QSize(200, 100));
     QVERIFY(prompts.failures.isEmpty());
@@ -139,9 +262,9 @@ void TstExport::cancelWritesNothing()
     QTemporaryDir dir;
     ScriptedPrompts prompts; // an empty name, as after a cancel
     bool rendered = false;
-    QVERIFY(!SaveChart(nullptr, prompts, [&] {
+    QVERIFY(!SaveChart(nullptr, prompts, kSquareSize, 1.0, [&](QPainter &painter) {
         rendered = true;
-        return Chart();
+        PaintSquare(painter);
     }));
     QVERIFY(!rendered);
     QVERIFY(QDir(dir.path()).isEmpty());
@@ -169,7 +292,7 @@ void TstExport::completedNameThatExistsAsksFirst()
     prompts.fileName = dir.filePath(QStringLiteral("chart"));
     prompts.allowReplace = allow;
 
-    QCOMPARE(SaveChart(nullptr, prompts, [] { return Chart(); }), allow);
+    QCOMPARE(SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare), allow);
     QCOMPARE(prompts.replaceQuestions, QStringList{existing});
     if (allow)
         QCOMPARE(QImage(existing, "PNG").size(), QSize(200, 100));
@@ -184,7 +307,7 @@ void TstExport::confirmedNameIsNotAskedAgain()
     QVERIFY(QFile(existing).open(QIODevice::WriteOnly));
     ScriptedPrompts prompts;
     prompts.fileName = existing; // the file dialog already asked about this name
-    QVERIFY(SaveChart(nullptr, prompts, [] { return Chart(); }));
+    QVERIFY(SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
     QVERIFY(prompts.replaceQuestions.isEmpty());
     QCOMPARE(QImage(existing, "PNG").size(), QSize(200, 100));
 }
@@ -197,7 +320,7 @@ void TstExport::unwritableFolderIsReported()
     QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly));
     ScriptedPrompts prompts;
     prompts.fileName = notAFolder + QStringLiteral("/chart.png");
-    QVERIFY(!SaveChart(nullptr, prompts, [] { return Chart(); }));
+    QVERIFY(!SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
     QCOMPARE(prompts.failures, QStringList{prompts.fileName});
     QCOMPARE(Contents(notAFolder), QByteArray());
 }
@@ -216,7 +339,7 @@ void TstExport::failedWriteLeavesExistingFileIntact()
     // An image that cannot be encoded fails half-way through the write.
     ScriptedPrompts prompts;
     prompts.fileName = existing;
-    QVERIFY(!SaveChart(nullptr, prompts, [] { return QPixmap(); }));
+    QVERIFY(!SaveChart(nullptr, prompts, QSize(0, 0), 1.0, PaintSquare));
     QCOMPARE(prompts.failures, QStringList{existing});
     QCOMPARE(Contents(existing), older);
 
@@ -225,10 +348,196 @@ void TstExport::failedWriteLeavesExistingFileIntact()
         QSKIP("running as root: folder permissions are not enforced");
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     prompts.failures.clear();
-    QVERIFY(!SaveChart(nullptr, prompts, [] { return Chart(); }));
+    QVERIFY(!SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(prompts.failures, QStringList{existing});
     QCOMPARE(Contents(existing), older);
+}
+
+void TstExport::saveWritesTheChosenFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ChartFormat>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray png("\x89PNG");
+    const QByteArray svg("<?xml");
+    const QByteArray pdf("%PDF");
+    QTest::newRow("svg filter") << "chart" << ChartFormat::Svg << "chart.svg" << svg;
+    QTest::newRow("pdf filter") << "chart" << ChartFormat::Pdf << "chart.pdf" << pdf;
+    QTest::newRow("typed svg, png filter") << "c.svg" << ChartFormat::Png << "c.svg" << svg;
+    QTest::newRow("typed pdf, png filter") << "c.pdf" << ChartFormat::Png << "c.pdf" << pdf;
+    QTest::newRow("typed png, svg filter") << "c.png" << ChartFormat::Svg << "c.png" << png;
+}
+
+void TstExport::saveWritesTheChosenFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(ChartFormat, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    prompts.fileName = dir.filePath(name);
+    prompts.format = chosen;
+    QVERIFY(SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(Contents(dir.filePath(written)).startsWith(magic));
+}
+
+void TstExport::svgHoldsPathsTextAndTransparency()
+{
+    const ChartState state = RealState();
+    const QSize size(640, 360);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    QString error;
+    QVERIFY2(WriteChart(ChartFormat::Svg, size, 1.0, PaintOf(state), path, &error),
+             qPrintable(error));
+
+    const QString svg = QString::fromUtf8(Contents(path));
+    // Curves as paths and texts as text: the screen's raster layers never
+    // reach a vector file.
+    QVERIFY(svg.contains(QStringLiteral("<path")));
+    QVERIFY(!svg.contains(QStringLiteral("<image")));
+    QVERIFY(svg.contains(QStringLiteral(">SUB-12 RUN<")));
+    QVERIFY(svg.contains(QStringLiteral(">Best: ")));
+    QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 640 360\"")));
+
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), size);
+    QImage back(size, QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::transparent);
+    {
+        QPainter painter(&back);
+        renderer.render(&painter);
+    }
+    const QImage png = RenderToPixmap(size, PaintOf(state)).toImage();
+    QCOMPARE(qAlpha(back.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(back.pixel(size.width() - 1, size.height() - 1)), 0);
+    const ImageDifference difference = Difference(back, png);
+    QVERIFY2(difference.mean < 2.5, qPrintable(QString::number(difference.mean)));
+}
+
+void TstExport::pdfIsOnePageOfTheChartsSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("points");
+    QTest::newRow("wide") << QSize(641, 361) << 1.0 << QSize(641, 361);
+    QTest::newRow("tall") << QSize(300, 500) << 1.0 << QSize(300, 500);
+    QTest::newRow("scaled") << QSize(400, 250) << 2.0 << QSize(800, 500);
+}
+
+void TstExport::pdfIsOnePageOfTheChartsSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, points);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    QString error;
+    QVERIFY2(WriteChart(ChartFormat::Pdf, size, scale, PaintOf(RealState()), path, &error),
+             qPrintable(error));
+    QVERIFY(Contents(path).startsWith("%PDF"));
+
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    if (info.isEmpty())
+        QSKIP("needs pdfinfo (Debian: poppler-utils)");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString pageSize =
+        QStringLiteral("Page size:\\s+%1 x %2 pts").arg(points.width()).arg(points.height());
+    QVERIFY2(info.contains(QRegularExpression(pageSize)), qPrintable(info));
+
+    // The texts are text and nothing is a raster image.
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("SUB-12 RUN")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Median: ")), qPrintable(text));
+    const QString images = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QCOMPARE(images.count(QLatin1Char('\n')), 2); // the two header lines only
+}
+
+void TstExport::doubleSizeKeepsTheLayout_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("withSecond");
+    QTest::newRow("window size, two sets") << QSize(624, 370) << true;
+    QTest::newRow("odd size, one set") << QSize(501, 283) << false;
+}
+
+void TstExport::doubleSizeKeepsTheLayout()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, withSecond);
+    ChartState state = RealState();
+    if (!withSecond)
+        state.secondTimes.clear();
+    const QImage one = RenderToPixmap(size, PaintOf(state)).toImage();
+    const QImage two = RenderToPixmap(size, 2.0, PaintOf(state)).toImage();
+    QCOMPARE(two.size(), size * 2);
+    QCOMPARE(two.devicePixelRatio(), 1.0);
+
+    // Crisp, not scaled up: the 4 px card border is 8 device pixels wide and
+    // its edge is sharp, so no two neighbouring pixels of a 1x image are
+    // simply repeated across it.
+    const QImage down = two.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const ImageDifference difference = Difference(down, one);
+    QVERIFY2(difference.mean < 3.0, qPrintable(QString::number(difference.mean)));
+    const QImage up = one.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY2(Difference(up, two).mean > 0.5, "the 2x image is the 1x one enlarged");
+
+    // The same layout: the card's border sits at the same place, twice as far.
+    const int y = size.height() / 2;
+    QCOMPARE(QColor(one.pixel(5, y)), state.mainColor);
+    QCOMPARE(QColor(two.pixel(11, 2 * y)), state.mainColor);
+    QCOMPARE(qAlpha(two.pixel(1, 2 * y)), 0);
+}
+
+void TstExport::fullDiskIsReportedInWords_data()
+{
+    QTest::addColumn<ChartFormat>("format");
+    QTest::newRow("png") << ChartFormat::Png;
+    QTest::newRow("svg") << ChartFormat::Svg;
+    QTest::newRow("pdf") << ChartFormat::Pdf;
+}
+
+void TstExport::fullDiskIsReportedInWords()
+{
+    QFETCH(ChartFormat, format);
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (mount("tamberlune-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { umount(mountPoint.constData()); });
+
+    const QString existing = dir.filePath(QStringLiteral("chart") + ChartSuffix(format));
+    const QByteArray older = "older chart bytes";
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    // Whatever room is left is taken, so the first block of the chart fails.
+    const QString filler = dir.filePath(QStringLiteral("filler"));
+    {
+        QFile file(filler);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (file.write(block) == block.size()) {}
+    }
+    ScriptedPrompts prompts;
+    prompts.fileName = existing;
+    QVERIFY(!SaveChart(nullptr, prompts, QSize(400, 250), 1.0, PaintOf(RealState())));
+    QCOMPARE(prompts.failures, QStringList{existing});
+    QCOMPARE(prompts.reasons, QStringList{QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    QCOMPARE(Contents(existing), older);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, QStringList({QFileInfo(existing).fileName(), QStringLiteral("filler")}));
 }
 
 QTEST_MAIN(TstExport)

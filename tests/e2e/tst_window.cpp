@@ -308,9 +308,10 @@ void TstWindow::pasteCopyAndClose()
     QVERIFY2(fill > plotPixels / 20, qPrintable(QStringLiteral("%1 fill pixels").arg(fill)));
     QVERIFY2(outline > 200, qPrintable(QStringLiteral("%1 outline pixels").arg(outline)));
 
-    // "Save" follows, then the focus wraps to the title line, whose text Tab
-    // selects; typing replaces it.
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")});
+    // "Save" follows, then the chart area, then the focus wraps to the title
+    // line, whose text Tab selects; typing replaces it.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("ctrl+a")});
     typeText(QStringLiteral("Sub-10 avg"));
     keys({QStringLiteral("Escape")});
     QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");

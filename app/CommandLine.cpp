@@ -1,0 +1,584 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/CommandLine.h"
+
+#include "app/TimesDistributionDialog.h"
+#include "app/TimesDistributionForm.h"
+#include "chart/ChartPainter.h"
+#include "chart/StatsPanel.h"
+#include "import/TimesParser.h"
+#include "stats/SummaryStats.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", text);
+}
+
+// More than any timer file holds; it keeps a stray device or image from
+// being read into memory whole.
+constexpr qint64 kMaxDataBytes = qint64(1) << 30;
+// Large enough for print, small enough that the image fits in memory.
+constexpr qint64 kMaxOutputPixels = qint64(100) * 1000 * 1000;
+constexpr int kMaxOutputSide = 30000;
+constexpr qreal kMaxScale = 16.0;
+
+QString ProgramName()
+{
+    return QStringLiteral("tamberlune");
+}
+
+void WriteLine(FILE *stream, const QString &line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// One line on standard error, as every failure of a command-line run is told.
+void Complain(const QString &message)
+{
+    // A file name or title may hold line breaks; the message stays one line.
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
+}
+
+CommandLine Failed(const QString &message)
+{
+    CommandLine result;
+    result.mode = CommandLine::Mode::Error;
+    result.message = message;
+    result.exitStatus = 2;
+    return result;
+}
+
+struct Options
+{
+    QCommandLineOption output{
+        QStringLiteral("output"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Draw the chart into FILE (.png, .svg or .pdf) and exit."),
+        QStringLiteral("FILE")};
+    QCommandLineOption printStats{
+        QStringLiteral("print-stats"),
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "Print the statistics panel's rows to standard output and exit.")};
+    QCommandLineOption title{QStringLiteral("title"),
+                             QCoreApplication::translate("TimesDistributionDialog",
+                                                         "The chart's title (none unless given)."),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption detail{QStringLiteral("detail"),
+                              QCoreApplication::translate("TimesDistributionDialog",
+                                                          "The Detail slider, 0 to 999 (500)."),
+                              QStringLiteral("N"), QStringLiteral("500")};
+    QCommandLineOption trim{QStringLiteral("trim"),
+                            QCoreApplication::translate("TimesDistributionDialog",
+                                                        "The Trim slider, 1 to 1000 (1000)."),
+                            QStringLiteral("N"), QStringLiteral("1000")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "The chart's size in pixels (the chart area's size in a new window)."),
+        QStringLiteral("WxH")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Pixels of the image for each pixel of the chart (1)."),
+        QStringLiteral("FACTOR"), QStringLiteral("1")};
+    QCommandLineOption quartiles{
+        QStringLiteral("quartiles"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Quartile markers of main, second, both or none (main)."),
+        QStringLiteral("WHICH"), QStringLiteral("main")};
+    QCommandLineOption noStats{
+        QStringLiteral("no-stats"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Leave the statistics panel out of the chart.")};
+    QCommandLineOption color{
+        QStringLiteral("color"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The colour of the first data set (#66CCFF)."),
+        QStringLiteral("#RRGGBB")};
+    QCommandLineOption secondColor{
+        QStringLiteral("second-color"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The colour of the second data set (#FF8200)."),
+        QStringLiteral("#RRGGBB")};
+    QCommandLineOption session{
+        QStringLiteral("session"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The session to read from the first file, by name or "
+                                    "number."),
+        QStringLiteral("NAME")};
+    QCommandLineOption secondSession{
+        QStringLiteral("second-session"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The session to read from the second file."),
+        QStringLiteral("NAME")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {output,    printStats, title, detail,      trim,    size,         scale,
+                quartiles, noStats,    color, secondColor, session, secondSession};
+    }
+};
+
+void SetUp(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "Charts the distribution of solve times. Without --output or --print-stats "
+        "the window opens, with the files loaded."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(
+        QStringLiteral("DATA"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Solve times: a file, or - for standard input."),
+        QStringLiteral("[DATA"));
+    parser.addPositionalArgument(
+        QStringLiteral("SECOND-DATA"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The second data set, drawn behind the first."),
+        QStringLiteral("[SECOND-DATA]]"));
+}
+
+std::optional<int> WholeNumber(const QString &text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QColor> HexColor(const QString &text)
+{
+    static const QRegularExpression kPattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!kPattern.match(text).hasMatch())
+        return std::nullopt;
+    return QColor(text);
+}
+
+// The name of an option as Qt reads it: one dash or two, up to any "=".
+QString QtOptionName(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")
+        || argument == QLatin1String("--"))
+        return {};
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+// The options QGuiApplication and QApplication take out of the arguments
+// themselves, which this program's parser would otherwise call unknown.
+QStringList WithoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList kWithValue{
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowtitle"),  QStringLiteral("qwindowicon"),
+        QStringLiteral("style"),         QStringLiteral("stylesheet"),
+        QStringLiteral("display"),       QStringLiteral("geometry")};
+    static const QStringList kFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                    QStringLiteral("sync")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        const QString option = i == 0 ? QString() : QtOptionName(arguments[i]);
+        if (kFlags.contains(option))
+            continue;
+        if (kWithValue.contains(option)) {
+            if (!arguments[i].contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        kept << arguments[i];
+    }
+    return kept;
+}
+
+QString BadValue(const QString &option, const QString &value, const QString &expected)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", "--%1: \"%2\" is not %3")
+        .arg(option, value, expected);
+}
+
+} // namespace
+
+CommandLineStart::CommandLineStart(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    commandLine = ParseCommandLine(arguments);
+    if (commandLine.mode != CommandLine::Mode::Window) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Scripts read standard error: a run without a window says only what
+        // it has to say, not Qt's notes about the session it runs in (such as
+        // a missing XDG_RUNTIME_DIR under cron). QT_LOGGING_RULES still wins.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    }
+
+    for (int i = 0; i < argc; ++i) {
+        const QString option = QtOptionName(arguments[i]);
+        if (option == QLatin1String("session") || option == QLatin1String("second-session")) {
+            if (!arguments[i].contains(QLatin1Char('=')))
+                ++i; // its value
+            continue;
+        }
+        qtArgv.push_back(argv[i]);
+    }
+    qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+}
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    SetUp(parser, options);
+    if (!parser.parse(WithoutQtOptions(arguments)))
+        return Failed(parser.errorText());
+
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        CommandLine result;
+        result.mode = parser.isSet(QStringLiteral("help")) ? CommandLine::Mode::Help
+                                                           : CommandLine::Mode::Version;
+        return result;
+    }
+
+    CommandLine result;
+    result.data = parser.positionalArguments();
+    if (result.data.size() > 2)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "too many data files: %1 (at most two)")
+                          .arg(result.data.size()));
+    if (result.data.size() == 2 && result.data[0] == QLatin1String("-")
+        && result.data[1] == QLatin1String("-"))
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "standard input (-) can be read only once"));
+    for (const QString &path : std::as_const(result.data)) {
+        if (path.isEmpty())
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "a data file name is empty"));
+    }
+
+    result.session = parser.value(options.session);
+    result.secondSession = parser.value(options.secondSession);
+    if (parser.isSet(options.session) && result.data.isEmpty())
+        return Failed(
+            QCoreApplication::translate("TimesDistributionDialog", "--session needs a data file"));
+    if (parser.isSet(options.secondSession) && result.data.size() < 2)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "--second-session needs a second data file"));
+
+    result.printStats = parser.isSet(options.printStats);
+    result.output = parser.value(options.output);
+    const bool headless = parser.isSet(options.output) || result.printStats;
+    if (!headless) {
+        // The window has its own controls for these; a run that opens it
+        // and silently drops them would surprise.
+        for (const QCommandLineOption &option :
+             {options.title, options.detail, options.trim, options.size, options.scale,
+              options.quartiles, options.noStats, options.color, options.secondColor}) {
+            if (parser.isSet(option))
+                return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                          "--%1 needs --output or --print-stats")
+                                  .arg(option.names().constFirst()));
+        }
+        return result;
+    }
+    result.mode = CommandLine::Mode::Headless;
+    if (result.data.isEmpty())
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog", "no data file given (a file, or - for standard input)"));
+
+    if (parser.isSet(options.output)) {
+        if (result.output.isEmpty())
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "--output: the file name is empty"));
+        const QString suffix = QFileInfo(result.output).suffix().toLower();
+        const std::optional<ChartFormat> format = ChartFormatOfName(QLatin1Char('.') + suffix);
+        if (!format)
+            return Failed(
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "--output: \"%1\" does not end in .png, .svg or .pdf")
+                    .arg(result.output));
+        result.outputFormat = *format;
+    }
+
+    ChartState &state = result.state;
+    state.mainColor = QColor(QStringLiteral("#66CCFF"));
+    state.secondColor = QColor(QStringLiteral("#FF8200"));
+    state.title = parser.value(options.title);
+    state.showStats = !parser.isSet(options.noStats);
+
+    const std::optional<int> detail = WholeNumber(parser.value(options.detail), 0, 999);
+    if (!detail)
+        return Failed(BadValue(QStringLiteral("detail"), parser.value(options.detail),
+                               QCoreApplication::translate("TimesDistributionDialog",
+                                                           "a whole number from 0 to 999")));
+    state.detail = *detail;
+    const std::optional<int> trim = WholeNumber(parser.value(options.trim), 1, 1000);
+    if (!trim)
+        return Failed(BadValue(QStringLiteral("trim"), parser.value(options.trim),
+                               QCoreApplication::translate("TimesDistributionDialog",
+                                                           "a whole number from 1 to 1000")));
+    state.trim = *trim;
+
+    const QString quartiles = parser.value(options.quartiles);
+    if (quartiles == QLatin1String("main") || quartiles == QLatin1String("second")
+        || quartiles == QLatin1String("both") || quartiles == QLatin1String("none")) {
+        state.showMainQuartiles =
+            quartiles == QLatin1String("main") || quartiles == QLatin1String("both");
+        state.showSecondQuartiles =
+            quartiles == QLatin1String("second") || quartiles == QLatin1String("both");
+    } else {
+        return Failed(BadValue(
+            QStringLiteral("quartiles"), quartiles,
+            QCoreApplication::translate("TimesDistributionDialog", "main, second, both or none")));
+    }
+
+    for (const auto &[option, color] : {std::pair{&options.color, &state.mainColor},
+                                        std::pair{&options.secondColor, &state.secondColor}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<QColor> parsed = HexColor(parser.value(*option));
+        if (!parsed)
+            return Failed(BadValue(option->names().constFirst(), parser.value(*option),
+                                   QCoreApplication::translate("TimesDistributionDialog",
+                                                               "a colour written #RRGGBB")));
+        *color = *parsed;
+    }
+
+    bool scaleOk = false;
+    result.scale = parser.value(options.scale).toDouble(&scaleOk);
+    if (!scaleOk || !std::isfinite(result.scale) || result.scale <= 0 || result.scale > kMaxScale)
+        return Failed(BadValue(QStringLiteral("scale"), parser.value(options.scale),
+                               QCoreApplication::translate("TimesDistributionDialog",
+                                                           "a number above 0 and at most 16")));
+
+    if (parser.isSet(options.size)) {
+        static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+        const QRegularExpressionMatch match = kSize.match(parser.value(options.size));
+        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (width < 1 || height < 1)
+            return Failed(BadValue(
+                QStringLiteral("size"), parser.value(options.size),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "a size written WIDTHxHEIGHT, such as 800x400")));
+        result.size = QSize(width, height);
+    }
+    if (result.size) {
+        const double width = std::round(result.size->width() * result.scale);
+        const double height = std::round(result.size->height() * result.scale);
+        if (width < 1 || height < 1 || width > kMaxOutputSide || height > kMaxOutputSide
+            || width * height > double(kMaxOutputPixels))
+            return Failed(QCoreApplication::translate(
+                              "TimesDistributionDialog",
+                              "--size and --scale: %1x%2 pixels is more than an image can "
+                              "hold here (at most %3 a side, %4 million in all)")
+                              .arg(width)
+                              .arg(height)
+                              .arg(kMaxOutputSide)
+                              .arg(kMaxOutputPixels / 1000000));
+    }
+    return result;
+}
+
+std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
+                                            QString *error)
+{
+    const bool fromStdin = pathOrDash == QLatin1String("-");
+    const QString name = fromStdin
+        ? QCoreApplication::translate("TimesDistributionDialog", "standard input")
+        : QDir::toNativeSeparators(pathOrDash);
+    QFile file;
+    if (fromStdin) {
+        if (!file.open(stdin, QIODevice::ReadOnly)) {
+            *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(name, file.errorString());
+            return std::nullopt;
+        }
+    } else {
+        const QFileInfo info(pathOrDash);
+        if (info.isDir()) {
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "%1: is a folder, not a file of times")
+                         .arg(name);
+            return std::nullopt;
+        }
+        file.setFileName(pathOrDash);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(name, file.errorString());
+            return std::nullopt;
+        }
+    }
+    // Read in pieces, so that neither a pipe nor a growing file can make the
+    // read unbounded.
+    QByteArray bytes;
+    while (true) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > kMaxDataBytes) {
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "%1: larger than 1 GiB, not a file of times")
+                         .arg(name);
+            return std::nullopt;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                     .arg(name, file.errorString());
+        return std::nullopt;
+    }
+    // A list of times is a single set; it can only be chosen as the first.
+    if (!session.isEmpty() && session != QLatin1String("1")) {
+        *error = QCoreApplication::translate("TimesDistributionDialog",
+                                             "%1: holds one list of times, no session \"%2\"")
+                     .arg(name, session);
+        return std::nullopt;
+    }
+    TimeList times = ParseTimes(QString::fromUtf8(bytes));
+    if (times.empty()) {
+        *error = QCoreApplication::translate("TimesDistributionDialog", "%1: holds no solve times")
+                     .arg(name);
+        return std::nullopt;
+    }
+    return times;
+}
+
+QSize DefaultChartSize()
+{
+    // The window's own form, laid out at the window's first size as showing
+    // it would lay it out, without a window on any screen; the dialog class
+    // itself would read and store the user's settings.
+    QDialog dialog;
+    TimesDistributionForm form;
+    form.setupForm(&dialog);
+    dialog.ensurePolished();
+    dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+    dialog.layout()->activate();
+    return form.display->size();
+}
+
+QString StatsText(const ChartState &state)
+{
+    QStringList blocks;
+    for (const TimeList *times : {&state.mainTimes, &state.secondTimes}) {
+        if (!times->empty())
+            blocks << StatsRows(GetStats(*times)).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
+{
+    switch (commandLine.mode) {
+    case CommandLine::Mode::Window:
+        return std::nullopt;
+    case CommandLine::Mode::Help:
+    case CommandLine::Mode::Version: {
+        QCommandLineParser parser;
+        const Options options;
+        SetUp(parser, options);
+        const QString text = commandLine.mode == CommandLine::Mode::Help
+            ? parser.helpText().trimmed()
+            : QCoreApplication::applicationName() + QLatin1Char(' ')
+                + QCoreApplication::applicationVersion();
+        WriteLine(stdout, text);
+        return 0;
+    }
+    case CommandLine::Mode::Error:
+        Complain(commandLine.message);
+        return commandLine.exitStatus;
+    case CommandLine::Mode::Headless:
+        break;
+    }
+
+    ChartState state = commandLine.state;
+    for (int i = 0; i < commandLine.data.size(); ++i) {
+        QString error;
+        std::optional<TimeList> times = LoadCommandLineData(
+            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
+        if (!times) {
+            Complain(error);
+            return 1;
+        }
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(*times);
+    }
+
+    if (!commandLine.output.isEmpty()) {
+        const QSize size = commandLine.size.value_or(DefaultChartSize());
+        QString error;
+        if (!WriteChart(
+                commandLine.outputFormat, size, commandLine.scale,
+                [&state](QPainter &painter) { PaintChart(painter, state); }, commandLine.output,
+                &error)) {
+            Complain(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output), error));
+            return 1;
+        }
+    }
+    if (commandLine.printStats) {
+        const QByteArray bytes = StatsText(state).toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        if (std::fflush(stdout) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
+{
+    // Both files are read before either set is replaced, so that a run that
+    // fails on the second file leaves the window as it was.
+    std::vector<TimeList> sets;
+    for (int i = 0; i < commandLine.data.size(); ++i) {
+        QString error;
+        std::optional<TimeList> times = LoadCommandLineData(
+            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
+        if (!times) {
+            Complain(error);
+            return false;
+        }
+        sets.push_back(std::move(*times));
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        dialog.replaceDataSet(i == 0 ? TimesDistributionDialog::DataSetRole::Main
+                                     : TimesDistributionDialog::DataSetRole::Second,
+                              std::move(sets[i]));
+    }
+    return true;
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "chart/ChartState.h"
+#include "export/ChartExport.h"
+#include "stats/TimeList.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class TimesDistributionDialog;
+
+// What the program was asked to do by its arguments.
+struct CommandLine
+{
+    enum class Mode {
+        Window, // the window, with the named files loaded
+        Headless, // --output and/or --print-stats, no window
+        Help, // --help: the usage text on standard output
+        Version, // --version
+        Error, // a bad option or value: `message` says which
+    };
+    Mode mode = Mode::Window;
+    QString message; // the error line
+    int exitStatus = 0; // for Help, Version and Error
+
+    QStringList data; // one or two paths; "-" is standard input
+    QString session; // the importer's choice of a set in the first file
+    QString secondSession;
+
+    QString output; // empty: no file
+    ChartFormat outputFormat = ChartFormat::Png;
+    bool printStats = false;
+    std::optional<QSize> size; // empty: the chart area's size when the window opens
+    qreal scale = 1.0;
+    ChartState state; // the chart to draw, without its times
+};
+
+// Reads the arguments, the program's name first. Qt's own options (-platform,
+// -style ...) are passed over: the application object takes them.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The arguments read before the application object exists. Qt would take
+// --session for its session manager, so it sees the arguments without this
+// program's options that it would mistake for its own; and runs that open no
+// window (rendering, printing, --help, a bad option) get the offscreen
+// platform, so they need no display (Qt's own -platform option still wins).
+class CommandLineStart
+{
+public:
+    CommandLineStart(int argc, char *argv[]);
+
+    CommandLine commandLine;
+    // For the application object, which may take some of them away.
+    int qtArgc = 0;
+    std::vector<char *> qtArgv;
+};
+
+// Everything that ends without the window: help, version, errors and the
+// headless runs, with their messages written and their exit status returned.
+// Empty when the window is to open.
+std::optional<int> RunWithoutWindow(const CommandLine &commandLine);
+
+// Loads the files of a window run into `dialog`. False (with the line written
+// to standard error) when one cannot be read; the program then ends with 1.
+bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog);
+
+// The one place the command line reads times: a file, or standard input for
+// "-", and the set `session` chooses in it (empty: the only one). Empty with
+// `error` set when the data cannot be read.
+std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
+                                            QString *error);
+
+// The chart area's size in a newly opened window.
+QSize DefaultChartSize();
+
+// The statistics panel's rows for `state`, one block for each set that holds
+// times, an empty line between blocks, each line ending in a newline.
+QString StatsText(const ChartState &state);

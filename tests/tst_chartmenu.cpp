@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// The chart area's context menu in the real window: how it opens, what it
+// holds, and the images its entries copy and save.
+
+#include "app/TimesDistributionDialog.h"
+#include "export/ChartExport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class NamePrompts : public SavePrompts
+{
+public:
+    QString fileName;
+    int asked = 0;
+    QString askFileName(QWidget *) override
+    {
+        ++asked;
+        return fileName;
+    }
+    bool confirmReplace(QWidget *, const QString &) override { return true; }
+    void reportFailure(QWidget *, const QString &, const QString &) override {}
+};
+
+TimeList SomeTimes()
+{
+    TimeList times;
+    for (int i = 0; i < 200; ++i)
+        times.push_back(10.0f + float(i % 37) * 0.11f + float(i % 5) * 0.3f);
+    return times;
+}
+
+} // namespace
+
+class TstChartMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensBy_data();
+    void opensBy();
+    void holdsItsEntriesInOrder();
+    void copiesAtBothSizes_data();
+    void copiesAtBothSizes();
+    void savesAtBothSizes_data();
+    void savesAtBothSizes();
+    void tabReachesTheChartAfterSave();
+
+private:
+    QMenu *menu() const { return dialog->findChild<QMenu *>(QStringLiteral("chartMenu")); }
+    QAction *entry(const QString &text) const;
+
+    std::unique_ptr<TimesDistributionDialog> dialog;
+    QWidget *display = nullptr;
+    NamePrompts *prompts = nullptr;
+};
+
+void TstChartMenu::init()
+{
+    dialog = std::make_unique<TimesDistributionDialog>();
+    auto owned = std::make_unique<NamePrompts>();
+    prompts = owned.get();
+    dialog->setSavePrompts(std::move(owned));
+    dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Main, SomeTimes());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    display = dialog->findChild<QWidget *>(QStringLiteral("display"));
+    QVERIFY(display);
+    QVERIFY(menu());
+    QVERIFY(!menu()->isVisible());
+}
+
+void TstChartMenu::cleanup()
+{
+    dialog.reset();
+}
+
+QAction *TstChartMenu::entry(const QString &text) const
+{
+    for (QAction *action : menu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void TstChartMenu::opensBy_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("right click") << 0;
+    QTest::newRow("Menu key") << 1;
+    QTest::newRow("Shift+F10") << 2;
+}
+
+void TstChartMenu::opensBy()
+{
+    QFETCH(int, way);
+    if (way == 0) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 40),
+                                display->mapToGlobal(QPoint(30, 40)));
+        QCoreApplication::sendEvent(display, &event);
+    } else {
+        display->setFocus();
+        QTRY_VERIFY(display->hasFocus());
+        if (way == 1)
+            QTest::keyClick(display, Qt::Key_Menu);
+        else
+            QTest::keyClick(display, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(menu()->isVisible());
+    menu()->close();
+
+    // Only the chart area's keys open it: F10 alone does nothing.
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_F10);
+    QVERIFY(!menu()->isVisible());
+}
+
+void TstChartMenu::holdsItsEntriesInOrder()
+{
+    QStringList texts;
+    for (const QAction *action : menu()->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    QCOMPARE(texts,
+             QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
+                          QStringLiteral("Save As…"), QStringLiteral("Save at 2×…")}));
+}
+
+void TstChartMenu::copiesAtBothSizes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("1x") << "Copy Image" << 1;
+    QTest::newRow("2x") << "Copy Image at 2×" << 2;
+}
+
+void TstChartMenu::copiesAtBothSizes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, factor);
+    QGuiApplication::clipboard()->clear();
+    QAction *action = entry(text);
+    QVERIFY(action);
+    action->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), display->size() * factor);
+    const QImage expected =
+        factor == 1 ? dialog->Export().toImage() : dialog->exportAt(2.0).toImage();
+    QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TstChartMenu::savesAtBothSizes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("Save As") << "Save As…" << 1;
+    QTest::newRow("Save at 2x") << "Save at 2×…" << 2;
+    QTest::newRow("the Save button") << QString() << 1;
+}
+
+void TstChartMenu::savesAtBothSizes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, factor);
+    QTemporaryDir dir;
+    prompts->fileName = dir.filePath(QStringLiteral("chart"));
+    if (text.isEmpty()) {
+        dialog->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    } else {
+        QAction *action = entry(text);
+        QVERIFY(action);
+        action->trigger();
+    }
+    QCOMPARE(prompts->asked, 1);
+    const QImage saved(dir.filePath(QStringLiteral("chart.png")), "PNG");
+    QCOMPARE(saved.size(), display->size() * factor);
+    QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32),
+             dialog->exportAt(factor).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void TstChartMenu::tabReachesTheChartAfterSave()
+{
+    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+    QTRY_VERIFY(nameEdit->hasFocus());
+    auto *save = dialog->findChild<QPushButton *>(QStringLiteral("saveButton"));
+    save->setFocus();
+    QTRY_VERIFY(save->hasFocus());
+    QTest::keyClick(save, Qt::Key_Tab);
+    QTRY_VERIFY(display->hasFocus());
+    QTest::keyClick(display, Qt::Key_Tab);
+    QTRY_VERIFY(nameEdit->hasFocus());
+}
+
+QTEST_MAIN(TstChartMenu)
+#include "tst_chartmenu.moc"

@@ -1,0 +1,556 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// The command line as a user or a script meets it: the real program started
+// without a display, its files, its standard output and error and its exit
+// status; and beside it the real window, whose export the command line has
+// to match pixel for pixel.
+
+#include "app/CommandLine.h"
+#include "app/TimesDistributionDialog.h"
+#include "chart/StatsPanel.h"
+#include "import/TimesParser.h"
+#include "stats/SummaryStats.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+// A wait that only ends a hung run; nothing here is timed.
+constexpr int kPatience = 60000;
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QString TimesText(unsigned seed, int count, float mean, float spread)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<float> times(mean, spread);
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QString::number(double(std::max(1.0f, times(random))), 'f', 2);
+    return list.join(QStringLiteral(", "));
+}
+
+template<typename T = QWidget>
+T *Child(QObject &root, const QString &name)
+{
+    T *child = root.findChild<T *>(name);
+    if (child == nullptr)
+        qFatal("no child %s", qPrintable(name));
+    return child;
+}
+
+} // namespace
+
+class TstCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pngEqualsTheWindowsExport_data();
+    void pngEqualsTheWindowsExport();
+    void defaultSizeIsTheChartAreaOfANewWindow();
+    void vectorFilesAndScale_data();
+    void vectorFilesAndScale();
+    void printStatsPrintsThePanelsRows();
+    void standardInputIsData();
+    void badCommandLines_data();
+    void badCommandLines();
+    void unreadableData_data();
+    void unreadableData();
+    void failedOutputLeavesTheOldFile();
+    void helpAndVersion();
+    void qtOptionsAreLeftToQt();
+    void windowRunLoadsTheFiles();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = {},
+            const QProcessEnvironment &extra = {});
+    QString write(const QString &name, const QString &text);
+
+    QTemporaryDir dir;
+    QString mainFile;
+    QString secondFile;
+};
+
+void TstCommandLine::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::exists(QStringLiteral(TAMBERLUNE_EXECUTABLE)));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("runtime")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mainFile = write(QStringLiteral("main.txt"), TimesText(1, 500, 12.0f, 1.5f));
+    secondFile = write(QStringLiteral("second.txt"), TimesText(2, 300, 14.0f, 2.0f));
+}
+
+QString TstCommandLine::write(const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(text.toUtf8());
+    return path;
+}
+
+Run TstCommandLine::run(const QStringList &arguments, const QByteArray &input,
+                        const QProcessEnvironment &extra)
+{
+    // No display and no platform chosen: the program has to pick one itself.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), arguments);
+    if (!process.waitForStarted(kPatience))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kPatience)) {
+        process.kill();
+        process.waitForFinished(kPatience);
+        return {};
+    }
+    Run result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TstCommandLine::pngEqualsTheWindowsExport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("withSecond");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("defaults, one set") << QStringList{} << false << QSize(822, 392);
+    QTest::newRow("everything set, two sets")
+        << QStringList{QStringLiteral("--title"),        QStringLiteral("Sub-12 run"),
+                       QStringLiteral("--detail"),       QStringLiteral("720"),
+                       QStringLiteral("--trim"),         QStringLiteral("870"),
+                       QStringLiteral("--quartiles"),    QStringLiteral("both"),
+                       QStringLiteral("--color"),        QStringLiteral("#336699"),
+                       QStringLiteral("--second-color"), QStringLiteral("#aa2200")}
+        << true << QSize(1100, 600);
+    QTest::newRow("no stats, second quartiles")
+        << QStringList{QStringLiteral("--no-stats"), QStringLiteral("--quartiles"),
+                       QStringLiteral("second"), QStringLiteral("--title"),
+                       QStringLiteral("äöü – 3x3")}
+        << true << QSize(900, 420);
+}
+
+void TstCommandLine::pngEqualsTheWindowsExport()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, withSecond);
+    QFETCH(QSize, windowSize);
+
+    // The window, set by its own controls as a user would set it.
+    TimesDistributionDialog dialog;
+    QList<QColor> picks;
+    dialog.setColorPicker([&picks](const QColor &initial, QWidget *, const QString &) {
+        return picks.isEmpty() ? initial : picks.takeFirst();
+    });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(windowSize);
+    QTRY_COMPARE(dialog.size(), windowSize);
+    QCoreApplication::processEvents();
+
+    QString title;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QString &option = options[i];
+        const QString value = i + 1 < options.size() ? options[i + 1] : QString();
+        if (option == QLatin1String("--title"))
+            title = value;
+        else if (option == QLatin1String("--detail"))
+            Child<QSlider>(dialog, QStringLiteral("sigmaSlider"))->setValue(value.toInt());
+        else if (option == QLatin1String("--trim"))
+            Child<QSlider>(dialog, QStringLiteral("trimSlider"))->setValue(value.toInt());
+        else if (option == QLatin1String("--no-stats"))
+            Child<QCheckBox>(dialog, QStringLiteral("showStatsCheck"))->setChecked(false);
+        else if (option == QLatin1String("--quartiles")) {
+            Child<QCheckBox>(dialog, QStringLiteral("showQuartiles"))
+                ->setChecked(value == QLatin1String("main") || value == QLatin1String("both"));
+            Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))
+                ->setChecked(value == QLatin1String("second") || value == QLatin1String("both"));
+        } else if (option == QLatin1String("--color")) {
+            picks << QColor(value);
+            Child<QPushButton>(dialog, QStringLiteral("colorButton"))->click();
+        } else if (option == QLatin1String("--second-color")) {
+            picks << QColor(value);
+            Child<QPushButton>(dialog, QStringLiteral("colorButton_2"))->click();
+        }
+    }
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->setText(title);
+    QString error;
+    std::optional<TimeList> times = LoadCommandLineData(mainFile, QString(), &error);
+    QVERIFY2(times, qPrintable(error));
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, std::move(*times));
+    if (withSecond) {
+        times = LoadCommandLineData(secondFile, QString(), &error);
+        QVERIFY2(times, qPrintable(error));
+        dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, std::move(*times));
+    }
+    const QImage window = dialog.Export().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QSize chartSize = window.size();
+
+    const QString output = dir.filePath(QStringLiteral("same.png"));
+    QStringList arguments = options;
+    arguments << QStringLiteral("--output") << output << QStringLiteral("--size")
+              << QStringLiteral("%1x%2").arg(chartSize.width()).arg(chartSize.height()) << mainFile;
+    if (withSecond)
+        arguments << secondFile;
+    const Run result = run(arguments);
+    QVERIFY2(result.status == 0, result.err.constData());
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, QByteArray());
+
+    const QImage file = QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(file.size(), chartSize);
+    QCOMPARE(file, window);
+}
+
+void TstCommandLine::defaultSizeIsTheChartAreaOfANewWindow()
+{
+    TimesDistributionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize chartArea = Child(dialog, QStringLiteral("display"))->size();
+    QCOMPARE(DefaultChartSize(), chartArea);
+
+    const QString output = dir.filePath(QStringLiteral("default.png"));
+    const Run result = run({QStringLiteral("--output"), output, mainFile});
+    QVERIFY2(result.status == 0, result.err.constData());
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(QImage(output, "PNG").size(), chartArea);
+}
+
+void TstCommandLine::vectorFilesAndScale_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<QSize>("expected"); // pixels, or the SVG's canvas, or PDF points
+    QTest::newRow("svg") << "c.svg" << QStringList{} << QByteArray("<?xml") << QSize(600, 300);
+    QTest::newRow("pdf") << "c.pdf" << QStringList{} << QByteArray("%PDF") << QSize(600, 300);
+    QTest::newRow("upper-case suffix")
+        << "C.PNG" << QStringList{} << QByteArray("\x89PNG") << QSize(600, 300);
+    QTest::newRow("png at 2x") << "c2.png"
+                               << QStringList{QStringLiteral("--scale"), QStringLiteral("2")}
+                               << QByteArray("\x89PNG") << QSize(1200, 600);
+    QTest::newRow("png at 1.5x") << "c15.png"
+                                 << QStringList{QStringLiteral("--scale"), QStringLiteral("1.5")}
+                                 << QByteArray("\x89PNG") << QSize(900, 450);
+    QTest::newRow("svg at 2x") << "c2.svg"
+                               << QStringList{QStringLiteral("--scale"), QStringLiteral("2")}
+                               << QByteArray("<?xml") << QSize(1200, 600);
+}
+
+void TstCommandLine::vectorFilesAndScale()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, magic);
+    QFETCH(QSize, expected);
+    const QString output = dir.filePath(name);
+    const Run result = run(options
+                           + QStringList{QStringLiteral("--size"), QStringLiteral("600x300"),
+                                         QStringLiteral("--title"), QStringLiteral("Scripted"),
+                                         QStringLiteral("--output"), output, mainFile});
+    QVERIFY2(result.status == 0, result.err.constData());
+    QCOMPARE(result.err, QByteArray());
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(magic));
+    if (magic.startsWith("\x89PNG")) {
+        QCOMPARE(QImage::fromData(bytes, "PNG").size(), expected);
+    } else if (magic == "<?xml") {
+        QVERIFY(bytes.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                   .arg(expected.width())
+                                   .arg(expected.height())
+                                   .toLatin1()));
+        QVERIFY(bytes.contains(">SCRIPTED<"));
+    } else {
+        const QRegularExpression mediaBox(
+            QStringLiteral(R"(/MediaBox \[0 0 (\d+)\.0* (\d+)\.0*\])"));
+        const QRegularExpressionMatch match = mediaBox.match(QString::fromLatin1(bytes));
+        QVERIFY(match.hasMatch());
+        QCOMPARE(QSize(match.captured(1).toInt(), match.captured(2).toInt()), expected);
+    }
+}
+
+void TstCommandLine::printStatsPrintsThePanelsRows()
+{
+    QString error;
+    const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
+    const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
+    const QString expected = StatsRows(GetStats(main)).join(QLatin1Char('\n'))
+        + QStringLiteral("\n\n") + StatsRows(GetStats(second)).join(QLatin1Char('\n'))
+        + QLatin1Char('\n');
+
+    Run result = run({QStringLiteral("--print-stats"), mainFile, secondFile});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(QString::fromUtf8(result.out), expected);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(result.out.startsWith("Best: "));
+
+    // With --output too, it does both; --no-stats leaves the printed rows.
+    const QString output = dir.filePath(QStringLiteral("both.png"));
+    result = run({QStringLiteral("--print-stats"), QStringLiteral("--no-stats"),
+                  QStringLiteral("--output"), output, mainFile});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(QString::fromUtf8(result.out),
+             StatsRows(GetStats(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(!QImage(output, "PNG").isNull());
+}
+
+void TstCommandLine::standardInputIsData()
+{
+    const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
+    const Run fromStdin = run({QStringLiteral("--print-stats"), QStringLiteral("-")}, text);
+    QCOMPARE(fromStdin.status, 0);
+    const QString path = write(QStringLiteral("six.txt"), QString::fromLatin1(text));
+    const Run fromFile = run({QStringLiteral("--print-stats"), path});
+    QCOMPARE(fromStdin.out, fromFile.out);
+    QCOMPARE(QString::fromUtf8(fromStdin.out),
+             StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'))
+                 + QLatin1Char('\n'));
+
+    // Standard input as the second set, behind a file.
+    const Run second = run({QStringLiteral("--print-stats"), path, QStringLiteral("-")}, text);
+    QCOMPARE(second.status, 0);
+    QCOMPARE(second.out, fromFile.out + "\n" + fromFile.out);
+}
+
+void TstCommandLine::badCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // what the one line on standard error names
+    const QString out = QStringLiteral("--output");
+    const QString png = QStringLiteral("x.png");
+    const QString data = QStringLiteral("DATA");
+    auto row = [&](const char *name, QStringList arguments, const char *named) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(named);
+    };
+    row("unknown option", {QStringLiteral("--frobnicate"), data}, "frobnicate");
+    row("missing value", {out}, "output");
+    row("detail too high", {QStringLiteral("--detail"), QStringLiteral("1000"), out, png, data},
+        "--detail");
+    row("detail not a number", {QStringLiteral("--detail"), QStringLiteral("5o0"), out, png, data},
+        "--detail");
+    row("trim zero", {QStringLiteral("--trim"), QStringLiteral("0"), out, png, data}, "--trim");
+    row("trim fraction", {QStringLiteral("--trim"), QStringLiteral("9.5"), out, png, data},
+        "--trim");
+    row("size without height", {QStringLiteral("--size"), QStringLiteral("800"), out, png, data},
+        "--size");
+    row("size zero", {QStringLiteral("--size"), QStringLiteral("0x300"), out, png, data}, "--size");
+    row("size negative", {QStringLiteral("--size"), QStringLiteral("-5x300"), out, png, data},
+        "--size");
+    row("size too large", {QStringLiteral("--size"), QStringLiteral("90000x90000"), out, png, data},
+        "--size");
+    row("scale makes it too large",
+        {QStringLiteral("--size"), QStringLiteral("8000x8000"), QStringLiteral("--scale"),
+         QStringLiteral("4"), out, png, data},
+        "--scale");
+    row("scale zero", {QStringLiteral("--scale"), QStringLiteral("0"), out, png, data}, "--scale");
+    row("scale not a number", {QStringLiteral("--scale"), QStringLiteral("nan"), out, png, data},
+        "--scale");
+    row("scale huge", {QStringLiteral("--scale"), QStringLiteral("1e9"), out, png, data},
+        "--scale");
+    row("quartiles unknown", {QStringLiteral("--quartiles"), QStringLiteral("all"), out, png, data},
+        "--quartiles");
+    row("colour by name", {QStringLiteral("--color"), QStringLiteral("red"), out, png, data},
+        "--color");
+    row("second colour short",
+        {QStringLiteral("--second-color"), QStringLiteral("#12345"), out, png, data},
+        "--second-color");
+    row("unknown format", {out, QStringLiteral("chart.jpg"), data}, "chart.jpg");
+    row("no format", {out, QStringLiteral("chart"), data}, "chart");
+    row("a line break in the name", {out, QStringLiteral("two\nlines.jpg"), data}, "lines.jpg");
+    row("no data", {out, png}, "data");
+    row("three data files", {QStringLiteral("--print-stats"), data, data, data}, "data");
+    row("standard input twice",
+        {QStringLiteral("--print-stats"), QStringLiteral("-"), QStringLiteral("-")},
+        "standard input");
+    row("title without output", {QStringLiteral("--title"), QStringLiteral("x"), data}, "--title");
+    row("second session without second file",
+        {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
+         data},
+        "--second-session");
+}
+
+void TstCommandLine::badCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    arguments.replaceInStrings(QStringLiteral("DATA"), mainFile);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 2);
+    const QString err = QString::fromLocal8Bit(result.err);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
+    QVERIFY2(err.contains(named, Qt::CaseInsensitive), qPrintable(err));
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.png"))));
+}
+
+void TstCommandLine::unreadableData_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    const QString stats = QStringLiteral("--print-stats");
+    QTest::newRow("missing file") << QStringList{stats, QStringLiteral("nothere.txt")}
+                                  << "nothere.txt: No such file or directory";
+    QTest::newRow("missing second file")
+        << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("gone.txt")}
+        << "gone.txt: No such file or directory";
+    QTest::newRow("a folder") << QStringList{stats, QStringLiteral("runtime")}
+                              << "runtime: is a folder";
+    QTest::newRow("no times in it")
+        << QStringList{stats, QStringLiteral("EMPTY")} << "holds no solve times";
+    QTest::newRow("no such session") << QStringList{stats, QStringLiteral("--session"),
+                                                    QStringLiteral("3"), QStringLiteral("MAIN")}
+                                     << "no session \"3\"";
+    QTest::newRow("window run, missing file")
+        << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: No such file or directory";
+}
+
+void TstCommandLine::unreadableData()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const QString empty = write(QStringLiteral("empty.txt"), QStringLiteral("no times here\n"));
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    arguments.replaceInStrings(QStringLiteral("EMPTY"), empty);
+    // A window run needs a platform before it can read its files; offscreen
+    // stands in for the desktop.
+    QProcessEnvironment platform;
+    if (!arguments.contains(QStringLiteral("--print-stats")))
+        platform.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run result = run(arguments, {}, platform);
+    QCOMPARE(result.status, 1);
+    const QString err = QString::fromLocal8Bit(result.err);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
+    QVERIFY2(err.contains(named), qPrintable(err));
+    QCOMPARE(result.out, QByteArray());
+}
+
+void TstCommandLine::failedOutputLeavesTheOldFile()
+{
+    const QString existing = write(QStringLiteral("old.png"), QStringLiteral("older chart"));
+    // A folder where the file's folder should be cannot be written, even by root.
+    const QString notAFolder = write(QStringLiteral("plain"), QString());
+    Run result = run({QStringLiteral("--output"), notAFolder + QStringLiteral("/c.png"), mainFile});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith("tamberlune: ") && result.err.count('\n') == 1,
+             result.err.constData());
+
+    // A good run replaces the old file whole.
+    result = run({QStringLiteral("--output"), existing, mainFile});
+    QCOMPARE(result.status, 0);
+    QVERIFY(!QImage(existing, "PNG").isNull());
+    QStringList left =
+        QDir(dir.path()).entryList({QStringLiteral("old.png*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{QStringLiteral("old.png")});
+}
+
+void TstCommandLine::helpAndVersion()
+{
+    Run result = run({QStringLiteral("--help")});
+    QCOMPARE(result.status, 0);
+    for (const char *option : {"--output", "--print-stats", "--title", "--detail", "--trim",
+                               "--size", "--scale", "--quartiles", "--no-stats", "--color",
+                               "--second-color", "--session", "--second-session"})
+        QVERIFY2(result.out.contains(option), option);
+    QCOMPARE(result.err, QByteArray());
+
+    result = run({QStringLiteral("--version")});
+    QCOMPARE(result.status, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Tamberlune \\d+\\.\\d+\\.\\d+\\n$"))
+                 .match(QString::fromUtf8(result.out))
+                 .hasMatch(),
+             result.out.constData());
+}
+
+void TstCommandLine::qtOptionsAreLeftToQt()
+{
+    // Qt takes -style and -platform itself; --session is this program's,
+    // though Qt would take it for its session manager.
+    const CommandLine line = ParseCommandLine(
+        {QStringLiteral("tamberlune"), QStringLiteral("-style"), QStringLiteral("fusion"),
+         QStringLiteral("--platform=offscreen"), QStringLiteral("--session"),
+         QStringLiteral("Main"), QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+         QStringLiteral("--second-session=2")});
+    QCOMPARE(line.mode, CommandLine::Mode::Window);
+    QCOMPARE(line.data, QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QCOMPARE(line.session, QStringLiteral("Main"));
+    QCOMPARE(line.secondSession, QStringLiteral("2"));
+
+    QByteArrayList raw{"tamberlune", "--session",          "Main", "-style", "fusion",
+                       "a.txt",      "--second-session=2", "b.txt"};
+    std::vector<char *> argv;
+    for (QByteArray &argument : raw)
+        argv.push_back(argument.data());
+    const CommandLineStart start(static_cast<int>(argv.size()), argv.data());
+    QByteArrayList forQt;
+    for (int i = 0; i < start.qtArgc; ++i)
+        forQt << QByteArray(start.qtArgv[static_cast<std::size_t>(i)]);
+    QCOMPARE(forQt, QByteArrayList({"tamberlune", "-style", "fusion", "a.txt", "b.txt"}));
+    QCOMPARE(start.qtArgv.back(), nullptr);
+    QCOMPARE(start.commandLine.session, QStringLiteral("Main"));
+}
+
+void TstCommandLine::windowRunLoadsTheFiles()
+{
+    QString error;
+    const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
+    const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
+
+    TimesDistributionDialog dialog;
+    QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
+    QCOMPARE(dialog.chartState().mainTimes, main);
+    QVERIFY(dialog.chartState().secondTimes.empty());
+
+    QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), secondFile, mainFile}),
+                           dialog));
+    QCOMPARE(dialog.chartState().mainTimes, second);
+    QCOMPARE(dialog.chartState().secondTimes, main);
+
+    // A file that cannot be read changes neither set.
+    QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile,
+                                              dir.filePath(QStringLiteral("gone.txt"))}),
+                            dialog));
+    QCOMPARE(dialog.chartState().mainTimes, second);
+    QCOMPARE(dialog.chartState().secondTimes, main);
+}
+
+QTEST_MAIN(TstCommandLine)
+#include "tst_commandline.moc"
