@@ -26,11 +26,6 @@
 
 namespace {
 
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("TimesDistributionDialog", text);
-}
-
 // More than any timer file holds; it keeps a stray device or image from
 // being read into memory whole.
 constexpr qint64 kMaxDataBytes = qint64(1) << 30;
