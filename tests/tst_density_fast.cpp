@@ -144,6 +144,8 @@ private slots:
     void unusualGrids_data();
     void unusualGrids();
     void timesOnGridPoints();
+    void longListsMatchReference_data();
+    void longListsMatchReference();
 };
 
 void TstDensityFast::matchesReference()
@@ -232,6 +234,70 @@ void TstDensityFast::timesOnGridPoints()
                      qPrintable(QStringLiteral("width %1 sample %2").arg(width).arg(i)));
         }
     }
+}
+
+// The same float, bit for bit; any two NaNs count as the same.
+bool SameSample(float a, float b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    std::uint32_t x;
+    std::uint32_t y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+void TstDensityFast::longListsMatchReference_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+
+    // Lists long enough to be located in chunks, on grids that leave some
+    // cells empty: a chunk's empty cell must not look like a time.
+    const auto even = [](std::size_t n, float from, float to) {
+        TimeList times(n);
+        for (std::size_t j = 0; j < n; ++j)
+            times[j] = from + (to - from) * static_cast<float>(j) / static_cast<float>(n - 1);
+        std::shuffle(times.begin(), times.end(), std::mt19937(static_cast<unsigned>(n)));
+        return times;
+    };
+    const TimeList slow = even(63121, 5.0f, 60.0f);
+    const TimeList fast = even(40000, 0.3f, 1.2f);
+    for (const int detail : {0, 500, 900, 999}) {
+        QTest::addRow("grid short of the data, detail %d", detail)
+            << slow << ChartWidth(slow, detail) << 1.32f << 2.48f;
+        QTest::addRow("grid from 0 s, detail %d", detail)
+            << fast << ChartWidth(fast, detail) << 0.0f << 2.0f;
+    }
+}
+
+void TstDensityFast::longListsMatchReference()
+{
+    QFETCH(TimeList, times);
+    QFETCH(float, width);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    const int count = 256;
+    const TimeList fast = GetKernelDensity(times, width, lower, upper, count);
+    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
+    QCOMPARE(fast.size(), reference.size());
+    int differing = 0;
+    QString first;
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+        if (SameSample(fast[i], reference[i]))
+            continue;
+        if (differing++ == 0) {
+            first = QStringLiteral("sample %1: %2 vs %3")
+                        .arg(i)
+                        .arg(fast[i], 0, 'g', 9)
+                        .arg(reference[i], 0, 'g', 9);
+        }
+    }
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 samples differ, first %2").arg(differing).arg(first)));
 }
 
 QTEST_GUILESS_MAIN(TstDensityFast)
