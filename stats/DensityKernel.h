@@ -4,10 +4,16 @@
 #pragma once
 
 // The inner loop of the density estimate, kept apart so that it can be built
-// once per instruction set and picked at run time. Only Density.cpp uses it.
+// once per instruction set and picked at run time, and what the density's
+// other parts share about it.
 
 #include <cstddef>
 #include <cstdint>
+
+// (4/3)^(1/5): with a width of sigma, Silverman's rule of thumb.
+inline constexpr double kRuleOfThumb = 1.0592238410488122;
+// 1 / sqrt(2 pi): the standard normal density at 0.
+inline constexpr double kInvSqrt2Pi = 0.3989422804014327;
 
 // Which terms may be left out. A term is left out when its exponent lies
 // below its grid point's cut-off, inside a window or not, so the result does
