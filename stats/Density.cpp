@@ -6,6 +6,7 @@
 #include "stats/DensityDegenerate.h"
 #include "stats/DensityGridPlan.h"
 #include "stats/DensityKernel.h"
+#include "stats/DensityRounding.h"
 #include "stats/DensityWorkSplit.h"
 #include "stats/WorkerPool.h"
 
@@ -64,6 +65,26 @@ struct KernelStorage
     std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
 };
 
+// Per grid point, how many times have it in their window.
+std::vector<double> TimesInWindows(const CellExtremes &extremes, const KernelGrid &grid)
+{
+    std::vector<double> reaching(grid.pointCount + 1, 0.0);
+    for (std::size_t cell = 0; cell < grid.pointCount + 2; ++cell) {
+        const std::size_t first = grid.windowFirst[cell];
+        const std::size_t last = grid.windowLast[cell];
+        if (first >= last)
+            continue;
+        reaching[first] += static_cast<double>(extremes.timesInCell[cell]);
+        reaching[last] -= static_cast<double>(extremes.timesInCell[cell]);
+    }
+    double running = 0.0;
+    for (double &r : reaching) {
+        running += r;
+        r = running;
+    }
+    return reaching;
+}
+
 } // namespace
 
 TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor)
@@ -110,8 +131,8 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
     // visits the grid points where its term can matter, several points at
     // once, and the grid is shared out between threads. Every sum still takes
     // its terms in list order, and the terms left out are too small to reach
-    // a float sample (see DensityKernel.h), so the samples match the
-    // reference's, rarely by one ulp where the vector exp rounds differently.
+    // a float sample (see DensityKernel.h); where they could still tip a
+    // sample over a float rounding boundary, the literal sum is formed.
     TimeList samples(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0f);
     if (std::isnan(width) || width == 0.0f || times.empty() || samples.empty())
         return samples;
@@ -220,8 +241,17 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
         RunConcurrently(tasks);
     }
 
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<float>(storage.sums[i] / n);
+    // Where the windowed sum might round to another float than the literal
+    // one, the literal sum decides; that is rare, and costs one pass over the
+    // times for each such point.
+    const std::vector<double> inWindow = TimesInWindows(extremes.front(), grid);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        double sum = storage.sums[i];
+        const double bound = SumDifferenceBound(sum, inWindow[i], n, storage.cutoffs[i]);
+        if (split.literalEverywhere || !SampleIsSettled(sum, bound, n))
+            sum = LiteralSum(grid, i);
+        samples[i] = static_cast<float>(sum / n);
+    }
     return samples;
 }
 

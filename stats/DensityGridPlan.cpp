@@ -12,6 +12,7 @@ CellExtremes::CellExtremes(std::size_t count)
     , highPosition(count + 2, -std::numeric_limits<double>::infinity())
     , lowTime(count + 2, 0.0f)
     , highTime(count + 2, 0.0f)
+    , timesInCell(count + 2, 0)
 {}
 
 void CellExtremes::Add(std::size_t cell, double position, float t)
@@ -29,6 +30,7 @@ void CellExtremes::Add(std::size_t cell, double position, float t)
 void CellExtremes::Merge(const CellExtremes &later)
 {
     for (std::size_t cell = 0; cell < lowPosition.size(); ++cell) {
+        timesInCell[cell] += later.timesInCell[cell];
         // An empty cell's placeholders are no times: taken in, its +inf and
         // -inf would pass for the extremes, with the placeholder time 0 s.
         if (!(later.lowPosition[cell] <= later.highPosition[cell]))
@@ -47,6 +49,7 @@ void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to, std::
         const std::size_t cell = GridCell(grid, c);
         cells[j] = static_cast<std::uint32_t>(cell);
         extremes.Add(cell, c, t);
+        ++extremes.timesInCell[cell];
     }
 }
 

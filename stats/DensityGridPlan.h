@@ -13,8 +13,8 @@
 #include <vector>
 
 // The times with the lowest and highest grid position in every cell (as
-// GridCell numbers them), the first one on ties. An empty cell has a low
-// position of +inf and a high one of -inf.
+// GridCell numbers them), the first one on ties, and how many times each
+// cell holds. An empty cell has a low position of +inf and a high one of -inf.
 struct CellExtremes
 {
     explicit CellExtremes(std::size_t count);
@@ -28,6 +28,7 @@ struct CellExtremes
     std::vector<double> highPosition;
     std::vector<float> lowTime;
     std::vector<float> highTime;
+    std::vector<std::size_t> timesInCell;
 };
 
 // Finds the cell of times [from, to), once for every task that scans them.

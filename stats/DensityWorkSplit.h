@@ -35,10 +35,13 @@ std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t bloc
 
 // How many threads locate the times, and in how many ranges the grid's sums
 // are formed; 0 leaves the choice to the estimate (by the idle cores).
+// `literalEverywhere` forms every sample by the literal sum that settles
+// doubtful roundings, so that tests can hold that sum to the plain loop.
 struct DensitySplit
 {
     std::size_t locators = 0;
     std::size_t parts = 0;
+    bool literalEverywhere = false;
 };
 
 // GetKernelDensity with its work split as given: for tests and benchmarks

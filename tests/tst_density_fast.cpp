@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "stats/Density.h"
+#include "stats/DensityRounding.h"
 #include "stats/DensityWorkSplit.h"
 #include "stats/TimeRange.h"
-
-#include "UlpDistance.h"
 
 #include <QtTest>
 
@@ -56,7 +55,9 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The estimate's own choice, and splits forced on whatever the machine's
 // load: chunks of located times merged, the grid shared out.
-constexpr DensitySplit kSplits[] = {{0, 0}, {2, 2}, {5, 3}, {8, 4}};
+// The last forms every sample the way doubtful roundings are settled.
+constexpr DensitySplit kSplits[] = {
+    {0, 0, false}, {2, 2, false}, {5, 3, false}, {8, 4, false}, {3, 2, true}};
 
 // The same float, bit for bit; any two NaNs count as the same.
 bool SameSample(float a, float b)
@@ -181,42 +182,28 @@ private slots:
     void degenerateInputs_data();
     void degenerateInputs();
     void overflowingSpread();
+    void settledRounding_data();
+    void settledRounding();
 };
 
 void TstDensityFast::matchesReference()
 {
     Generator generator(7);
-    std::int64_t compared = 0;
-    std::int64_t differing = 0;
-    std::int64_t worst = 0;
     for (int set = 0; set < 400; ++set) {
         const Case c = generator.Next(set % 5);
         const TimeList fast = GetKernelDensity(c.times, c.width, c.lower, c.upper, c.count);
         const TimeList reference =
             GetKernelDensityReference(c.times, c.width, c.lower, c.upper, c.count);
-        QCOMPARE(fast.size(), reference.size());
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            const std::int64_t ulps = UlpDistance(fast[i], reference[i]);
-            worst = std::max(worst, ulps);
-            differing += ulps != 0;
-            ++compared;
-            QVERIFY2(
-                ulps <= 1,
-                qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5) sample %6: %7 vs %8")
-                               .arg(set)
-                               .arg(c.times.size())
-                               .arg(c.width)
-                               .arg(c.lower)
-                               .arg(c.upper)
-                               .arg(i)
-                               .arg(fast[i], 0, 'g', 9)
-                               .arg(reference[i], 0, 'g', 9)));
-        }
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5): %6")
+                                .arg(set)
+                                .arg(c.times.size())
+                                .arg(c.width)
+                                .arg(c.lower)
+                                .arg(c.upper)
+                                .arg(difference)));
     }
-    qInfo("%lld samples compared, %lld differ (by at most %lld ulp)",
-          static_cast<long long>(compared), static_cast<long long>(differing),
-          static_cast<long long>(worst));
-    QVERIFY2(differing * 10000 <= compared, "differences are not rare");
 }
 
 void TstDensityFast::unusualGrids_data()
@@ -247,7 +234,7 @@ void TstDensityFast::unusualGrids()
         const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
         QCOMPARE(fast.size(), reference.size());
         for (std::size_t i = 0; i < fast.size(); ++i)
-            QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1, qPrintable(QString::number(i)));
+            QVERIFY2(SameSample(fast[i], reference[i]), qPrintable(QString::number(i)));
     }
 }
 
@@ -265,7 +252,7 @@ void TstDensityFast::timesOnGridPoints()
         const TimeList fast = GetKernelDensity(times, width, 0.0f, 256.0f, 256);
         const TimeList reference = GetKernelDensityReference(times, width, 0.0f, 256.0f, 256);
         for (std::size_t i = 0; i < fast.size(); ++i) {
-            QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1,
+            QVERIFY2(SameSample(fast[i], reference[i]),
                      qPrintable(QStringLiteral("width %1 sample %2").arg(width).arg(i)));
         }
     }
@@ -466,6 +453,30 @@ void TstDensityFast::overflowingSpread()
         GetKernelDensityReference(times, kInf, range.lower, range.upper, 256);
     QCOMPARE(FirstDifference(samples, reference), QString());
     QVERIFY(samples.front() > 0.39f);
+}
+
+void TstDensityFast::settledRounding_data()
+{
+    QTest::addColumn<double>("sum");
+    QTest::addColumn<double>("bound");
+    QTest::addColumn<bool>("settled");
+
+    // With n = 3: sums around 3 x (1 + 2^-24), halfway between two floats.
+    const double midway = 3.0 * (1.0 + 0x1p-24);
+    QTest::newRow("far from a boundary") << 3.0 << 3.0 * 0x1p-30 << true;
+    QTest::newRow("exact sum beside a boundary") << std::nextafter(midway, 0.0) << 0.0 << true;
+    QTest::newRow("bound across a boundary") << midway - 3.0 * 0x1p-40 << 3.0 * 0x1p-39 << false;
+    QTest::newRow("bound short of a boundary") << midway - 3.0 * 0x1p-38 << 3.0 * 0x1p-40 << true;
+    QTest::newRow("zero sum, tiny bound") << 0.0 << 1e-300 << true;
+    QTest::newRow("zero sum, bound to the least float") << 0.0 << 3.0 * 1e-45 << false;
+}
+
+void TstDensityFast::settledRounding()
+{
+    QFETCH(double, sum);
+    QFETCH(double, bound);
+    QFETCH(bool, settled);
+    QCOMPARE(SampleIsSettled(sum, bound, 3.0), settled);
 }
 
 QTEST_GUILESS_MAIN(TstDensityFast)
