@@ -173,9 +173,19 @@ void BM_DensityDegenerate(benchmark::State &state)
     }
     if (viaGetDensity) {
         const TimeRange range = SharedTimeRange(times, {}, 1000);
+        lower = range.lower;
+        upper = range.upper;
+    }
+    if (state.range(1) != 0) {
+        // The plain loop these inputs used to fall back to, for comparison.
+        if (viaGetDensity)
+            width = ChartInput(times, 500).width;
         for (auto _ : state)
             benchmark::DoNotOptimize(
-                GetDensity(times, kSamples, range.lower, range.upper, WidthFactor(500)));
+                GetKernelDensityReference(times, width, lower, upper, kSamples));
+    } else if (viaGetDensity) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(GetDensity(times, kSamples, lower, upper, WidthFactor(500)));
     } else {
         for (auto _ : state)
             benchmark::DoNotOptimize(GetKernelDensity(times, width, lower, upper, kSamples));
@@ -236,7 +246,15 @@ BENCHMARK(BM_DensityReference)
     ->ArgsProduct({{1000000}, {500, 900, 999}});
 BENCHMARK(BM_DensityFastOneThread)->Apply(DensityArguments);
 BENCHMARK(BM_DensityFast)->Apply(DensityArguments);
-BENCHMARK(BM_DensityDegenerate)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 7);
+BENCHMARK(BM_DensityDegenerate)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}});
+BENCHMARK(BM_DensityDegenerate)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1}});
 BENCHMARK(BM_GetStats)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -137,6 +137,9 @@ bool SameSample(float a, float b)
 float PlainSample(const TimeList &times, float width, float lower, float upper, int count,
                   std::size_t i)
 {
+    // The loop's own early exits: no curve for these widths.
+    if (std::isnan(width) || width == 0.0f || times.empty())
+        return 0.0f;
     const double n = static_cast<double>(times.size());
     const double h = (static_cast<double>(width) * 1.0592238410488122) * std::pow(n, -0.2);
     const double x =
@@ -447,7 +450,7 @@ void CheckBoxPlot(const TimeList &times)
         return;
     if (!AllFinite(figures))
         Fail("GetBoxPlot: a figure of finite times is not finite", times.size());
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         if (figures[i] < figures[i + 1])
             Fail("GetBoxPlot: the five figures do not run from largest to smallest", times.size());
     }
@@ -510,7 +513,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const float lower = BoundChoice(mode & 3, FLT_MAX, boundA, 9.0f);
     const float upper = BoundChoice((mode >> 2) & 3, -FLT_MAX, boundB, 15.0f);
-    TimeList few(times.begin(), times.begin() + std::min(times.size(), kMaxDensityTimes));
+    TimeList few(times.begin(),
+                 times.begin()
+                     + static_cast<std::ptrdiff_t>(std::min(times.size(), kMaxDensityTimes)));
     if (!few.empty())
         CheckDensity(few, count, lower, upper, widthFactor, width);
     if (growth >= 240 && growth < 250 && !few.empty())
