@@ -225,7 +225,7 @@ void BM_PaintChart(benchmark::State &state)
 
 void DensityArguments(benchmark::internal::Benchmark *b)
 {
-    for (const int detail : {500, 900, 999}) {
+    for (const int detail : {0, 500, 900, 999}) {
         for (const int n : {1000, 10000, 100000, 1000000})
             b->Args({n, detail});
     }

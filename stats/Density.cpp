@@ -243,15 +243,24 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
 
     // Where the windowed sum might round to another float than the literal
     // one, the literal sum decides; that is rare, and costs one pass over the
-    // times for each such point.
+    // times for each such point, so several share the threads.
     const std::vector<double> inWindow = TimesInWindows(extremes.front(), grid);
+    std::vector<std::size_t> unsettled;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        double sum = storage.sums[i];
+        const double sum = storage.sums[i];
         const double bound = SumDifferenceBound(sum, inWindow[i], n, storage.cutoffs[i]);
         if (split.literalEverywhere || !SampleIsSettled(sum, bound, n))
-            sum = LiteralSum(grid, i);
-        samples[i] = static_cast<float>(sum / n);
+            unsettled.push_back(i);
     }
+    std::vector<std::function<void()>> literal;
+    literal.reserve(unsettled.size());
+    for (const std::size_t i : unsettled)
+        literal.emplace_back([&grid, i] { grid.sums[i] = LiteralSum(grid, i); });
+    if (!literal.empty())
+        RunConcurrently(literal);
+
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(storage.sums[i] / n);
     return samples;
 }
 

@@ -311,6 +311,7 @@ void TstDensityFast::threadedPathHunt()
     // Random long lists of several shapes, every Detail, and grids placed
     // where empty cells, times off the grid and negative times are common.
     Generator generator(17);
+    const std::size_t literalBefore = LiteralSumsFormed();
     for (int round = 0; round < 16; ++round) {
         const auto n = static_cast<std::size_t>(generator.Uniform(32768, 200000));
         TimeList times;
@@ -376,6 +377,7 @@ void TstDensityFast::threadedPathHunt()
                                 .arg(split.parts)
                                 .arg(difference)));
     }
+    qInfo("%zu samples took the literal sum", LiteralSumsFormed() - literalBefore);
 }
 
 void TstDensityFast::degenerateInputs_data()
