@@ -26,7 +26,8 @@ inline constexpr double kInvSqrt2Pi = 0.3989422804014327;
 //   the rounding of the vector exp may. Near the data this narrows a time's
 //   window from 33 to about 20 bandwidths.
 // Either way a float sample can only change when its sum lies that close to
-// a float rounding boundary, and then by one ulp.
+// a float rounding boundary; DensityRounding.h finds those samples and forms
+// their sums the literal way.
 inline constexpr double kNegligibleExponent = 140.0;
 inline constexpr double kRelativeBits = 57.0;
 
