@@ -10,7 +10,9 @@
 #include "chart/ChartPainter.h"
 #include "chart/ChartState.h"
 #include "stats/Density.h"
+#include "stats/DensityRounding.h"
 #include "stats/SummaryStats.h"
+#include "stats/TimeRange.h"
 #include "stats/WorkerPool.h"
 
 #include <QGuiApplication>
@@ -19,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -60,21 +64,17 @@ struct Input
 
 Input ChartInput(const TimeList &times, int detail)
 {
+    // The width as GetDensity forms it, in single precision.
     float sum = 0.0f;
-    float smallest = 3.4028235e38f;
-    float largest = 0.0f;
-    for (const float t : times) {
+    for (const float t : times)
         sum += t;
-        smallest = std::min(smallest, t);
-        largest = std::max(largest, t);
-    }
     const float n = static_cast<float>(times.size());
     const float mean = sum / n;
     float squares = 0.0f;
     for (const float t : times)
         squares += (t - mean) * (t - mean);
-    const float factor = 2.0f * (1.0f - static_cast<float>(detail) / 1000.0f);
-    return {(std::sqrt(squares / n) * factor) * 0.5f, std::floor(smallest), std::ceil(largest)};
+    const TimeRange range = SharedTimeRange(times, {}, 1000);
+    return {(std::sqrt(squares / n) * WidthFactor(detail)) * 0.5f, range.lower, range.upper};
 }
 
 void Label(benchmark::State &state, int threads)
@@ -99,15 +99,98 @@ void BM_DensityFast(benchmark::State &state)
 {
     const TimeList &times = CachedSession(static_cast<std::size_t>(state.range(0)));
     const Input in = ChartInput(times, static_cast<int>(state.range(1)));
+    const std::size_t literalBefore = LiteralSumsFormed();
     for (auto _ : state)
         benchmark::DoNotOptimize(GetKernelDensity(times, in.width, in.lower, in.upper, kSamples));
     Label(state, ConcurrencyLevel());
+    // Samples per call that needed the literal sum to settle their rounding.
+    state.counters["literal"] =
+        benchmark::Counter(static_cast<double>(LiteralSumsFormed() - literalBefore),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_DensityFastOneThread(benchmark::State &state)
 {
     const ScopedSerialExecution serial;
     BM_DensityFast(state);
+}
+
+// Inputs the windowed kernel cannot take, a million times each, with the
+// chart's grid where the chart could produce them.
+enum class Degenerate {
+    OverflowingSpread, // 999,999 times of 12.34 and one 1e30: the width is inf
+    InfiniteWidth,
+    NaNTime,
+    InfiniteTimes,
+    InfiniteSpread, // -FLT_MAX..FLT_MAX
+    ZeroSpan,
+    HugeValues, // a session in units of 1e28 s
+    OneFarOutlier, // 1e19: the spread just fits a float
+};
+
+void BM_DensityDegenerate(benchmark::State &state)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const auto kind = static_cast<Degenerate>(state.range(0));
+    TimeList times = CachedSession(1000000);
+    bool viaGetDensity = false;
+    float width = ChartInput(times, 500).width;
+    float lower = 0.0f;
+    float upper = 30.0f;
+    switch (kind) {
+    case Degenerate::OverflowingSpread:
+        times.assign(1000000, 12.34f);
+        times[500000] = 1e30f;
+        viaGetDensity = true;
+        break;
+    case Degenerate::InfiniteWidth:
+        width = kInf;
+        break;
+    case Degenerate::NaNTime:
+        times[123456] = std::numeric_limits<float>::quiet_NaN();
+        break;
+    case Degenerate::InfiniteTimes:
+        times[123456] = kInf;
+        times[654321] = -kInf;
+        break;
+    case Degenerate::InfiniteSpread:
+        lower = -FLT_MAX;
+        upper = FLT_MAX;
+        break;
+    case Degenerate::ZeroSpan:
+        lower = 12.0f;
+        upper = 12.0f;
+        break;
+    case Degenerate::HugeValues:
+        for (float &t : times)
+            t *= 1e28f;
+        viaGetDensity = true;
+        break;
+    case Degenerate::OneFarOutlier:
+        times[500000] = 1e19f;
+        viaGetDensity = true;
+        break;
+    }
+    if (viaGetDensity) {
+        const TimeRange range = SharedTimeRange(times, {}, 1000);
+        lower = range.lower;
+        upper = range.upper;
+    }
+    if (state.range(1) != 0) {
+        // The plain loop these inputs used to fall back to, for comparison.
+        if (viaGetDensity)
+            width = ChartInput(times, 500).width;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(
+                GetKernelDensityReference(times, width, lower, upper, kSamples));
+    } else if (viaGetDensity) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(GetDensity(times, kSamples, lower, upper, WidthFactor(500)));
+    } else {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(GetKernelDensity(times, width, lower, upper, kSamples));
+    }
+    state.counters["threads"] = ConcurrencyLevel();
 }
 
 void BM_GetStats(benchmark::State &state)
@@ -142,7 +225,7 @@ void BM_PaintChart(benchmark::State &state)
 
 void DensityArguments(benchmark::internal::Benchmark *b)
 {
-    for (const int detail : {500, 900, 999}) {
+    for (const int detail : {0, 500, 900, 999}) {
         for (const int n : {1000, 10000, 100000, 1000000})
             b->Args({n, detail});
     }
@@ -163,6 +246,15 @@ BENCHMARK(BM_DensityReference)
     ->ArgsProduct({{1000000}, {500, 900, 999}});
 BENCHMARK(BM_DensityFastOneThread)->Apply(DensityArguments);
 BENCHMARK(BM_DensityFast)->Apply(DensityArguments);
+BENCHMARK(BM_DensityDegenerate)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}});
+BENCHMARK(BM_DensityDegenerate)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {1}});
 BENCHMARK(BM_GetStats)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

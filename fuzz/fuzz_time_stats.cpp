@@ -5,14 +5,17 @@
 // grown to a hundred thousand entries) through the statistics and the curve
 // path, and checks what each promises: the length of every result, finite
 // figures for finite inputs wherever the arithmetic cannot overflow, the fast
-// density kernel agreeing with the plain loop, and NaN entries changing
-// nothing where they are documented to be left out.
+// density giving the plain loop's floats on every input (also lists long
+// enough for its threads), and NaN entries changing nothing where they are
+// documented to be left out.
 
 #include "chart/CurvePath.h"
 #include "fuzz/FuzzBytes.h"
 #include "stats/BoxPlot.h"
 #include "stats/Density.h"
+#include "stats/DensityWorkSplit.h"
 #include "stats/SummaryStats.h"
+#include "stats/TimeRange.h"
 
 #include <QPainterPath>
 
@@ -36,6 +39,10 @@ constexpr std::size_t kMaxDensityTimes = 1024;
 // beyond, a sample of grid points.
 constexpr std::size_t kMaxReferenceTerms = std::size_t{1} << 16;
 constexpr std::size_t kSampledPoints = 48;
+// Lists this long are located in chunks and their grid shared out, as on a
+// machine with idle cores; fewer points are compared, the loop being long.
+constexpr std::size_t kThreadedTimes = 32768;
+constexpr std::size_t kThreadedSampledPoints = 12;
 constexpr int kMaxDensityCount = 512;
 // Past 2048 entries the statistics switch to a radix sort; the usual cap
 // reaches well beyond that.
@@ -118,20 +125,21 @@ double SumOfSquares(const TimeList &v)
     return s;
 }
 
-// Distance in representable floats; both finite and of the same sign.
-std::int64_t UlpDistance(float a, float b)
+// The same float bit for bit, any two NaNs alike.
+bool SameSample(float a, float b)
 {
-    std::int32_t ia;
-    std::int32_t ib;
-    std::memcpy(&ia, &a, 4);
-    std::memcpy(&ib, &b, 4);
-    return std::abs(std::int64_t{ia} - std::int64_t{ib});
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return SameBits({a}, {b});
 }
 
 // Sample i of the estimate the plain way, as the reference loop forms it.
 float PlainSample(const TimeList &times, float width, float lower, float upper, int count,
                   std::size_t i)
 {
+    // The loop's own early exits: no curve for these widths.
+    if (std::isnan(width) || width == 0.0f || times.empty())
+        return 0.0f;
     const double n = static_cast<double>(times.size());
     const double h = (static_cast<double>(width) * 1.0592238410488122) * std::pow(n, -0.2);
     const double x =
@@ -159,6 +167,89 @@ float BoundChoice(int choice, float sentinel, float fromInput, float typical)
     }
 }
 
+void CompareWithPlainLoop(const TimeList &times, float width, float lower, float upper, int count,
+                          const TimeList &fast, std::size_t sampledPoints)
+{
+    const bool whole = times.size() * fast.size() <= kMaxReferenceTerms;
+    const TimeList reference = whole ? GetKernelDensityReference(times, width, lower, upper, count)
+                                     : TimeList(fast.size(), 0.0f);
+    const std::size_t stride = whole ? 1 : std::max<std::size_t>(1, fast.size() / sampledPoints);
+    for (std::size_t i = 0; i < fast.size(); i += stride) {
+        const float expected =
+            whole ? reference[i] : PlainSample(times, width, lower, upper, count, i);
+        if (!SameSample(fast[i], expected)) {
+            std::fprintf(stderr,
+                         "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g, count %d)\n",
+                         i, double(fast[i]), double(expected), double(width), double(lower),
+                         double(upper), count);
+            Fail("the fast density differs from the reference loop", times.size());
+        }
+    }
+}
+
+// The kernel width as GetDensity forms it: single precision, list order.
+float DensityWidth(const TimeList &times, float widthFactor)
+{
+    const float n = static_cast<float>(times.size());
+    float sum = 0.0f;
+    for (const float t : times)
+        sum += t;
+    const float mean = sum / n;
+    float squares = 0.0f;
+    for (const float t : times)
+        squares += (t - mean) * (t - mean);
+    return (std::sqrt(squares / n) * widthFactor) * 0.5f;
+}
+
+// A list long enough for the threaded path, made from the input's times,
+// on a grid inside, beyond or short of it (reaching 0 s and negative times),
+// with the work split forced several ways.
+void CheckThreadedDensity(const TimeList &few, std::uint8_t shape, float widthFactor,
+                          std::size_t extra)
+{
+    TimeList times(kThreadedTimes + extra % kThreadedTimes);
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const float t = few[k % few.size()];
+        // Repeats spread a little, so cells fill unevenly.
+        times[k] = t * (1.0f + static_cast<float>(k / few.size() % 7) * 1e-3f);
+    }
+    current = &times;
+    const auto [low, high] = std::minmax_element(times.begin(), times.end());
+    const float lowest = *low;
+    const float spread = *high - lowest;
+    const TimeRange chart = SharedTimeRange(times, {}, 1 + (shape >> 3) * 31 % 1000);
+    float lower = chart.lower;
+    float upper = chart.upper;
+    switch (shape & 7) {
+    case 0: // inside
+        lower = lowest + 0.4f * spread;
+        upper = lowest + 0.45f * spread;
+        break;
+    case 1: // beyond
+        lower = *high + 0.1f * spread;
+        upper = *high + 3.0f * spread;
+        break;
+    case 2: // short of the data, through 0 s
+        lower = lowest - 3.0f * spread - 2.0f;
+        upper = lowest - 0.05f * spread;
+        break;
+    case 3: // downward
+        std::swap(lower, upper);
+        break;
+    default:
+        break;
+    }
+    const int count = 256;
+    const float width = DensityWidth(times, widthFactor);
+    CompareWithPlainLoop(times, width, lower, upper, count,
+                         GetDensity(times, count, lower, upper, widthFactor),
+                         kThreadedSampledPoints);
+    const DensitySplit split{2 + std::size_t{shape & 3u}, 2 + std::size_t{(shape >> 2) & 3u}};
+    CompareWithPlainLoop(times, width, lower, upper, count,
+                         GetKernelDensitySplit(times, width, lower, upper, count, split),
+                         kThreadedSampledPoints);
+}
+
 void CheckDensity(const TimeList &times, int count, float lower, float upper, float widthFactor,
                   float width)
 {
@@ -181,29 +272,11 @@ void CheckDensity(const TimeList &times, int count, float lower, float upper, fl
     }
 
     // The windowed, vectorised, threaded kernel against the plain loop, for a
-    // width of the input's own choosing.
+    // width of the input's own choosing: the same float on every input.
     const TimeList fast = GetKernelDensity(times, width, lower, upper, count);
     if (fast.size() != static_cast<std::size_t>(count))
         Fail("GetKernelDensity: not count samples", times.size());
-    if (AllFinite(times) && std::isfinite(width) && std::isfinite(lower) && std::isfinite(upper)
-        && std::isfinite(upper - lower)) {
-        const bool whole = times.size() * fast.size() <= kMaxReferenceTerms;
-        const TimeList reference = whole
-            ? GetKernelDensityReference(times, width, lower, upper, count)
-            : TimeList(fast.size(), 0.0f);
-        const std::size_t stride =
-            whole ? 1 : std::max<std::size_t>(1, fast.size() / kSampledPoints);
-        for (std::size_t i = 0; i < fast.size(); i += stride) {
-            const float expected =
-                whole ? reference[i] : PlainSample(times, width, lower, upper, count, i);
-            if (!std::isfinite(fast[i]) || UlpDistance(fast[i], expected) > 2) {
-                std::fprintf(
-                    stderr, "sample %zu: %.9g vs reference %.9g (width %.9g, %.9g..%.9g)\n", i,
-                    double(fast[i]), double(expected), double(width), double(lower), double(upper));
-                Fail("GetKernelDensity differs from the reference loop", times.size());
-            }
-        }
-    }
+    CompareWithPlainLoop(times, width, lower, upper, count, fast, kSampledPoints);
 }
 
 void CheckPath(const TimeList &times, float lower, float upper, float widthFactor, int plotWidth,
@@ -377,7 +450,7 @@ void CheckBoxPlot(const TimeList &times)
         return;
     if (!AllFinite(figures))
         Fail("GetBoxPlot: a figure of finite times is not finite", times.size());
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         if (figures[i] < figures[i + 1])
             Fail("GetBoxPlot: the five figures do not run from largest to smallest", times.size());
     }
@@ -440,9 +513,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const float lower = BoundChoice(mode & 3, FLT_MAX, boundA, 9.0f);
     const float upper = BoundChoice((mode >> 2) & 3, -FLT_MAX, boundB, 15.0f);
-    TimeList few(times.begin(), times.begin() + std::min(times.size(), kMaxDensityTimes));
+    TimeList few(times.begin(),
+                 times.begin()
+                     + static_cast<std::ptrdiff_t>(std::min(times.size(), kMaxDensityTimes)));
     if (!few.empty())
         CheckDensity(few, count, lower, upper, widthFactor, width);
+    if (growth >= 240 && growth < 250 && !few.empty())
+        CheckThreadedDensity(few, static_cast<std::uint8_t>(count & 0xff), widthFactor, detail);
     CheckPath(few, lower, upper, widthFactor, plotWidth, plotHeight, margin);
 
     // Long lists: the input repeated, up to 2^17 entries in the seed pass, for

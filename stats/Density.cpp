@@ -3,7 +3,11 @@
 
 #include "stats/Density.h"
 
+#include "stats/DensityDegenerate.h"
+#include "stats/DensityGridPlan.h"
 #include "stats/DensityKernel.h"
+#include "stats/DensityRounding.h"
+#include "stats/DensityWorkSplit.h"
 #include "stats/WorkerPool.h"
 
 #include <algorithm>
@@ -12,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -20,23 +24,11 @@
 
 namespace {
 
-// (4/3)^(1/5): with a width of sigma, Silverman's rule of thumb.
-constexpr double kRuleOfThumb = 1.0592238410488122;
-// 1 / sqrt(2 pi): the standard normal density at 0.
-constexpr double kInvSqrt2Pi = 0.3989422804014327;
-
 // Sums of different threads never share a cache line.
 constexpr std::size_t kCacheLineDoubles = 64 / sizeof(double);
 
 // Below this many vector steps a call is over before threads would wake up.
 constexpr double kMinParallelSteps = 32768.0;
-
-// Times sampled to balance the threads' shares of the grid.
-constexpr std::size_t kBalanceSamples = 2048;
-
-// What finding a time's window costs a range, in vector steps: about one,
-// measured on x86 with AVX2.
-constexpr double kScanCost = 1.0;
 
 // Fewer times than this are located on one thread.
 constexpr std::size_t kTimesPerLocator = 16384;
@@ -53,11 +45,6 @@ std::unique_ptr<T[], AlignedFree> AllocateAligned(std::size_t count)
     T *p = new (std::align_val_t{64}) T[count];
     std::fill(p, p + count, T{});
     return std::unique_ptr<T[], AlignedFree>(p);
-}
-
-bool AllFinite(const TimeList &times)
-{
-    return std::all_of(times.begin(), times.end(), [](float t) { return std::isfinite(t); });
 }
 
 // Per-point arrays of one call, sized for the padded grid.
@@ -78,208 +65,24 @@ struct KernelStorage
     std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
 };
 
-// The times with the lowest and highest grid position in every cell (as
-// GridCell numbers them), the first one on ties.
-struct CellExtremes
+// Per grid point, how many times have it in their window.
+std::vector<double> TimesInWindows(const CellExtremes &extremes, const KernelGrid &grid)
 {
-    explicit CellExtremes(std::size_t count)
-        : lowPosition(count + 2, std::numeric_limits<double>::infinity())
-        , highPosition(count + 2, -std::numeric_limits<double>::infinity())
-        , lowTime(count + 2, 0.0f)
-        , highTime(count + 2, 0.0f)
-    {}
-
-    void Add(std::size_t cell, double position, float t)
-    {
-        if (position < lowPosition[cell]) {
-            lowPosition[cell] = position;
-            lowTime[cell] = t;
-        }
-        if (position > highPosition[cell]) {
-            highPosition[cell] = position;
-            highTime[cell] = t;
-        }
-    }
-
-    // Takes in the extremes of times that come later in the list.
-    void Merge(const CellExtremes &later)
-    {
-        for (std::size_t cell = 0; cell < lowPosition.size(); ++cell) {
-            Add(cell, later.lowPosition[cell], later.lowTime[cell]);
-            Add(cell, later.highPosition[cell], later.highTime[cell]);
-        }
-    }
-
-    std::vector<double> lowPosition;
-    std::vector<double> highPosition;
-    std::vector<float> lowTime;
-    std::vector<float> highTime;
-};
-
-// Finds the cell of times [from, to), once for every task that scans them.
-void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to, std::uint32_t *cells,
-                 CellExtremes &extremes)
-{
-    for (std::size_t j = from; j < to; ++j) {
-        const float t = grid.times[j];
-        const double c = GridPosition(grid, t);
-        const std::size_t cell = GridCell(grid, c);
-        cells[j] = static_cast<std::uint32_t>(cell);
-        extremes.Add(cell, c, t);
-    }
-}
-
-// Fills in every grid point's cut-off exponent (see DensityKernel.h) from the
-// time nearest to it, whose term is a lower bound of its sum, and from those
-// the window of grid points each grid cell's times can reach.
-void PlanWindows(const KernelGrid &grid, std::size_t padded, const CellExtremes &extremes,
-                 double *cutoffs, std::uint32_t *windowFirst, std::uint32_t *windowLast)
-{
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    const std::size_t count = grid.pointCount;
-    const std::vector<double> &lowPosition = extremes.lowPosition;
-    const std::vector<double> &highPosition = extremes.highPosition;
-    const std::vector<float> &lowTime = extremes.lowTime;
-    const std::vector<float> &highTime = extremes.highTime;
-
-    // The exponent of a time's term at point i, formed as the kernel forms it,
-    // so the bound below is a term the sum really holds.
-    const auto exponent = [&grid](float t, std::size_t i) {
-        const double u = (static_cast<double>(t) - grid.points[i]) / grid.bandwidth;
-        return (u * -0.5) * u;
-    };
-    const double relative =
-        kRelativeBits * std::log(2.0) + std::log(static_cast<double>(grid.timeCount)) + 1.0;
-    const double stepsPerBandwidth = std::fabs(grid.bandwidth * grid.pointsPerUnit);
-
-    // Point i sits at position i: the nearest time before it is the highest
-    // of cells 0..i, the nearest from it on the lowest of cells i + 1 on.
-    std::vector<double> nearest(count, -kInf);
-    std::size_t before = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (highPosition[i] >= highPosition[before])
-            before = i;
-        if (highPosition[before] > -kInf)
-            nearest[i] = exponent(highTime[before], i);
-    }
-    std::size_t after = count + 1;
-    std::vector<double> reach(count);
-    for (std::size_t i = count; i-- > 0;) {
-        if (lowPosition[i + 1] <= lowPosition[after])
-            after = i + 1;
-        if (lowPosition[after] < kInf)
-            nearest[i] = std::max(nearest[i], exponent(lowTime[after], i));
-        cutoffs[i] = std::max(-kNegligibleExponent, nearest[i] - relative);
-        // A quarter step to spare for the rounding of positions, which the
-        // resolution check in GetKernelDensity keeps far below that.
-        reach[i] = std::sqrt(-2.0 * cutoffs[i]) * stepsPerBandwidth + 0.25;
-    }
-    // Padding points never take a term.
-    std::fill(cutoffs + count, cutoffs + padded, 1.0);
-
-    // A time at position c reaches point i when |c - i| <= reach[i]. For the
-    // cell [k, k + 1) that is every i with i + reach[i] >= k and
-    // i - reach[i] <= k + 1; outside the grid, with k = -1 and k = count.
-    // Both bounds move monotonically with k, so one sweep each finds them.
-    std::size_t i = 0;
-    double highest = -kInf; // max of j + reach[j] over j <= i
-    for (std::size_t cell = 0; cell < count + 2; ++cell) {
-        const double k = static_cast<double>(cell) - 1.0;
-        while (i < count && std::max(highest, static_cast<double>(i) + reach[i]) < k) {
-            highest = std::max(highest, static_cast<double>(i) + reach[i]);
-            ++i;
-        }
-        windowFirst[cell] = static_cast<std::uint32_t>(i);
-    }
-    std::size_t end = count;
-    double lowest = kInf; // min of j - reach[j] over j >= end - 1
-    for (std::size_t cell = count + 2; cell-- > 0;) {
-        if (cell == count + 1) {
-            windowLast[cell] = static_cast<std::uint32_t>(count);
-            continue;
-        }
-        const double k = static_cast<double>(cell); // the cell's upper end, k + 1
-        while (end > 0 && std::min(lowest, static_cast<double>(end - 1) - reach[end - 1]) > k) {
-            lowest = std::min(lowest, static_cast<double>(end - 1) - reach[end - 1]);
-            --end;
-        }
-        windowLast[cell] = static_cast<std::uint32_t>(end);
-    }
-}
-
-// How the work spreads over the grid, estimated from a sample of the times:
-// per block, the vector steps the times take in it, and the steps per time.
-struct LoadEstimate
-{
-    std::vector<double> perBlock;
-    double stepsPerTime = 0.0;
-    std::size_t sampled = 0;
-};
-
-LoadEstimate EstimateLoad(const KernelGrid &grid, std::size_t padded, std::size_t block,
-                          std::size_t lanes)
-{
-    // Steps per vector of the grid, as a difference array.
-    std::vector<double> steps(padded / lanes + 1, 0.0);
-    const std::size_t stride = std::max<std::size_t>(1, grid.timeCount / kBalanceSamples);
-    double total = 0.0;
-    double sampled = 0.0;
-    for (std::size_t j = 0; j < grid.timeCount; j += stride) {
-        std::size_t first;
-        std::size_t last;
-        KernelWindow(grid, j, 0, padded, first, last);
-        sampled += 1.0;
+    std::vector<double> reaching(grid.pointCount + 1, 0.0);
+    for (std::size_t cell = 0; cell < grid.pointCount + 2; ++cell) {
+        const std::size_t first = grid.windowFirst[cell];
+        const std::size_t last = grid.windowLast[cell];
         if (first >= last)
             continue;
-        steps[first / lanes] += 1.0;
-        steps[(last - 1) / lanes + 1] -= 1.0;
-        total += static_cast<double>((last - 1) / lanes - first / lanes + 1);
+        reaching[first] += static_cast<double>(extremes.timesInCell[cell]);
+        reaching[last] -= static_cast<double>(extremes.timesInCell[cell]);
     }
-    std::partial_sum(steps.begin(), steps.end(), steps.begin());
-
-    LoadEstimate load;
-    load.perBlock.assign(padded / block, 0.0);
-    for (std::size_t v = 0; v + 1 < steps.size(); ++v)
-        load.perBlock[v * lanes / block] += steps[v];
-    load.stepsPerTime = total / sampled;
-    load.sampled = static_cast<std::size_t>(sampled);
-    return load;
-}
-
-// Splits the grid into at most `parts` ranges of whole blocks so that the
-// costliest range costs as little as possible. Every range also pays for
-// scanning all times, which is what keeps narrow windows from being split
-// finely.
-std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t block,
-                                      std::size_t parts)
-{
-    const std::vector<double> &perBlock = load.perBlock;
-    const double scan = kScanCost * static_cast<double>(load.sampled);
-    // Ranges needed when none may cost more than `limit`.
-    const auto cutsFor = [&](double limit) {
-        std::vector<std::size_t> cuts{0};
-        double cost = scan;
-        for (std::size_t b = 0; b < perBlock.size(); ++b) {
-            if (cost + perBlock[b] > limit && cost > scan) {
-                cuts.push_back(b * block);
-                cost = scan;
-            }
-            cost += perBlock[b];
-        }
-        cuts.push_back(perBlock.size() * block);
-        return cuts;
-    };
-    const double total = std::accumulate(perBlock.begin(), perBlock.end(), 0.0);
-    double low = *std::max_element(perBlock.begin(), perBlock.end()) + scan;
-    double high = total + scan;
-    for (int step = 0; step < 40 && high - low > 0.01 * low; ++step) {
-        const double mid = 0.5 * (low + high);
-        if (cutsFor(mid).size() - 1 <= parts)
-            high = mid;
-        else
-            low = mid;
+    double running = 0.0;
+    for (double &r : reaching) {
+        running += r;
+        r = running;
     }
-    return cutsFor(high);
+    return reaching;
 }
 
 } // namespace
@@ -318,12 +121,18 @@ TimeList GetDensity(const TimeList &times, int count, float lower, float upper, 
 
 TimeList GetKernelDensity(const TimeList &times, float width, float lower, float upper, int count)
 {
+    return GetKernelDensitySplit(times, width, lower, upper, count, DensitySplit{});
+}
+
+TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, float upper,
+                               int count, DensitySplit split)
+{
     // The reference loop's results at a fraction of its work: each time only
     // visits the grid points where its term can matter, several points at
     // once, and the grid is shared out between threads. Every sum still takes
     // its terms in list order, and the terms left out are too small to reach
-    // a float sample (see DensityKernel.h), so the samples match the
-    // reference's, rarely by one ulp where the vector exp rounds differently.
+    // a float sample (see DensityKernel.h); where they could still tip a
+    // sample over a float rounding boundary, the literal sum is formed.
     TimeList samples(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0f);
     if (std::isnan(width) || width == 0.0f || times.empty() || samples.empty())
         return samples;
@@ -334,21 +143,22 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower, float
     const double span = static_cast<double>(upper - lower);
     const double lo = static_cast<double>(lower);
 
-    // Inputs no chart produces (infinite or NaN values, an overflowing span)
-    // take the plain loop, which defines the result for them.
-    if (!std::isfinite(h) || !std::isfinite(span) || !std::isfinite(lo) || !AllFinite(times))
-        return GetKernelDensityReference(times, width, lower, upper, count);
-
-    if (span == 0.0) {
-        // Every grid point is lo itself.
-        double s = 0.0;
-        for (const float t : times) {
-            const double u = (static_cast<double>(t) - lo) / h;
-            s += std::exp((u * -0.5) * u) * kInvSqrt2Pi;
-        }
-        std::fill(samples.begin(), samples.end(), static_cast<float>(s / n));
+    // An overflowing spread, infinite or NaN values, a grid of one point:
+    // the result is known without the windows (and they could not be formed).
+    const TimeScan scan = ScanTimes(times);
+    if (DegenerateDensity(times, scan, h, lower, upper, samples))
         return samples;
+    // Infinite times add exactly 0 to every sum here, so they can go, but
+    // they still count in n.
+    TimeList finiteTimes;
+    if (scan.AnyInfinite()) {
+        finiteTimes.reserve(times.size());
+        std::copy_if(times.begin(), times.end(), std::back_inserter(finiteTimes),
+                     [](float t) { return std::isfinite(t); });
+        if (finiteTimes.empty())
+            return samples;
     }
+    const TimeList &kept = scan.AnyInfinite() ? finiteTimes : times;
 
     // A grid whose steps drown in the rounding of its own points (times of
     // many years, a range of a millisecond) cannot be windowed reliably.
@@ -367,8 +177,8 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower, float
     }
 
     KernelGrid grid;
-    grid.times = times.data();
-    grid.timeCount = times.size();
+    grid.times = kept.data();
+    grid.timeCount = kept.size();
     grid.pointCount = samples.size();
     grid.points = storage.points.get();
     grid.sums = storage.sums.get();
@@ -381,19 +191,20 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower, float
 
     // Locating the times is a pass over all of them: split it too when the
     // list is long. Extremes merge in list order, so ties go the same way.
-    std::vector<std::uint32_t> cells(times.size());
+    std::vector<std::uint32_t> cells(kept.size());
     const std::size_t available = static_cast<std::size_t>(AvailableConcurrency());
-    const std::size_t locators =
-        std::clamp<std::size_t>(times.size() / kTimesPerLocator, 1, available);
+    const std::size_t locators = split.locators > 0
+        ? std::min(split.locators, kept.size())
+        : std::clamp<std::size_t>(kept.size() / kTimesPerLocator, 1, available);
     std::vector<CellExtremes> extremes(locators, CellExtremes(samples.size()));
     if (locators == 1) {
-        LocateTimes(grid, 0, times.size(), cells.data(), extremes.front());
+        LocateTimes(grid, 0, kept.size(), cells.data(), extremes.front());
     } else {
         std::vector<std::function<void()>> tasks;
         tasks.reserve(locators);
         for (std::size_t k = 0; k < locators; ++k) {
             tasks.emplace_back([&, k] {
-                LocateTimes(grid, times.size() * k / locators, times.size() * (k + 1) / locators,
+                LocateTimes(grid, kept.size() * k / locators, kept.size() * (k + 1) / locators,
                             cells.data(), extremes[k]);
             });
         }
@@ -408,11 +219,12 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower, float
     // Below a certain amount of work the threads would not even wake up in
     // time to help; and with every thread busy, a split would only add to
     // the work of the one that ends up running all parts.
-    std::size_t parts = std::min(available, padded / block);
+    std::size_t parts = std::min(split.parts > 0 ? split.parts : available, padded / block);
     LoadEstimate load;
     if (parts > 1) {
         load = EstimateLoad(grid, padded, block, lanes);
-        if (load.stepsPerTime * n < kMinParallelSteps)
+        if (split.parts == 0
+            && load.stepsPerTime * static_cast<double>(kept.size()) < kMinParallelSteps)
             parts = 1;
     }
 
@@ -428,6 +240,24 @@ TimeList GetKernelDensity(const TimeList &times, float width, float lower, float
         }
         RunConcurrently(tasks);
     }
+
+    // Where the windowed sum might round to another float than the literal
+    // one, the literal sum decides; that is rare, and costs one pass over the
+    // times for each such point, so several share the threads.
+    const std::vector<double> inWindow = TimesInWindows(extremes.front(), grid);
+    std::vector<std::size_t> unsettled;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double sum = storage.sums[i];
+        const double bound = SumDifferenceBound(sum, inWindow[i], n, storage.cutoffs[i]);
+        if (split.literalEverywhere || !SampleIsSettled(sum, bound, n))
+            unsettled.push_back(i);
+    }
+    std::vector<std::function<void()>> literal;
+    literal.reserve(unsettled.size());
+    for (const std::size_t i : unsettled)
+        literal.emplace_back([&grid, i] { grid.sums[i] = LiteralSum(grid, i); });
+    if (!literal.empty())
+        RunConcurrently(literal);
 
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(storage.sums[i] / n);

@@ -4,10 +4,16 @@
 #pragma once
 
 // The inner loop of the density estimate, kept apart so that it can be built
-// once per instruction set and picked at run time. Only Density.cpp uses it.
+// once per instruction set and picked at run time, and what the density's
+// other parts share about it.
 
 #include <cstddef>
 #include <cstdint>
+
+// (4/3)^(1/5): with a width of sigma, Silverman's rule of thumb.
+inline constexpr double kRuleOfThumb = 1.0592238410488122;
+// 1 / sqrt(2 pi): the standard normal density at 0.
+inline constexpr double kInvSqrt2Pi = 0.3989422804014327;
 
 // Which terms may be left out. A term is left out when its exponent lies
 // below its grid point's cut-off, inside a window or not, so the result does
@@ -20,7 +26,8 @@
 //   the rounding of the vector exp may. Near the data this narrows a time's
 //   window from 33 to about 20 bandwidths.
 // Either way a float sample can only change when its sum lies that close to
-// a float rounding boundary, and then by one ulp.
+// a float rounding boundary; DensityRounding.h finds those samples and forms
+// their sums the literal way.
 inline constexpr double kNegligibleExponent = 140.0;
 inline constexpr double kRelativeBits = 57.0;
 

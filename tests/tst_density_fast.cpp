@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "stats/Density.h"
-
-#include "UlpDistance.h"
+#include "stats/DensityRounding.h"
+#include "stats/DensityWorkSplit.h"
+#include "stats/TimeRange.h"
 
 #include <QtTest>
 
@@ -12,13 +13,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <random>
 
-// The fast estimate against the straightforward loop it replaces, on data
-// the way the chart feeds it: bounds and widths as the sliders produce them.
-// Every sample must match to within one float ulp; a differing sample can
-// only come from the vector exp's rounding or a negligible term left out,
-// so differences must stay rare.
+// The fast estimate against the straightforward loop it replaces: on data
+// the way the chart feeds it, bounds and widths as the sliders produce them;
+// on long lists that take the threaded path, on grids inside, beside and
+// short of the data; and on the inputs the windows cannot take.
 
 namespace {
 
@@ -30,20 +32,6 @@ struct Case
     float upper;
     int count;
 };
-
-// The painter's range: whole seconds, cut at the slow end by trim, never
-// ending below 0.
-void ChartRange(const TimeList &times, int trim, float &lower, float &upper)
-{
-    float smallest = FLT_MAX;
-    float largest = 0.0f;
-    for (const float t : times) {
-        smallest = std::min(smallest, t);
-        largest = std::max(largest, t);
-    }
-    lower = std::floor(smallest);
-    upper = std::ceil(static_cast<float>(trim) / 1000.0f * (largest - smallest) + smallest);
-}
 
 // Half the population standard deviation times the Detail slider's factor;
 // a list without spread gets a made-up width, since the kernel takes any.
@@ -59,8 +47,49 @@ float ChartWidth(const TimeList &times, int detail)
     auto sigma = static_cast<float>(std::sqrt(squares / static_cast<double>(times.size())));
     if (sigma == 0.0f)
         sigma = 0.8f;
-    const float factor = 2.0f * (1.0f - static_cast<float>(detail) / 1000.0f);
-    return sigma * factor * 0.5f;
+    return sigma * WidthFactor(detail) * 0.5f;
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// The estimate's own choice, and splits forced on whatever the machine's
+// load: chunks of located times merged, the grid shared out.
+// The last forms every sample the way doubtful roundings are settled.
+constexpr DensitySplit kSplits[] = {
+    {0, 0, false}, {2, 2, false}, {5, 3, false}, {8, 4, false}, {3, 2, true}};
+
+// The same float, bit for bit; any two NaNs count as the same.
+bool SameSample(float a, float b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    std::uint32_t x;
+    std::uint32_t y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// Empty when the samples are the same, else how many differ and the first.
+QString FirstDifference(const TimeList &fast, const TimeList &reference)
+{
+    if (fast.size() != reference.size())
+        return QStringLiteral("%1 samples, not %2").arg(fast.size()).arg(reference.size());
+    int differing = 0;
+    QString first;
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+        if (SameSample(fast[i], reference[i]))
+            continue;
+        if (differing++ == 0) {
+            first = QStringLiteral("sample %1: %2 vs %3")
+                        .arg(i)
+                        .arg(fast[i], 0, 'g', 9)
+                        .arg(reference[i], 0, 'g', 9);
+        }
+    }
+    return differing == 0 ? QString()
+                          : QStringLiteral("%1 differ, first %2").arg(differing).arg(first);
 }
 
 class Generator
@@ -124,7 +153,10 @@ public:
         c.times = std::move(times);
         const int detail = Uniform(0, 9) == 0 ? 999 : Uniform(0, 999);
         c.width = ChartWidth(c.times, detail);
-        ChartRange(c.times, Uniform(0, 3) == 0 ? Uniform(1, 1000) : 1000, c.lower, c.upper);
+        const TimeRange range =
+            SharedTimeRange(c.times, {}, Uniform(0, 3) == 0 ? Uniform(1, 1000) : 1000);
+        c.lower = range.lower;
+        c.upper = range.upper;
         c.count = 256;
         return c;
     }
@@ -144,42 +176,34 @@ private slots:
     void unusualGrids_data();
     void unusualGrids();
     void timesOnGridPoints();
+    void longListsMatchReference_data();
+    void longListsMatchReference();
+    void threadedPathHunt();
+    void degenerateInputs_data();
+    void degenerateInputs();
+    void overflowingSpread();
+    void settledRounding_data();
+    void settledRounding();
 };
 
 void TstDensityFast::matchesReference()
 {
     Generator generator(7);
-    std::int64_t compared = 0;
-    std::int64_t differing = 0;
-    std::int64_t worst = 0;
     for (int set = 0; set < 400; ++set) {
         const Case c = generator.Next(set % 5);
         const TimeList fast = GetKernelDensity(c.times, c.width, c.lower, c.upper, c.count);
         const TimeList reference =
             GetKernelDensityReference(c.times, c.width, c.lower, c.upper, c.count);
-        QCOMPARE(fast.size(), reference.size());
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            const std::int64_t ulps = UlpDistance(fast[i], reference[i]);
-            worst = std::max(worst, ulps);
-            differing += ulps != 0;
-            ++compared;
-            QVERIFY2(
-                ulps <= 1,
-                qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5) sample %6: %7 vs %8")
-                               .arg(set)
-                               .arg(c.times.size())
-                               .arg(c.width)
-                               .arg(c.lower)
-                               .arg(c.upper)
-                               .arg(i)
-                               .arg(fast[i], 0, 'g', 9)
-                               .arg(reference[i], 0, 'g', 9)));
-        }
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("set %1 (n %2, width %3, %4..%5): %6")
+                                .arg(set)
+                                .arg(c.times.size())
+                                .arg(c.width)
+                                .arg(c.lower)
+                                .arg(c.upper)
+                                .arg(difference)));
     }
-    qInfo("%lld samples compared, %lld differ (by at most %lld ulp)",
-          static_cast<long long>(compared), static_cast<long long>(differing),
-          static_cast<long long>(worst));
-    QVERIFY2(differing * 10000 <= compared, "differences are not rare");
 }
 
 void TstDensityFast::unusualGrids_data()
@@ -210,7 +234,7 @@ void TstDensityFast::unusualGrids()
         const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
         QCOMPARE(fast.size(), reference.size());
         for (std::size_t i = 0; i < fast.size(); ++i)
-            QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1, qPrintable(QString::number(i)));
+            QVERIFY2(SameSample(fast[i], reference[i]), qPrintable(QString::number(i)));
     }
 }
 
@@ -228,10 +252,233 @@ void TstDensityFast::timesOnGridPoints()
         const TimeList fast = GetKernelDensity(times, width, 0.0f, 256.0f, 256);
         const TimeList reference = GetKernelDensityReference(times, width, 0.0f, 256.0f, 256);
         for (std::size_t i = 0; i < fast.size(); ++i) {
-            QVERIFY2(UlpDistance(fast[i], reference[i]) <= 1,
+            QVERIFY2(SameSample(fast[i], reference[i]),
                      qPrintable(QStringLiteral("width %1 sample %2").arg(width).arg(i)));
         }
     }
+}
+
+void TstDensityFast::longListsMatchReference_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+
+    // Lists long enough to be located in chunks, on grids that leave some
+    // cells empty: a chunk's empty cell must not look like a time.
+    const auto even = [](std::size_t n, float from, float to, bool shuffled) {
+        TimeList times(n);
+        for (std::size_t j = 0; j < n; ++j)
+            times[j] = from + (to - from) * static_cast<float>(j) / static_cast<float>(n - 1);
+        if (shuffled)
+            std::shuffle(times.begin(), times.end(), std::mt19937(static_cast<unsigned>(n)));
+        return times;
+    };
+    for (const bool shuffled : {false, true}) {
+        const TimeList slow = even(63121, 5.0f, 60.0f, shuffled);
+        const TimeList fast = even(40000, 0.3f, 1.2f, shuffled);
+        const char *order = shuffled ? "shuffled" : "in order";
+        for (const int detail : {0, 500, 900, 999}) {
+            QTest::addRow("grid short of the data, %s, detail %d", order, detail)
+                << slow << ChartWidth(slow, detail) << 1.32f << 2.48f;
+            QTest::addRow("grid from 0 s, %s, detail %d", order, detail)
+                << fast << ChartWidth(fast, detail) << 0.0f << 2.0f;
+        }
+    }
+}
+
+void TstDensityFast::longListsMatchReference()
+{
+    QFETCH(TimeList, times);
+    QFETCH(float, width);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
+    for (const DensitySplit split : kSplits) {
+        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("split %1/%2: %3")
+                                .arg(split.locators)
+                                .arg(split.parts)
+                                .arg(difference)));
+    }
+}
+
+void TstDensityFast::threadedPathHunt()
+{
+    // Random long lists of several shapes, every Detail, and grids placed
+    // where empty cells, times off the grid and negative times are common.
+    Generator generator(17);
+    const std::size_t literalBefore = LiteralSumsFormed();
+    for (int round = 0; round < 16; ++round) {
+        const auto n = static_cast<std::size_t>(generator.Uniform(32768, 200000));
+        TimeList times;
+        switch (round % 4) {
+        case 0:
+            times = generator.Solves(n, 12.0f, 0.17f);
+            break;
+        case 1: // hundredths of a second, many repeats
+            times = generator.Clustered(n);
+            break;
+        case 2: // two sessions far apart
+            times = generator.Solves(n, 9.0f, 0.1f);
+            for (std::size_t j = 0; j < n; j += 3)
+                times[j] *= 6.0f;
+            break;
+        default: // around and below 0 s
+            times = generator.Solves(n, 2.0f, 0.6f);
+            for (float &t : times)
+                t -= 2.5f;
+            break;
+        }
+        const int detail = round % 6 == 0 ? 999 : generator.Uniform(0, 999);
+        const float width = ChartWidth(times, detail);
+        const TimeRange chart = SharedTimeRange(times, {}, 1000);
+        const float lowest = *std::min_element(times.begin(), times.end());
+        const float highest = *std::max_element(times.begin(), times.end());
+        const float spread = highest - lowest;
+        float lower = chart.lower;
+        float upper = chart.upper;
+        switch (generator.Uniform(0, 4)) {
+        case 0: // inside the data
+            lower = lowest + 0.3f * spread;
+            upper = lowest + 0.4f * spread;
+            break;
+        case 1: // beyond it
+            lower = highest + 0.05f * spread;
+            upper = highest + 2.0f * spread;
+            break;
+        case 2: // short of it, reaching 0 s and negative times
+            lower = lowest - 2.0f * spread - 1.0f;
+            upper = lowest - 0.02f * spread;
+            break;
+        case 3: // the slow end cut by trim
+            lower = chart.lower;
+            upper = SharedTimeRange(times, {}, generator.Uniform(1, 400)).upper;
+            break;
+        default:
+            break;
+        }
+        const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
+        const DensitySplit split = kSplits[static_cast<std::size_t>(round) % std::size(kSplits)];
+        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("round %1 (n %2, detail %3, grid %4..%5, split %6/%7): "
+                                           "%8")
+                                .arg(round)
+                                .arg(n)
+                                .arg(detail)
+                                .arg(lower)
+                                .arg(upper)
+                                .arg(split.locators)
+                                .arg(split.parts)
+                                .arg(difference)));
+    }
+    qInfo("%zu samples took the literal sum", LiteralSumsFormed() - literalBefore);
+}
+
+void TstDensityFast::degenerateInputs_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+
+    Generator generator(23);
+    const TimeList session = generator.Solves(5000, 12.0f, 0.17f);
+    TimeList withInfinities = session;
+    withInfinities[17] = kInf;
+    withInfinities[4000] = -kInf;
+    TimeList withPlusInfinity = session;
+    withPlusInfinity[99] = kInf;
+    TimeList withNaN = session;
+    withNaN[2500] = kNaN;
+    TimeList huge = session;
+    for (float &t : huge)
+        t *= 1e28f;
+    TimeList tiny = session;
+    for (float &t : tiny)
+        t *= 1e-30f;
+
+    QTest::newRow("infinite width") << session << kInf << 6.0f << 20.0f;
+    QTest::newRow("negative infinite width") << session << -kInf << 6.0f << 20.0f;
+    QTest::newRow("infinite width, infinite times") << withInfinities << kInf << 6.0f << 20.0f;
+    QTest::newRow("infinite width, infinite span") << session << kInf << -FLT_MAX << FLT_MAX;
+    QTest::newRow("infinite width, zero span") << session << kInf << 12.0f << 12.0f;
+    QTest::newRow("NaN time") << withNaN << 0.5f << 6.0f << 20.0f;
+    QTest::newRow("NaN time, infinite width") << withNaN << kInf << 6.0f << 20.0f;
+    QTest::newRow("infinite times") << withInfinities << 0.5f << 6.0f << 20.0f;
+    QTest::newRow("only infinite times") << TimeList{kInf, -kInf, kInf} << 0.5f << 6.0f << 20.0f;
+    QTest::newRow("infinite span") << session << 0.5f << -FLT_MAX << FLT_MAX;
+    QTest::newRow("infinite span, infinite times") << withInfinities << 0.5f << -FLT_MAX << FLT_MAX;
+    QTest::newRow("infinite span, downward, +inf time")
+        << withPlusInfinity << 0.5f << FLT_MAX << -FLT_MAX;
+    QTest::newRow("infinite upper bound") << withPlusInfinity << 0.5f << 6.0f << kInf;
+    QTest::newRow("infinite lower bound") << session << 0.5f << -kInf << 20.0f;
+    QTest::newRow("NaN bound") << session << 0.5f << 6.0f << kNaN;
+    QTest::newRow("zero span") << session << 0.5f << 12.0f << 12.0f;
+    QTest::newRow("zero span, infinite times") << withInfinities << 0.5f << 12.0f << 12.0f;
+    QTest::newRow("subnormal width") << session << 1e-44f << 6.0f << 20.0f;
+    QTest::newRow("width near FLT_MAX") << session << 3e38f << 6.0f << 20.0f;
+    QTest::newRow("huge values") << huge << 2e27f << 6e28f << 2e29f;
+    QTest::newRow("tiny values") << tiny << 2e-31f << 6e-30f << 2e-29f;
+    QTest::newRow("tiny values, grid from 0 s") << tiny << 2e-31f << 0.0f << 2.0f;
+}
+
+void TstDensityFast::degenerateInputs()
+{
+    QFETCH(TimeList, times);
+    QFETCH(float, width);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
+    for (const DensitySplit split : kSplits) {
+        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+void TstDensityFast::overflowingSpread()
+{
+    // One wild entry: the float variance overflows, so the width is infinite
+    // and every term is the same; the sum of those still has to be the
+    // literal loop's, rounding by rounding.
+    TimeList times(100000, 12.34f);
+    times[31337] = 1e20f;
+    const TimeRange range = SharedTimeRange(times, {}, 1000);
+    const TimeList samples = GetDensity(times, 256, range.lower, range.upper, 1.0f);
+    const TimeList reference =
+        GetKernelDensityReference(times, kInf, range.lower, range.upper, 256);
+    QCOMPARE(FirstDifference(samples, reference), QString());
+    QVERIFY(samples.front() > 0.39f);
+}
+
+void TstDensityFast::settledRounding_data()
+{
+    QTest::addColumn<double>("sum");
+    QTest::addColumn<double>("bound");
+    QTest::addColumn<bool>("settled");
+
+    // With n = 3: sums around 3 x (1 + 2^-24), halfway between two floats.
+    const double midway = 3.0 * (1.0 + 0x1p-24);
+    QTest::newRow("far from a boundary") << 3.0 << 3.0 * 0x1p-30 << true;
+    QTest::newRow("exact sum beside a boundary") << std::nextafter(midway, 0.0) << 0.0 << true;
+    QTest::newRow("bound across a boundary") << midway - 3.0 * 0x1p-40 << 3.0 * 0x1p-39 << false;
+    QTest::newRow("bound short of a boundary") << midway - 3.0 * 0x1p-38 << 3.0 * 0x1p-40 << true;
+    QTest::newRow("zero sum, tiny bound") << 0.0 << 1e-300 << true;
+    QTest::newRow("zero sum, bound to the least float") << 0.0 << 3.0 * 1e-45 << false;
+}
+
+void TstDensityFast::settledRounding()
+{
+    QFETCH(double, sum);
+    QFETCH(double, bound);
+    QFETCH(bool, settled);
+    QCOMPARE(SampleIsSettled(sum, bound, 3.0), settled);
 }
 
 QTEST_GUILESS_MAIN(TstDensityFast)

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "stats/DensityRounding.h"
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::atomic<std::size_t> literalSums{0};
+
+} // namespace
+
+bool SampleIsSettled(double sum, double bound, double n)
+{
+    // sum -> (float)(sum / n) never decreases, so the two ends decide it;
+    // each is moved out by an ulp for the rounding of the end itself.
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double low = std::nextafter(sum - bound, -kInf);
+    const double high = std::nextafter(sum + bound, kInf);
+    return static_cast<float>(low / n) == static_cast<float>(high / n);
+}
+
+double SumDifferenceBound(double sum, double inWindow, double n, double cutoff)
+{
+    // Every term lies within 2^-50 of its exact value in either sum (a
+    // correctly rounded product of an exp good to 1 ulp, 4 allowed for the
+    // vector exp). Each addition of a term in the window rounds by at most
+    // 2^-53 of the sum; one of a term outside it by at most that term, and
+    // those terms together are below `dropped`, which the windowed sum
+    // lacks as well. Doubled margins on the whole keep the bound safe.
+    const double dropped = n * std::exp(cutoff) * kInvSqrt2Pi;
+    const double exact = sum + 2.0 * dropped;
+    return (inWindow * 0x1p-52 + 0x1p-47) * exact + 3.0 * dropped;
+}
+
+double LiteralSum(const KernelGrid &grid, std::size_t i)
+{
+    literalSums.fetch_add(1, std::memory_order_relaxed);
+    const double x = grid.points[i];
+    // A term outside the window is below exp(cutoff) / sqrt(2 pi); added to
+    // a sum more than 2^55 times that, it rounds away (it is below half the
+    // sum's ulp), exactly as in the literal loop.
+    const double negligibleBelow = std::exp(grid.cutoffs[i]) * kInvSqrt2Pi * 0x1p55;
+    double s = 0.0;
+    for (std::size_t j = 0; j < grid.timeCount; ++j) {
+        std::size_t first;
+        std::size_t last;
+        KernelWindow(grid, j, i, i + 1, first, last);
+        if (first >= last && s > negligibleBelow)
+            continue;
+        const double u = (static_cast<double>(grid.times[j]) - x) / grid.bandwidth;
+        s += std::exp((u * -0.5) * u) * kInvSqrt2Pi;
+    }
+    return s;
+}
+
+std::size_t LiteralSumsFormed()
+{
+    return literalSums.load(std::memory_order_relaxed);
+}
