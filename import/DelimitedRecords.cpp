@@ -45,7 +45,8 @@ bool DelimitedRecords::next()
                 QString plain;
                 plain.reserve(inside.size());
                 for (qsizetype k = 0; k < inside.size(); ++k) {
-                    if ((backslashEscapes && inside[k] == u'\\') || (!backslashEscapes && inside[k] == u'"'))
+                    if ((backslashEscapes && inside[k] == u'\\')
+                        || (!backslashEscapes && inside[k] == u'"'))
                         ++k;
                     if (k < inside.size())
                         plain += inside[k];

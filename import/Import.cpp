@@ -58,12 +58,14 @@ ImportResult ImportText(const QString &text)
 ImportResult ImportBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE);
         const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
         return ImportText(text);
     }
     if (bytes.startsWith("SQLite format 3"))
-        return Failure(ImportTr("This is a database file (DCTimer), not a file of solve times this program reads."));
+        return Failure(ImportTr(
+            "This is a database file (DCTimer), not a file of solve times this program reads."));
     if (LooksBinary(bytes))
         return Failure(ImportTr("This is a binary file, not a text of solve times."));
 
@@ -107,7 +109,8 @@ ImportResult ImportFile(const QString &path)
     return ImportBytes(bytes);
 }
 
-std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice, QString *error)
+std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice,
+                                         QString *error)
 {
     const std::size_t count = result.sets.size();
     const QString wanted = choice.trimmed();
@@ -131,7 +134,7 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
         if (count == 0)
             *error = ImportTr("The file holds no set of solves.");
         else if (wanted.isEmpty())
-            *error = ImportTr("The file holds %n sets of solves; choose one:", nullptr, static_cast<int>(count));
+            *error = ImportTr("The file holds %1 sets of solves; choose one:").arg(count);
         else
             *error = ImportTr("No set is called \"%1\"; the file holds:").arg(wanted);
         for (std::size_t i = 0; i < count; ++i)
@@ -148,8 +151,10 @@ QString DescribeDataSet(const DataSet &set)
     if (!set.event.isEmpty())
         parts << set.event;
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
-    parts << ImportTr("%n solve(s)", nullptr, solves);
-    const auto day = [](const QDateTime &date) { return date.toLocalTime().date().toString(Qt::ISODate); };
+    parts << (solves == 1 ? ImportTr("1 solve") : ImportTr("%1 solves").arg(solves));
+    const auto day = [](const QDateTime &date) {
+        return date.toLocalTime().date().toString(Qt::ISODate);
+    };
     if (set.firstSolve && set.lastSolve) {
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);

@@ -16,19 +16,19 @@
 // One session, puzzle or list of solves read from a timer's file or text.
 struct DataSet
 {
-    QString name;  // as the timer names it; empty for a plain list
+    QString name; // as the timer names it; empty for a plain list
     QString event; // event or puzzle when the file says it ("333", "3x3", ...)
     TimeList times; // seconds, in solve order, penalties applied
-    int dnfCount = 0;     // DNF (and DNS) solves left out
+    int dnfCount = 0; // DNF (and DNS) solves left out
     int skippedCount = 0; // entries that could not be read
     std::optional<QDateTime> firstSolve, lastSolve; // when the file says
 };
 
 struct ImportResult
 {
-    QString format;            // display name of the recognised format
+    QString format; // display name of the recognised format
     std::vector<DataSet> sets; // one empty set for a text with no usable time
-    QString error;             // empty on success, a reason the user can read otherwise
+    QString error; // empty on success, a reason the user can read otherwise
     bool ok() const { return error.isEmpty(); }
 };
 

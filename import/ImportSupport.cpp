@@ -53,5 +53,6 @@ DataSet SetBuilder::finish(bool sortByTime)
 
 bool importformats::IsDnfToken(QStringView token)
 {
-    return token.contains(u"DNF", Qt::CaseInsensitive) || token.contains(u"DNS", Qt::CaseInsensitive);
+    return token.contains(u"DNF", Qt::CaseInsensitive)
+        || token.contains(u"DNS", Qt::CaseInsensitive);
 }

@@ -57,7 +57,9 @@ std::optional<qint64> Msecs(double value, double unit)
 // User-typed csTimer session names are stored HTML-escaped.
 QString UnescapeHtml(QString text)
 {
-    return text.replace(u"&lt;"_qs, u"<"_qs).replace(u"&gt;"_qs, u">"_qs).replace(u"&amp;"_qs, u"&"_qs);
+    return text.replace(u"&lt;"_qs, u"<"_qs)
+        .replace(u"&gt;"_qs, u">"_qs)
+        .replace(u"&amp;"_qs, u"&"_qs);
 }
 
 QString NameText(const QJsonValue &value)
@@ -121,10 +123,12 @@ void ReadCsTimerSolve(const QJsonValue &value, SetBuilder &set)
 std::optional<ImportResult> ReadCsTimerBackup(const QJsonObject &root)
 {
     std::vector<CsTimerSession> sessions = CsTimerSessions(root);
-    const bool looksLikeBackup = std::any_of(sessions.begin(), sessions.end(), [](const CsTimerSession &s) {
-        return !s.solves.isEmpty() && IsCsTimerSolve(s.solves.first());
-    });
-    if (!looksLikeBackup && !(root.contains(u"properties"_qs) && sessions.empty() && root.size() == 1))
+    const bool looksLikeBackup =
+        std::any_of(sessions.begin(), sessions.end(), [](const CsTimerSession &s) {
+            return !s.solves.isEmpty() && IsCsTimerSolve(s.solves.first());
+        });
+    if (!looksLikeBackup
+        && !(root.contains(u"properties"_qs) && sessions.empty() && root.size() == 1))
         return std::nullopt;
 
     const QJsonObject properties = Unstring(root.value(u"properties"_qs)).toObject();
@@ -156,7 +160,7 @@ std::optional<ImportResult> ReadCsTimerBackup(const QJsonObject &root)
         const QJsonObject data = sessionData.value(key).toObject();
         SetBuilder set;
         set.name = data.contains(u"name"_qs) ? NameText(data.value(u"name"_qs))
-                   : oldNames.contains(key)  ? NameText(oldNames.value(key))
+            : oldNames.contains(key)         ? NameText(oldNames.value(key))
                                              : key;
         set.name = UnescapeHtml(set.name);
         const QJsonObject opt = data.value(u"opt"_qs).toObject();
@@ -235,7 +239,8 @@ ImportResult ReadCubeDesk(const QJsonObject &root)
     QHash<QString, std::size_t> byId;
     for (const QJsonValue value : root.value(u"sessions"_qs).toArray()) {
         const QJsonObject session = value.toObject();
-        Session s{session.value(u"id"_qs).toString(), session.value(u"order"_qs).toDouble(), {}, {}};
+        Session s{
+            session.value(u"id"_qs).toString(), session.value(u"order"_qs).toDouble(), {}, {}};
         s.set.name = session.value(u"name"_qs).toString();
         byId.insert(s.id, sessions.size());
         sessions.push_back(std::move(s));
@@ -352,7 +357,8 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
             start = Msecs(*seconds, 1000.0);
         const std::optional<double> duration = Number(solve.value(u"duration"_qs));
         const QJsonValue score = solve.value(u"normalScore"_qs);
-        const bool dnf = score.isUndefined() || score.isNull() || score.toDouble() == 0.0 || score == QJsonValue(false);
+        const bool dnf = score.isUndefined() || score.isNull() || score.toDouble() == 0.0
+            || score == QJsonValue(false);
         if (dnf)
             set.addDnf(start);
         else if (duration)
@@ -385,7 +391,8 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
         return backup;
     if (root.value(u"sessions"_qs).isArray() && root.value(u"solves"_qs).isArray())
         return ReadCubeDesk(root);
-    if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs); map.isObject())
+    if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
+        map.isObject())
         return ReadCubeDeskLegacy(map.toObject());
     if (root.value(u"puzzles"_qs).isArray())
         return ReadBlockKeeper(root.value(u"puzzles"_qs).toArray());

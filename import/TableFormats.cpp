@@ -180,7 +180,8 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
             readRow(fields);
         }
     }
-    return sets.finish(cubic ? ImportTr("Cubic Timer backup") : ImportTr("Twisty Timer backup"), true);
+    return sets.finish(cubic ? ImportTr("Cubic Timer backup") : ImportTr("Twisty Timer backup"),
+                       true);
 }
 
 ImportResult ReadBlockKeeperCsv(QStringView text)
@@ -216,7 +217,8 @@ ImportResult ReadCubeDeskCsv(QStringView text)
     while (records.next())
         rows.push_back({PlainNumber(records.field(0)).value_or(0), records.field(1).toString()});
     // Numbered from the oldest solve, listed newest first by default.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.index < b.index; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row &a, const Row &b) { return a.index < b.index; });
     SetBuilder set;
     for (const Row &row : rows)
         AddShownToken(row.token, set);
@@ -243,7 +245,9 @@ ImportResult ReadMateusCsv(QStringView text)
             set.addUnreadable();
         else
             set.addTime(double(*time)
-                            + (records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0 ? 2.0 : 0.0),
+                            + (records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0
+                                   ? 2.0
+                                   : 0.0),
                         start);
     }
     return sets.finish(ImportTr("Cube Timer CSV"), false);
@@ -261,15 +265,16 @@ struct SheetColumns
 
 SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
 {
-    static const QRegularExpression kMillis(u"(^|[^a-z])(ms|millis|msec|milliseconds?)([^a-z]|$)"_qs,
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kMillis(
+        u"(^|[^a-z])(ms|millis|msec|milliseconds?)([^a-z]|$)"_qs,
+        QRegularExpression::CaseInsensitiveOption);
     SheetColumns columns;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const QString cell = header[i].trimmed().toString().toLower();
         const auto at = static_cast<qsizetype>(i);
         // A date-and-time column is no solve time.
-        const bool timeLike = cell.contains(u"time"_qs) && !cell.contains(u"date"_qs)
-                              && !cell.contains(u"stamp"_qs);
+        const bool timeLike =
+            cell.contains(u"time"_qs) && !cell.contains(u"date"_qs) && !cell.contains(u"stamp"_qs);
         if (timeLike && (columns.time < 0 || cell == u"time"_qs)) {
             columns.time = at;
             columns.millis = kMillis.match(cell).hasMatch();
@@ -285,8 +290,8 @@ SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
 bool IsTrue(QStringView value)
 {
     value = value.trimmed();
-    return value.compare(u"true", Qt::CaseInsensitive) == 0 || value.compare(u"yes", Qt::CaseInsensitive) == 0
-           || value == u"1";
+    return value.compare(u"true", Qt::CaseInsensitive) == 0
+        || value.compare(u"yes", Qt::CaseInsensitive) == 0 || value == u"1";
 }
 
 std::optional<double> SheetTime(QStringView cell, bool millis)
@@ -325,11 +330,13 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
     SetBuilder set;
     while (records.next()) {
         const auto cell = [&records](qsizetype column) {
-            return column < 0 ? QStringView() : records.field(static_cast<std::size_t>(column)).trimmed();
+            return column < 0 ? QStringView()
+                              : records.field(static_cast<std::size_t>(column)).trimmed();
         };
         const QStringView time = cell(columns.time);
         const QStringView penalty = cell(columns.penalty);
-        if (IsTrue(cell(columns.dnf)) || importformats::IsDnfToken(penalty) || importformats::IsDnfToken(time)) {
+        if (IsTrue(cell(columns.dnf)) || importformats::IsDnfToken(penalty)
+            || importformats::IsDnfToken(time)) {
             set.addDnf();
             continue;
         }
@@ -338,7 +345,8 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
             set.addUnreadable();
             continue;
         }
-        const bool plusTwo = penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000");
+        const bool plusTwo =
+            penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000");
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
     ImportResult result;
@@ -358,9 +366,13 @@ std::optional<ImportResult> importformats::ReadHeaderTable(QStringView text)
         return ReadCubeTimeCsv(text);
     if (header == u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment")
         return ReadTwistyBackup(text, false);
-    if (header == u"\"Puzzle\";\"Category\";\"Time(millis)\";\"Date(millis)\";\"Scramble\";\"Penalty\";\"Comment\"")
+    if (header
+        == u"\"Puzzle\";\"Category\";\"Time(millis)\";\"Date(millis)\";\"Scramble\";\"Penalty\";"
+           u"\"Comment\"")
         return ReadTwistyBackup(text, true);
-    if (header == u"Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,FormattedDate,Comment")
+    if (header
+        == u"Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,FormattedDate,"
+           u"Comment")
         return ReadBlockKeeperCsv(text);
     if (header.startsWith(u"Index,Time"))
         return ReadCubeDeskCsv(text);

@@ -47,7 +47,8 @@ DataSet ReadEntries(QStringView list)
 {
     SetBuilder set;
     bool anyNumbered = false;
-    timeentries::ForEachEntry(list, [&anyNumbered](QStringView, bool numbered) { anyNumbered |= numbered; });
+    timeentries::ForEachEntry(
+        list, [&anyNumbered](QStringView, bool numbered) { anyNumbered |= numbered; });
     bool firstEntry = true;
     timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
         const bool isFirst = firstEntry;
@@ -82,7 +83,7 @@ bool IsCsTimerStatistics(const QList<QStringView> &lines)
     if (kCount.match(lines[1]).hasMatch())
         return true;
     return lines.size() >= 5 && lines[2].trimmed().isEmpty() && !lines[3].trimmed().isEmpty()
-           && StartsWithRunningNumber(lines[4]) && lines[0].contains(u"csTimer", Qt::CaseInsensitive);
+        && StartsWithRunningNumber(lines[4]) && lines[0].contains(u"csTimer", Qt::CaseInsensitive);
 }
 
 // "Time List:", "Zeitenliste:", "详细时间：", "Tidslista": no value after a colon.
@@ -199,7 +200,8 @@ ImportResult ReadCubeDeskText(QStringView text)
             token = token.first(gap);
         solves.push_back({number, token});
     }
-    std::stable_sort(solves.begin(), solves.end(), [](const Line &a, const Line &b) { return a.number < b.number; });
+    std::stable_sort(solves.begin(), solves.end(),
+                     [](const Line &a, const Line &b) { return a.number < b.number; });
     SetBuilder set;
     for (const Line &solve : solves) {
         if (importformats::IsDnfToken(solve.token))
@@ -271,7 +273,8 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
         ++rows;
         alwaysFour = alwaysFour && fields.size() == 4;
         std::optional<qint64> end;
-        if (const QDateTime date = QDateTime::fromString(fields[2].toString(), Qt::ISODateWithMs); date.isValid())
+        if (const QDateTime date = QDateTime::fromString(fields[2].toString(), Qt::ISODateWithMs);
+            date.isValid())
             end = date.toMSecsSinceEpoch();
         const std::optional<double> time = TwistyTime(fields[0]);
         if ((fields.size() == 4 && fields[3] == u"DNF") || fields[0] == u"--")
