@@ -4,6 +4,8 @@
 #include "import/ImportSupport.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 void SetBuilder::addTime(double seconds, std::optional<qint64> msecsSinceEpoch)
@@ -53,6 +55,31 @@ DataSet SetBuilder::finish(bool sortByTime)
 
 bool importformats::IsDnfToken(QStringView token)
 {
+    // Most tokens are times; a scan for the letter is much cheaper than two searches.
+    if (std::none_of(token.begin(), token.end(), [](QChar c) { return c == u'D' || c == u'd'; }))
+        return false;
     return token.contains(u"DNF", Qt::CaseInsensitive)
         || token.contains(u"DNS", Qt::CaseInsensitive);
+}
+
+std::optional<double> importformats::ReadDecimal(QStringView text)
+{
+    text = text.trimmed();
+    std::array<char, 64> buffer{};
+    if (text.isEmpty() || text.size() > qsizetype(buffer.size()))
+        return std::nullopt;
+    qsizetype start = text.front() == u'+' ? 1 : 0;
+    std::size_t length = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        buffer[length++] = static_cast<char>(c);
+    }
+    double value = 0;
+    const char *end = buffer.data() + length;
+    const auto [stop, failure] = std::from_chars(buffer.data(), end, value);
+    if (failure != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

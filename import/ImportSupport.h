@@ -55,6 +55,10 @@ std::optional<ImportResult> ReadHeaderTable(QStringView text);
 std::optional<ImportResult> ReadTimerText(QStringView text);
 ImportResult ReadPlainList(QStringView text);
 
+// A C-locale decimal number ("12.5", "-1e3") without the toolkit's costly
+// locale checks; white space around it is allowed.
+std::optional<double> ReadDecimal(QStringView text);
+
 // "DNF" or "DNS" in a token.
 bool IsDnfToken(QStringView token);
 

@@ -12,17 +12,14 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 std::optional<double> PlainNumber(QStringView field)
 {
-    bool ok = false;
-    const double value = field.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return importformats::ReadDecimal(field);
 }
 
 std::optional<qint64> EpochMsecs(QStringView field)
@@ -33,13 +30,31 @@ std::optional<qint64> EpochMsecs(QStringView field)
     return static_cast<qint64>(*ms);
 }
 
-std::optional<qint64> DateMsecs(QStringView field, const QString &format, Qt::TimeSpec spec)
+// "YYYY-MM-DD hh:mm[:ss]", the timers' fixed date form. Read by hand:
+// the toolkit's pattern parser costs tens of microseconds a row.
+std::optional<qint64> DateMsecs(QStringView field, Qt::TimeSpec spec)
 {
-    QDateTime date = QDateTime::fromString(field.trimmed().toString(), format);
-    if (!date.isValid())
+    field = field.trimmed();
+    const auto number = [field](qsizetype at, qsizetype digits) {
+        int value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            if (i >= field.size() || field[i] < u'0' || field[i] > u'9')
+                return -1;
+            value = value * 10 + (field[i].unicode() - u'0');
+        }
+        return value;
+    };
+    if (field.size() < 16 || field[4] != u'-' || field[7] != u'-' || field[10] != u' '
+        || field[13] != u':')
         return std::nullopt;
-    date.setTimeSpec(spec);
-    return date.toMSecsSinceEpoch();
+    const bool withSeconds = field.size() >= 19 && field[16] == u':';
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), withSeconds ? number(17, 2) : 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    if (spec == Qt::UTC)
+        return (date.toJulianDay() - 2440588) * 86'400'000 + time.msecsSinceStartOfDay();
+    return QDateTime(date, time, spec).toMSecsSinceEpoch();
 }
 
 // Sets of a file that mixes sessions, in the order they first appear.
@@ -92,8 +107,7 @@ ImportResult ReadCsTimerCsv(QStringView text)
     SetBuilder set;
     while (records.next()) {
         // The date is the exporting browser's local time.
-        AddShownToken(records.field(1), set,
-                      DateMsecs(records.field(4), u"yyyy-MM-dd HH:mm:ss"_qs, Qt::LocalTime));
+        AddShownToken(records.field(1), set, DateMsecs(records.field(4), Qt::LocalTime));
     }
     ImportResult result;
     result.format = ImportTr("csTimer CSV");
@@ -112,7 +126,7 @@ ImportResult ReadCubeTimeCsv(QStringView text)
         QStringView date = records.field(3).trimmed();
         if (date.endsWith(u" +0000"))
             date.chop(6);
-        const std::optional<qint64> end = DateMsecs(date, u"yyyy-MM-dd HH:mm:ss"_qs, Qt::UTC);
+        const std::optional<qint64> end = DateMsecs(date, Qt::UTC);
         if (time)
             set.addTime(*time, end);
         else
@@ -236,8 +250,7 @@ ImportResult ReadMateusCsv(QStringView text)
     SetsByKey sets;
     while (records.next()) {
         SetBuilder &set = sets.at(records.field(6).toString(), records.field(0).toString());
-        const std::optional<qint64> start =
-            DateMsecs(records.field(3), u"yyyy-MM-dd HH:mm"_qs, Qt::LocalTime);
+        const std::optional<qint64> start = DateMsecs(records.field(3), Qt::LocalTime);
         const std::optional<float> time = ParseTimeToken(records.field(1));
         if (records.field(5).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0)
             set.addDnf(start);
@@ -290,12 +303,29 @@ SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
 bool IsTrue(QStringView value)
 {
     value = value.trimmed();
+    if (value.isEmpty())
+        return false;
     return value.compare(u"true", Qt::CaseInsensitive) == 0
         || value.compare(u"yes", Qt::CaseInsensitive) == 0 || value == u"1";
 }
 
+// Short enough that its value is a normal float or zero.
+bool IsPlainDecimal(QStringView cell)
+{
+    return !cell.isEmpty() && cell.size() <= 12
+        && std::all_of(cell.begin(), cell.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+}
+
 std::optional<double> SheetTime(QStringView cell, bool millis)
 {
+    // Most cells are plain seconds; read them as the token reader would,
+    // without its copies.
+    if (!millis && IsPlainDecimal(cell)) {
+        // Rounded to double first, as the toolkit's float conversion does.
+        const std::optional<double> value = importformats::ReadDecimal(cell);
+        return value ? std::optional<double>(double(static_cast<float>(*value))) : std::nullopt;
+    }
     QString text = cell.trimmed().toString();
     // Spreadsheets in decimal-comma locales write "13,05" and "1:02,34".
     if (!text.contains(u'.'))
@@ -345,8 +375,8 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
             set.addUnreadable();
             continue;
         }
-        const bool plusTwo =
-            penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000");
+        const bool plusTwo = !penalty.isEmpty()
+            && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
     ImportResult result;
