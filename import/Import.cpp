@@ -16,14 +16,13 @@ namespace {
 
 // Structure decides, in this order: JSON and its keys, an exact header line,
 // the solve-line shapes of the timers' texts, then the plain list.
-ImportResult ImportDecoded(QStringView text, const QByteArray *utf8)
+ImportResult ImportDecoded(QStringView text)
 {
     QStringView start = text;
     while (!start.isEmpty() && start.front().isSpace())
         start = start.sliced(1);
     if (start.startsWith(u'{')) {
-        const QByteArray bytes = utf8 ? *utf8 : text.toUtf8();
-        return *importformats::ReadJson(bytes);
+        return *importformats::ReadJson(text.toUtf8());
     }
     if (std::optional<ImportResult> table = importformats::ReadHeaderTable(text))
         return std::move(*table);
@@ -52,35 +51,109 @@ ImportResult ImportText(const QString &text)
     QStringView view = text;
     if (view.startsWith(u'\xFEFF'))
         view = view.sliced(1);
-    return ImportDecoded(view, nullptr);
+    return ImportDecoded(view);
 }
 
-ImportResult ImportBytes(const QByteArray &bytes)
+namespace {
+
+bool StartsWithBrace(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return c == '{';
+    }
+    return false;
+}
+
+// Takes the bytes so that a file's raw copy is given back as soon as its
+// text is decoded: a large file then needs its text and little more.
+ImportResult ImportOwnedBytes(QByteArray bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                            : QStringDecoder::Utf16BE);
-        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        bytes = {};
         return ImportText(text);
     }
     if (bytes.startsWith("SQLite format 3"))
-        return Failure(ImportTr(
-            "This is a database file (DCTimer), not a file of solve times this program reads."));
+        return Failure(ImportTr("This is a database file (DCTimer), not a file of solve times this program reads."));
     if (LooksBinary(bytes))
         return Failure(ImportTr("This is a binary file, not a text of solve times."));
 
-    QByteArrayView content(bytes);
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content = content.sliced(3);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(content);
+    // JSON goes to its parser as the UTF-8 it came in, without a decoded copy.
+    if (StartsWithBrace(bytes)) {
+        (void)utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            bytes.reserve(bytes.size() + 64); // room the JSON parser reads past the end
+            return *importformats::ReadJson(bytes);
+        }
+    }
+    QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(content);
-    // JSON goes to its parser as the bytes it came in, without a second copy.
-    if (!utf8.hasError() && content.size() == bytes.size())
-        return ImportDecoded(text, &bytes);
-    return ImportDecoded(text, nullptr);
+        text = QString::fromLatin1(bytes);
+    bytes = {};
+    return ImportDecoded(text);
 }
+
+} // namespace
+
+ImportResult ImportBytes(const QByteArray &bytes)
+{
+    return ImportOwnedBytes(bytes);
+}
+
+namespace {
+
+constexpr qint64 kChunk = qint64{1} << 20;
+
+// Text files are decoded chunk by chunk into their text, so that the raw
+// bytes and the text are never held whole at the same time.
+std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
+{
+    const QByteArray head = file.peek(4096);
+    QByteArrayView start(head);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start = start.sliced(3);
+    // These need the whole bytes: UTF-16, JSON, databases.
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || StartsWithBrace(start)
+        || head.startsWith("SQLite format 3"))
+        return std::nullopt;
+
+    QString text;
+    for (const bool latin1 : {false, true}) {
+        text = QString();
+        // UTF-8 never has fewer bytes than UTF-16 units; sized once, the text
+        // does not grow by doubling.
+        text.reserve(static_cast<qsizetype>(size));
+        file.seek(0);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        while (!file.atEnd()) {
+            const QByteArray chunk = file.read(kChunk);
+            if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+                return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
+            if (LooksBinary(chunk))
+                return Failure(ImportTr("This is a binary file, not a text of solve times."));
+            if (latin1)
+                text += QString::fromLatin1(chunk);
+            else
+                text += utf8.decode(chunk);
+            if (utf8.hasError())
+                break;
+        }
+        if (!latin1 && !utf8.hasError()) {
+            text += utf8.decode(QByteArrayView()); // a sequence cut at the end
+            if (!utf8.hasError())
+                break;
+        }
+    }
+    file.close();
+    return ImportDecoded(text);
+}
+
+} // namespace
 
 ImportResult ImportFile(const QString &path)
 {
@@ -99,14 +172,25 @@ ImportResult ImportFile(const QString &path)
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
             return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
+        if (!file.isSequential()) {
+            if (std::optional<ImportResult> result = ImportTextFile(file, file.size()))
+                return std::move(*result);
+        }
     }
-    // Pipes and special files report no size; read no more than the limit.
-    const QByteArray bytes = file.read(kMaxImportBytes + 1);
-    if (bytes.size() > kMaxImportBytes)
-        return Failure(ImportTr("The file is larger than 1 GiB."));
+    // Pipes and special files report no size: read in chunks up to the limit.
+    QByteArray bytes;
+    while (!file.atEnd() || file.isSequential()) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        if (bytes.size() + chunk.size() > kMaxImportBytes)
+            return Failure(ImportTr("The file is larger than 1 GiB."));
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError)
         return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
-    return ImportBytes(bytes);
+    file.close();
+    return ImportOwnedBytes(std::move(bytes));
 }
 
 std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice,

@@ -7,49 +7,81 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
 
-void SetBuilder::addTime(double seconds, std::optional<qint64> msecsSinceEpoch)
+namespace {
+
+constexpr qint64 kNoStamp = std::numeric_limits<qint64>::min();
+
+} // namespace
+
+void SetBuilder::stamp(std::optional<qint64> msecsSinceEpoch)
 {
-    const auto value = static_cast<float>(seconds);
-    if (!std::isfinite(value)) {
+    if (msecsSinceEpoch && stamps.empty())
+        stamps.assign(seconds.size(), kNoStamp);
+    if (!stamps.empty() || msecsSinceEpoch)
+        stamps.push_back(msecsSinceEpoch.value_or(kNoStamp));
+}
+
+void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch)
+{
+    const auto time = static_cast<float>(value);
+    if (!std::isfinite(time)) {
         ++skipped;
         return;
     }
-    solves.push_back({value, false, msecsSinceEpoch.value_or(0), msecsSinceEpoch.has_value()});
+    stamp(msecsSinceEpoch);
+    seconds.push_back(time);
 }
 
 void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch)
 {
-    solves.push_back({0.0f, true, msecsSinceEpoch.value_or(0), msecsSinceEpoch.has_value()});
+    stamp(msecsSinceEpoch);
+    seconds.push_back(std::numeric_limits<float>::quiet_NaN());
 }
 
 DataSet SetBuilder::finish(bool sortByTime)
 {
-    if (sortByTime) {
-        std::stable_sort(solves.begin(), solves.end(),
-                         [](const Solve &a, const Solve &b) { return a.msecs < b.msecs; });
-    }
     DataSet set;
     set.name = name;
     set.event = event;
     set.skippedCount = skipped;
-    set.times.reserve(solves.size());
-    std::optional<qint64> first, last;
-    for (const Solve &solve : solves) {
-        if (solve.dnf)
-            ++set.dnfCount;
-        else
-            set.times.push_back(solve.seconds);
-        if (solve.dated) {
-            first = std::min(first.value_or(solve.msecs), solve.msecs);
-            last = std::max(last.value_or(solve.msecs), solve.msecs);
+    if (!stamps.empty()) {
+        std::optional<qint64> first, last;
+        for (const qint64 when : stamps) {
+            if (when == kNoStamp)
+                continue;
+            first = std::min(first.value_or(when), when);
+            last = std::max(last.value_or(when), when);
+        }
+        if (first)
+            set.firstSolve = QDateTime::fromMSecsSinceEpoch(*first, Qt::UTC);
+        if (last)
+            set.lastSolve = QDateTime::fromMSecsSinceEpoch(*last, Qt::UTC);
+        // A solve without a date counts as the epoch, as csTimer sorts them.
+        if (sortByTime && !std::is_sorted(stamps.begin(), stamps.end(), [](qint64 a, qint64 b) {
+                return std::max(a, qint64{0}) < std::max(b, qint64{0});
+            })) {
+            std::vector<std::uint32_t> order(seconds.size());
+            std::iota(order.begin(), order.end(), std::uint32_t{0});
+            std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+                return std::max(stamps[a], qint64{0}) < std::max(stamps[b], qint64{0});
+            });
+            TimeList sorted(seconds.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                sorted[i] = seconds[order[i]];
+            seconds = std::move(sorted);
         }
     }
-    if (first)
-        set.firstSolve = QDateTime::fromMSecsSinceEpoch(*first, Qt::UTC);
-    if (last)
-        set.lastSolve = QDateTime::fromMSecsSinceEpoch(*last, Qt::UTC);
-    solves = {};
+    const auto kept = std::remove_if(seconds.begin(), seconds.end(), [](float t) { return std::isnan(t); });
+    set.dnfCount = static_cast<int>(seconds.end() - kept);
+    seconds.erase(kept, seconds.end());
+    seconds.shrink_to_fit();
+    set.times = std::move(seconds);
+    seconds = {};
+    stamps = {};
     return set;
 }
 

@@ -28,22 +28,20 @@ public:
     void addTime(double seconds, std::optional<qint64> msecsSinceEpoch = std::nullopt);
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
     void addUnreadable() { ++skipped; }
-    bool empty() const { return solves.empty() && skipped == 0; }
+    void reserve(std::size_t solves) { seconds.reserve(solves); }
+    bool empty() const { return seconds.empty() && skipped == 0; }
 
     // `sortByTime`: for files whose solves come in no set order, a stable
     // sort on the timestamps (a solve without one counts as the epoch).
     DataSet finish(bool sortByTime = false);
 
 private:
-    struct Solve
-    {
-        float seconds;
-        bool dnf;
-        qint64 msecs;
-        bool dated;
-    };
-    std::vector<Solve> solves;
+    // One float a solve (NaN for a DNF) and, once any solve has a date, one
+    // timestamp a solve: a million solves stay a few megabytes.
+    TimeList seconds;
+    std::vector<qint64> stamps;
     int skipped = 0;
+    void stamp(std::optional<qint64> msecsSinceEpoch);
 };
 
 namespace importformats {

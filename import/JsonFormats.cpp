@@ -6,6 +6,7 @@
 // GAN CubeStation. Recognised by their keys, never by the key order.
 
 #include "import/ImportSupport.h"
+#include "import/JsonHelpers.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -19,180 +20,7 @@
 
 namespace {
 
-// Old csTimer files keep sessions and properties as JSON inside a string.
-QJsonValue Unstring(const QJsonValue &value)
-{
-    if (!value.isString())
-        return value;
-    const QJsonDocument inner = QJsonDocument::fromJson(value.toString().toUtf8());
-    if (inner.isObject())
-        return inner.object();
-    if (inner.isArray())
-        return inner.array();
-    return QJsonValue();
-}
-
-// csTimer reads every time element through Number(), numeric strings included.
-std::optional<double> Number(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
-        if (ok)
-            return number;
-    }
-    return std::nullopt;
-}
-
-std::optional<qint64> Msecs(double value, double unit)
-{
-    const double msecs = value * unit;
-    if (!std::isfinite(msecs) || msecs <= 0 || std::fabs(msecs) > 1e15)
-        return std::nullopt;
-    return static_cast<qint64>(msecs);
-}
-
-// User-typed csTimer session names are stored HTML-escaped.
-QString UnescapeHtml(QString text)
-{
-    return text.replace(u"&lt;"_qs, u"<"_qs)
-        .replace(u"&gt;"_qs, u">"_qs)
-        .replace(u"&amp;"_qs, u"&"_qs);
-}
-
-QString NameText(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
-}
-
-bool IsCsTimerSolve(const QJsonValue &solve)
-{
-    const QJsonArray array = solve.toArray();
-    return !array.isEmpty() && array.first().isArray();
-}
-
-// ---- csTimer backup (and CubeTime's "JSON (csTimer)") ----------------------
-
-struct CsTimerSession
-{
-    int index;
-    QJsonArray solves;
-};
-
-std::vector<CsTimerSession> CsTimerSessions(const QJsonObject &root)
-{
-    static const QRegularExpression kSessionKey(u"^session([0-9]{1,9})$"_qs);
-    std::vector<CsTimerSession> sessions;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const QRegularExpressionMatch match = kSessionKey.match(it.key());
-        if (!match.hasMatch())
-            continue;
-        const QJsonValue value = Unstring(it.value());
-        if (!value.isArray())
-            continue;
-        sessions.push_back({match.captured(1).toInt(), value.toArray()});
-    }
-    return sessions;
-}
-
-void ReadCsTimerSolve(const QJsonValue &value, SetBuilder &set)
-{
-    const QJsonArray solve = value.toArray();
-    const QJsonArray times = solve.at(0).toArray();
-    const std::optional<double> penalty = Number(times.at(0));
-    const std::optional<double> total = Number(times.at(1));
-    std::optional<qint64> start;
-    if (const std::optional<double> seconds = Number(solve.at(3)))
-        start = Msecs(*seconds, 1000.0);
-    if (!penalty || (!total && *penalty >= 0)) {
-        set.addUnreadable();
-        return;
-    }
-    if (*penalty < 0) {
-        set.addDnf(start);
-        return;
-    }
-    // The stored time leaves the +2 out; the penalty holds it in ms.
-    set.addTime((*total + *penalty) / 1000.0, start);
-}
-
-std::optional<ImportResult> ReadCsTimerBackup(const QJsonObject &root)
-{
-    std::vector<CsTimerSession> sessions = CsTimerSessions(root);
-    const bool looksLikeBackup =
-        std::any_of(sessions.begin(), sessions.end(), [](const CsTimerSession &s) {
-            return !s.solves.isEmpty() && IsCsTimerSolve(s.solves.first());
-        });
-    if (!looksLikeBackup
-        && !(root.contains(u"properties"_qs) && sessions.empty() && root.size() == 1))
-        return std::nullopt;
-
-    const QJsonObject properties = Unstring(root.value(u"properties"_qs)).toObject();
-    const QJsonObject sessionData = Unstring(properties.value(u"sessionData"_qs)).toObject();
-    // Before sessionData, names and scramble types had tables of their own.
-    const QJsonObject oldNames = Unstring(properties.value(u"sessionName"_qs)).toObject();
-    const QJsonObject oldEvents = Unstring(properties.value(u"sessionScr"_qs)).toObject();
-
-    // CubeTime writes the event beside the name and no rank; its solves come
-    // in no order and are sorted by their timestamps.
-    bool cubeTime = !sessionData.isEmpty();
-    for (const QJsonValue entry : sessionData) {
-        const QJsonObject data = entry.toObject();
-        if (data.contains(u"opt"_qs) || data.contains(u"rank"_qs) || !data.contains(u"scrType"_qs))
-            cubeTime = false;
-    }
-
-    struct Ranked
-    {
-        double rank;
-        int index;
-        DataSet set;
-    };
-    std::vector<Ranked> ranked;
-    for (const CsTimerSession &session : sessions) {
-        if (session.solves.isEmpty())
-            continue;
-        const QString key = QString::number(session.index);
-        const QJsonObject data = sessionData.value(key).toObject();
-        SetBuilder set;
-        set.name = data.contains(u"name"_qs) ? NameText(data.value(u"name"_qs))
-            : oldNames.contains(key)         ? NameText(oldNames.value(key))
-                                             : key;
-        set.name = UnescapeHtml(set.name);
-        const QJsonObject opt = data.value(u"opt"_qs).toObject();
-        set.event = opt.value(u"scrType"_qs).toString();
-        if (set.event.isEmpty())
-            set.event = data.value(u"scrType"_qs).toString();
-        if (set.event.isEmpty())
-            set.event = data.value(u"scr"_qs).toString();
-        if (set.event.isEmpty())
-            set.event = oldEvents.value(key).toString();
-        if (set.event.isEmpty())
-            set.event = u"333"_qs;
-        for (const QJsonValue solve : session.solves) {
-            if (IsCsTimerSolve(solve))
-                ReadCsTimerSolve(solve, set);
-            else
-                set.addUnreadable();
-        }
-        // Sessions missing from sessionData go after the ranked ones.
-        const double rank = data.value(u"rank"_qs).toDouble(1e9 + session.index);
-        ranked.push_back({rank, session.index, set.finish(cubeTime)});
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.index < b.index;
-    });
-
-    ImportResult result;
-    result.format = cubeTime ? ImportTr("CubeTime JSON") : ImportTr("csTimer backup");
-    for (Ranked &r : ranked)
-        result.sets.push_back(std::move(r.set));
-    return result;
-}
+using namespace importformats;
 
 // ---- CubeDesk -----------------------------------------------------------
 
@@ -376,6 +204,10 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
 
 std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
 {
+    // csTimer backups hold the largest histories; they are streamed.
+    if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
+        return backup;
+
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
     ImportResult failed;
@@ -387,8 +219,6 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
         return failed;
     }
     const QJsonObject root = document.object();
-    if (std::optional<ImportResult> backup = ReadCsTimerBackup(root))
-        return backup;
     if (root.value(u"sessions"_qs).isArray() && root.value(u"solves"_qs).isArray())
         return ReadCubeDesk(root);
     if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);

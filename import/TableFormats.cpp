@@ -342,6 +342,9 @@ std::optional<double> SheetTime(QStringView cell, bool millis)
 std::optional<ImportResult> ReadSpreadsheet(QStringView text)
 {
     const QStringView first = FirstLine(text);
+    // A header is a short line; a megabyte of commas is a list.
+    if (first.size() > 4096)
+        return std::nullopt;
     QChar separator;
     for (const QChar candidate : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
         if (first.contains(candidate)) {
