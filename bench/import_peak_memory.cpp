@@ -5,8 +5,8 @@
 //   import_peak_memory generate backup|sheet|cubetime|commas|list FILE
 //   import_peak_memory import FILE     (ImportFile, as a dropped file)
 //   import_peak_memory paste FILE      (the file's text as pasted: ParseTimes)
-// Prints the file size, the peak resident size and the resident size after
-// the read, all in MB.
+// Prints the file size, the resident size before the read (for paste: with
+// the text already held), the peak during it and the size after, in MB.
 
 #include "ImportSamples.h"
 #include "import/Import.h"
@@ -24,11 +24,25 @@
 
 namespace {
 
+// The peak resident size since the last ResetPeak (VmHWM), in MB.
 double PeakMb()
 {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Linux lets a process reset its own peak, so that preparing the input
+// (reading the file for the paste case) does not count.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double CurrentMb()
@@ -71,9 +85,11 @@ int main(int argc, char **argv)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[2]);
     const double size = double(QFile(path).size()) / 1048576.0;
-    const double before = CurrentMb();
     std::size_t count = 0;
+    double before = 0;
     if (std::strcmp(argv[1], "import") == 0) {
+        ResetPeak();
+        before = CurrentMb();
         const ImportResult result = ImportFile(path);
         for (const DataSet &set : result.sets)
             count += set.times.size();
@@ -82,6 +98,8 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::ReadOnly))
             return 1;
         const QString text = QString::fromUtf8(file.readAll());
+        ResetPeak();
+        before = CurrentMb();
         count = ParseTimes(text).size();
     }
     std::printf("file %.1f MB, times %zu, resident before %.1f MB, peak %.1f MB, after %.1f MB\n",

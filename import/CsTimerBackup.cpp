@@ -135,17 +135,21 @@ ImportResult Broken(simdjson::error_code code)
 {
     ImportResult result;
     result.format = ImportTr("JSON");
-    result.error = ImportTr("The JSON is broken: %1.").arg(QString::fromUtf8(simdjson::error_message(code)));
+    result.error =
+        ImportTr("The JSON is broken: %1.").arg(QString::fromUtf8(simdjson::error_message(code)));
     return result;
 }
 
 // Names, events and display order come from properties.sessionData.
 ImportResult NameAndRank(std::map<int, StreamedSession> &sessions, const QJsonObject &properties)
 {
-    const QJsonObject sessionData = importformats::Unstring(properties.value(u"sessionData"_qs)).toObject();
+    const QJsonObject sessionData =
+        importformats::Unstring(properties.value(u"sessionData"_qs)).toObject();
     // Before sessionData, names and scramble types had tables of their own.
-    const QJsonObject oldNames = importformats::Unstring(properties.value(u"sessionName"_qs)).toObject();
-    const QJsonObject oldEvents = importformats::Unstring(properties.value(u"sessionScr"_qs)).toObject();
+    const QJsonObject oldNames =
+        importformats::Unstring(properties.value(u"sessionName"_qs)).toObject();
+    const QJsonObject oldEvents =
+        importformats::Unstring(properties.value(u"sessionScr"_qs)).toObject();
 
     // CubeTime writes the event beside the name and no rank; its solves come
     // in no order and are sorted by their timestamps.
@@ -170,11 +174,12 @@ ImportResult NameAndRank(std::map<int, StreamedSession> &sessions, const QJsonOb
         const QJsonObject data = sessionData.value(key).toObject();
         SetBuilder &set = session.set;
         set.name = data.contains(u"name"_qs) ? importformats::NameText(data.value(u"name"_qs))
-                   : oldNames.contains(key)  ? importformats::NameText(oldNames.value(key))
+            : oldNames.contains(key)         ? importformats::NameText(oldNames.value(key))
                                              : key;
         set.name = importformats::UnescapeHtml(set.name);
         set.event = data.value(u"opt"_qs).toObject().value(u"scrType"_qs).toString();
-        for (const QJsonValue &fallback : {data.value(u"scrType"_qs), data.value(u"scr"_qs), oldEvents.value(key)}) {
+        for (const QJsonValue &fallback :
+             {data.value(u"scrType"_qs), data.value(u"scr"_qs), oldEvents.value(key)}) {
             if (set.event.isEmpty())
                 set.event = fallback.toString();
         }
@@ -209,7 +214,8 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
     simdjson::padded_string copy;
     simdjson::padded_string_view input;
     if (static_cast<std::size_t>(utf8.capacity()) >= size + simdjson::SIMDJSON_PADDING) {
-        input = simdjson::padded_string_view(utf8.constData(), size, static_cast<std::size_t>(utf8.capacity()));
+        input = simdjson::padded_string_view(utf8.constData(), size,
+                                             static_cast<std::size_t>(utf8.capacity()));
     } else {
         copy = simdjson::padded_string(utf8.constData(), size);
         input = copy;
@@ -252,7 +258,8 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
             }
             continue;
         }
-        const QRegularExpressionMatch match = kSessionKey.match(QString::fromUtf8(key.data(), qsizetype(key.size())));
+        const QRegularExpressionMatch match =
+            kSessionKey.match(QString::fromUtf8(key.data(), qsizetype(key.size())));
         if (!match.hasMatch() || (type != od::json_type::array && type != od::json_type::string)) {
             otherKeys = true;
             continue;

@@ -70,13 +70,15 @@ bool StartsWithBrace(QByteArrayView bytes)
 ImportResult ImportOwnedBytes(QByteArray bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE);
         QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
         bytes = {};
         return ImportText(text);
     }
     if (bytes.startsWith("SQLite format 3"))
-        return Failure(ImportTr("This is a database file (DCTimer), not a file of solve times this program reads."));
+        return Failure(ImportTr(
+            "This is a database file (DCTimer), not a file of solve times this program reads."));
     if (LooksBinary(bytes))
         return Failure(ImportTr("This is a binary file, not a text of solve times."));
 

@@ -75,7 +75,8 @@ DataSet SetBuilder::finish(bool sortByTime)
             seconds = std::move(sorted);
         }
     }
-    const auto kept = std::remove_if(seconds.begin(), seconds.end(), [](float t) { return std::isnan(t); });
+    const auto kept =
+        std::remove_if(seconds.begin(), seconds.end(), [](float t) { return std::isnan(t); });
     set.dnfCount = static_cast<int>(seconds.end() - kept);
     seconds.erase(kept, seconds.end());
     seconds.shrink_to_fit();

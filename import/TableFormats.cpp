@@ -154,7 +154,9 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         const std::optional<double> ms = PlainNumber(fields[2]);
         const std::optional<qint64> end = EpochMsecs(fields[3]);
         const std::optional<double> penaltyValue = PlainNumber(fields[5]);
-        const int penalty = penaltyValue ? static_cast<int>(*penaltyValue) % 100 : -1;
+        // Cubic Timer packs a multi-blind count above the flag: count * 100 + flag.
+        const bool penaltyKnown = penaltyValue && *penaltyValue >= 0 && *penaltyValue < 1e9;
+        const int penalty = penaltyKnown ? static_cast<int>(*penaltyValue) % 100 : -1;
         if (penalty == 10) // placeholder rows that hold an empty category
             return;
         // Packed multi-blind results are no times.

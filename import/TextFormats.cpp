@@ -47,8 +47,14 @@ DataSet ReadEntries(QStringView list)
 {
     SetBuilder set;
     bool anyNumbered = false;
-    timeentries::ForEachEntry(
-        list, [&anyNumbered](QStringView, bool numbered) { anyNumbered |= numbered; });
+    std::size_t entries = 0;
+    // A first pass sizes the list once: a doubling list needs up to three
+    // times the room of its times at its peak.
+    timeentries::ForEachEntry(list, [&anyNumbered, &entries](QStringView entry, bool numbered) {
+        anyNumbered |= numbered;
+        entries += !entry.trimmed().isEmpty();
+    });
+    set.reserve(entries);
     bool firstEntry = true;
     timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
         const bool isFirst = firstEntry;

@@ -10,8 +10,15 @@
 
 TimeList ParseTimes(QString text)
 {
+    const QStringView list = timeentries::ListPart(text);
+    // Sized once: a doubling list holds up to three times its times at its
+    // peak, which for a pasted list of millions is most of the memory.
+    std::size_t entries = 0;
+    timeentries::ForEachEntry(list,
+                              [&entries](QStringView entry, bool) { entries += !entry.isEmpty(); });
     TimeList result;
-    timeentries::ForEachEntry(timeentries::ListPart(text), [&result](QStringView entry, bool) {
+    result.reserve(entries);
+    timeentries::ForEachEntry(list, [&result](QStringView entry, bool) {
         if (const std::optional<float> seconds = ParseTimeToken(entry))
             result.push_back(*seconds);
     });

@@ -160,6 +160,16 @@ void TstImport::formats_data()
         // Twisty Timer and its fork: the stored time already holds the +2.
         {"twisty_backup.txt", "Twisty Timer backup", 2, 0, "Normal", "333", {11.23f, 15.05f}, 0, 0},
         {"twisty_backup.txt", "Twisty Timer backup", 2, 1, "Weekend", "pyra", {4.56f}, 1, 0},
+        // A penalty far out of range is no penalty this program knows.
+        {"twisty_backup_odd_penalty.txt",
+         "Twisty Timer backup",
+         1,
+         0,
+         "Normal",
+         "333",
+         {11.23f},
+         0,
+         1},
         {"latin1.txt",
          "Twisty Timer backup",
          1,
