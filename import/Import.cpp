@@ -16,7 +16,16 @@ namespace {
 
 // Structure decides, in this order: JSON and its keys, an exact header line,
 // the solve-line shapes of the timers' texts, then the plain list.
+ImportResult ImportRecognised(QStringView text);
+
 ImportResult ImportDecoded(QStringView text)
+{
+    ImportResult result = ImportRecognised(text);
+    importformats::GiveBackMemory(text.size());
+    return result;
+}
+
+ImportResult ImportRecognised(QStringView text)
 {
     QStringView start = text;
     while (!start.isEmpty() && start.front().isSpace())

@@ -3,6 +3,10 @@
 
 #include "import/ImportSupport.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -115,4 +119,14 @@ std::optional<double> importformats::ReadDecimal(QStringView text)
     if (failure != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+void importformats::GiveBackMemory(qsizetype textSize)
+{
+#if defined(__GLIBC__)
+    if (textSize >= (qsizetype{1} << 22))
+        malloc_trim(0);
+#else
+    (void)textSize;
+#endif
 }

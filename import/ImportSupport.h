@@ -46,6 +46,10 @@ private:
 
 namespace importformats {
 
+// After reading a large text, hands the freed heap back to the system: the
+// allocator otherwise keeps what a million small token copies left behind.
+void GiveBackMemory(qsizetype textSize);
+
 // Each reader returns nothing when the content is not its format, and a
 // result (possibly with an error) when it is.
 std::optional<ImportResult> ReadJson(const QByteArray &utf8);

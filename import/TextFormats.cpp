@@ -86,7 +86,8 @@ bool IsCsTimerStatistics(const QList<QStringView> &lines)
     static const QRegularExpression kCount(u"[:\uFF1A]\\s*[0-9]+/[0-9]+\\s*$"_qs);
     if (lines.size() < 2)
         return false;
-    if (kCount.match(lines[1]).hasMatch())
+    // The count line is always followed by an empty line.
+    if (lines.size() >= 3 && kCount.match(lines[1]).hasMatch() && lines[2].trimmed().isEmpty())
         return true;
     return lines.size() >= 5 && lines[2].trimmed().isEmpty() && !lines[3].trimmed().isEmpty()
         && StartsWithRunningNumber(lines[4]) && lines[0].contains(u"csTimer", Qt::CaseInsensitive);

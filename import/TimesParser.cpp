@@ -3,6 +3,7 @@
 
 #include "import/TimesParser.h"
 
+#include "import/ImportSupport.h"
 #include "import/TimeEntries.h"
 #include "import/TimeToken.h"
 
@@ -22,5 +23,9 @@ TimeList ParseTimes(QString text)
         if (const std::optional<float> seconds = ParseTimeToken(entry))
             result.push_back(*seconds);
     });
+    // Lines that held no time (scrambles, labels) leave room the caller keeps.
+    if (result.size() < result.capacity() / 2)
+        result.shrink_to_fit();
+    importformats::GiveBackMemory(text.size());
     return result;
 }
