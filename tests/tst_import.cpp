@@ -62,6 +62,9 @@ private slots:
     void plainTextAsParseTimes_data();
     void plainTextAsParseTimes();
     void clipboardTextMatchesFile();
+    void fileMatchesBytes();
+    void largeFileEncodings_data();
+    void largeFileEncodings();
     void chooseDataSet_data();
     void chooseDataSet();
     void describeDataSet();
@@ -329,6 +332,78 @@ void TstImport::clipboardTextMatchesFile()
         for (std::size_t i = 0; i < fromFile.sets.size(); ++i)
             QVERIFY(fromText.sets[i].times == fromFile.sets[i].times);
     }
+}
+
+static bool SameResult(const ImportResult &a, const ImportResult &b)
+{
+    if (a.format != b.format || a.error != b.error || a.sets.size() != b.sets.size())
+        return false;
+    for (std::size_t i = 0; i < a.sets.size(); ++i) {
+        const DataSet &x = a.sets[i];
+        const DataSet &y = b.sets[i];
+        if (x.name != y.name || x.event != y.event || x.times != y.times || x.dnfCount != y.dnfCount
+            || x.skippedCount != y.skippedCount || x.firstSolve != y.firstSolve
+            || x.lastSolve != y.lastSolve)
+            return false;
+    }
+    return true;
+}
+
+// Files are decoded chunk by chunk; the result must be the one of the whole bytes.
+void TstImport::fileMatchesBytes()
+{
+    const QDir dir(FixturePath(QString()));
+    const QStringList names = dir.entryList(QDir::Files);
+    QVERIFY(names.size() > 30);
+    for (const QString &name : names) {
+        const ImportResult fromFile = ImportFile(dir.filePath(name));
+        const ImportResult fromBytes = ImportBytes(ReadFixture(name));
+        QVERIFY2(SameResult(fromFile, fromBytes), qPrintable(name));
+    }
+}
+
+void TstImport::largeFileEncodings_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<float>("tailTime");
+    // Three-byte characters in a comment column straddle every chunk border.
+    QTest::newRow("UTF-8 across chunks")
+        << QByteArray("Time;Note\n") + QByteArray("11.5;\xe2\x82\xac\xe2\x82\xac\n")
+        << QByteArray("12.5;\xe2\x82\xac\n") << 12.5f;
+    // The only byte that is not UTF-8 comes after the first chunk: the whole
+    // file is read again as Latin-1.
+    QTest::newRow("Latin-1 late") << QByteArray("Time;Note\n") + QByteArray("11.5;ab\n")
+                                  << QByteArray("12.5;sch\xf6n\n") << 12.5f;
+}
+
+void TstImport::largeFileEncodings()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(QByteArray, tail);
+    QFETCH(float, tailTime);
+    const qsizetype header = unit.indexOf('\n') + 1;
+    const QByteArray row = unit.sliced(header);
+    const int rows = int((3 << 20) / row.size());
+    QByteArray bytes = unit.first(header) + row.repeated(rows) + tail;
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"large.csv"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const ImportResult result = ImportFile(path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.format, u"Table"_qs);
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    QCOMPARE(set.times.size(), std::size_t(rows) + 1);
+    QCOMPARE(set.skippedCount, 0);
+    QCOMPARE(set.times.back(), tailTime);
+    QVERIFY(SameResult(result, ImportBytes(bytes)));
 }
 
 void TstImport::chooseDataSet_data()
