@@ -61,3 +61,32 @@ inline QByteArray CubeTimeCsvSample(int rows)
     }
     return out;
 }
+
+// CubeDesk's data export: `solves` solves over two sessions, newest first,
+// with the keys a real export carries.
+inline QByteArray CubeDeskSample(int solves)
+{
+    QByteArray out =
+        "{\"sessions\":[{\"id\":\"6f1c2a9e-0000-4000-8000-000000000001\",\"name\":\"Main\","
+        "\"user_id\":\"u-1\",\"created_at\":\"2023-11-01T10:00:00.000Z\",\"order\":0},"
+        "{\"id\":\"6f1c2a9e-0000-4000-8000-000000000002\",\"name\":\"OH\",\"user_id\":\"u-1\","
+        "\"created_at\":\"2023-11-01T10:00:00.000Z\",\"order\":1}],\"solves\":[";
+    for (int i = solves - 1; i >= 0; --i) {
+        const double raw = 9 + (i * 7919) % 900 / 100.0;
+        const bool plusTwo = i % 11 == 0;
+        const bool dnf = i % 17 == 0;
+        const QByteArray start = QByteArray::number(1700000000000LL + qint64(i) * 20000);
+        out += "{\"id\":\"a1b2c3d4-0000-4000-8000-" + QByteArray::number(100000000000LL + i)
+            + "\",\"time\":"
+            + (dnf ? QByteArray("-1") : QByteArray::number(raw + (plusTwo ? 2 : 0), 'f', 3))
+            + ",\"raw_time\":" + QByteArray::number(raw, 'f', 3)
+            + ",\"cube_type\":\"333\",\"scramble\":\"R U R' U' F2 D B2 L U2\","
+            + "\"session_id\":\"6f1c2a9e-0000-4000-8000-00000000000" + (i % 2 ? "1" : "2")
+            + "\",\"started_at\":" + start + ",\"ended_at\":" + start + ",\"dnf\":"
+            + (dnf ? "true" : "false") + ",\"plus_two\":" + (plusTwo ? "true" : "false")
+            + ",\"notes\":null,\"from_timer\":true,\"is_smart_cube\":false,\"bulk\":false}";
+        if (i > 0)
+            out += ',';
+    }
+    return out + "]}";
+}

@@ -19,6 +19,14 @@ void BM_CsTimerBackup(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+void BM_CubeDeskExport(benchmark::State &state)
+{
+    const QByteArray bytes = CubeDeskSample(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportBytes(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_SheetCsv(benchmark::State &state)
 {
     const QByteArray bytes = SheetSample(int(state.range(0)));
@@ -38,6 +46,7 @@ void BM_CubeTimeCsv(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_CsTimerBackup)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CubeDeskExport)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetCsv)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CubeTimeCsv)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 // Peak memory of one read, for the figures in the benchmark notes:
-//   import_peak_memory generate backup|sheet|cubetime|commas|list FILE
+//   import_peak_memory generate backup|cubedesk|sheet|cubetime|commas|list FILE
 //   import_peak_memory import FILE     (ImportFile, as a dropped file)
 //   import_peak_memory paste FILE      (the file's text as pasted: ParseTimes)
 // Prints the file size, the resident size before the read (for paste: with
@@ -59,6 +59,8 @@ int Generate(const char *kind, const char *path)
     QByteArray bytes;
     if (std::strcmp(kind, "backup") == 0)
         bytes = CsTimerBackupSample(100'000, 20);
+    else if (std::strcmp(kind, "cubedesk") == 0)
+        bytes = CubeDeskSample(100'000);
     else if (std::strcmp(kind, "sheet") == 0)
         bytes = SheetSample(1'000'000);
     else if (std::strcmp(kind, "cubetime") == 0)

@@ -7,10 +7,9 @@
 // properties, sessions of the 2017 shape) still go through the toolkit.
 
 #include "import/JsonHelpers.h"
+#include "import/JsonStream.h"
 
 #include <QRegularExpression>
-
-#include <simdjson.h>
 
 #include <algorithm>
 #include <map>
@@ -19,7 +18,7 @@
 
 namespace {
 
-namespace od = simdjson::ondemand;
+using namespace jsonstream;
 
 struct StreamedSession
 {
@@ -27,33 +26,6 @@ struct StreamedSession
     bool hasSolves = false;
     bool solveShaped = false;
 };
-
-QByteArray Bytes(std::string_view text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A time element: a number, or a numeric string (csTimer maps them through Number()).
-std::optional<double> StreamedNumber(od::value value)
-{
-    od::json_type type{};
-    if (value.type().get(type) != simdjson::SUCCESS)
-        return std::nullopt;
-    if (type == od::json_type::number) {
-        double number = 0;
-        if (value.get_double().get(number) == simdjson::SUCCESS)
-            return number;
-    } else if (type == od::json_type::string) {
-        std::string_view text;
-        if (value.get_string().get(text) == simdjson::SUCCESS) {
-            bool ok = false;
-            const double number = Bytes(text).trimmed().toDouble(&ok);
-            if (ok)
-                return number;
-        }
-    }
-    return std::nullopt;
-}
 
 // [[penalty, total_ms, phase ends...], scramble, comment, start_seconds, extra?]
 // Returns false only on a JSON error; a solve of another shape is counted.
@@ -131,15 +103,6 @@ void ReadStringSession(std::string_view text, StreamedSession &session)
     }
 }
 
-ImportResult Broken(simdjson::error_code code)
-{
-    ImportResult result;
-    result.format = ImportTr("JSON");
-    result.error =
-        ImportTr("The JSON is broken: %1.").arg(QString::fromUtf8(simdjson::error_message(code)));
-    return result;
-}
-
 // Names, events and display order come from properties.sessionData.
 ImportResult NameAndRank(std::map<int, StreamedSession> &sessions, const QJsonObject &properties)
 {
@@ -208,20 +171,9 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
     static const QRegularExpression kSessionKey(u"^session([0-9]{1,9})$"_qs);
 
     od::parser parser;
-    // The parser reads a little past the end; the bytes' own spare room saves
-    // a padded copy of the whole file when it is large enough.
-    const auto size = static_cast<std::size_t>(utf8.size());
-    simdjson::padded_string copy;
-    simdjson::padded_string_view input;
-    if (static_cast<std::size_t>(utf8.capacity()) >= size + simdjson::SIMDJSON_PADDING) {
-        input = simdjson::padded_string_view(utf8.constData(), size,
-                                             static_cast<std::size_t>(utf8.capacity()));
-    } else {
-        copy = simdjson::padded_string(utf8.constData(), size);
-        input = copy;
-    }
+    const JsonInput input(utf8);
     od::document document;
-    if (const auto code = parser.iterate(input).get(document); code != simdjson::SUCCESS)
+    if (const auto code = parser.iterate(input.view()).get(document); code != simdjson::SUCCESS)
         return Broken(code);
     od::object root;
     if (document.get_object().get(root) != simdjson::SUCCESS)

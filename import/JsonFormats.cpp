@@ -54,52 +54,6 @@ QString CommonEvent(const QStringList &events)
     return events.first();
 }
 
-ImportResult ReadCubeDesk(const QJsonObject &root)
-{
-    struct Session
-    {
-        QString id;
-        double order;
-        SetBuilder set;
-        QStringList events;
-    };
-    std::vector<Session> sessions;
-    QHash<QString, std::size_t> byId;
-    for (const QJsonValue value : root.value(u"sessions"_qs).toArray()) {
-        const QJsonObject session = value.toObject();
-        Session s{
-            session.value(u"id"_qs).toString(), session.value(u"order"_qs).toDouble(), {}, {}};
-        s.set.name = session.value(u"name"_qs).toString();
-        byId.insert(s.id, sessions.size());
-        sessions.push_back(std::move(s));
-    }
-    for (const QJsonValue value : root.value(u"solves"_qs).toArray()) {
-        const QJsonObject solve = value.toObject();
-        // Trainer solves belong to no session.
-        const auto at = byId.constFind(solve.value(u"session_id"_qs).toString());
-        if (at == byId.constEnd())
-            continue;
-        Session &session = sessions[*at];
-        session.events.append(solve.value(u"cube_type"_qs).toString());
-        ReadCubeDeskSolve(solve.value(u"time"_qs).toDouble(-1), solve.value(u"raw_time"_qs),
-                          solve.value(u"dnf"_qs).toBool(), solve.value(u"plus_two"_qs).toBool(),
-                          solve.value(u"started_at"_qs), session.set);
-    }
-    std::stable_sort(sessions.begin(), sessions.end(),
-                     [](const Session &a, const Session &b) { return a.order < b.order; });
-
-    ImportResult result;
-    result.format = ImportTr("CubeDesk data export");
-    for (Session &session : sessions) {
-        if (session.set.empty())
-            continue;
-        session.set.event = CommonEvent(session.events);
-        // Exported newest first.
-        result.sets.push_back(session.set.finish(true));
-    }
-    return result;
-}
-
 // The first shape: timer.sessionMap, solves as arrays grouped by cube type.
 ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 {
@@ -207,6 +161,8 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
     // csTimer backups hold the largest histories; they are streamed.
     if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
         return backup;
+    if (std::optional<ImportResult> cubeDesk = ReadCubeDeskExport(utf8))
+        return cubeDesk;
 
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
@@ -219,8 +175,6 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
         return failed;
     }
     const QJsonObject root = document.object();
-    if (root.value(u"sessions"_qs).isArray() && root.value(u"solves"_qs).isArray())
-        return ReadCubeDesk(root);
     if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
         map.isObject())
         return ReadCubeDeskLegacy(map.toObject());

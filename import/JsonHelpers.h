@@ -19,6 +19,8 @@ namespace importformats {
 
 // Reads a csTimer backup by streaming it; nothing when the JSON is not one.
 std::optional<ImportResult> ReadCsTimerBackup(const QByteArray &utf8);
+// Reads CubeDesk's data export by streaming it; nothing when the JSON is not one.
+std::optional<ImportResult> ReadCubeDeskExport(const QByteArray &utf8);
 
 // Old csTimer files keep sessions and properties as JSON inside a string.
 inline QJsonValue Unstring(const QJsonValue &value)
