@@ -358,6 +358,12 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
         return std::nullopt;
     DelimitedRecords records(text, separator);
     records.next();
+    // A header names its columns: a cell holding a time ("12.5[good time]")
+    // makes the line a list of times, read as plain text is.
+    for (const QStringView cell : records.fields()) {
+        if (ParseTimeToken(cell) || cell.contains(u'['))
+            return std::nullopt;
+    }
     const SheetColumns columns = FindSheetColumns(records.fields());
     if (columns.time < 0)
         return std::nullopt;

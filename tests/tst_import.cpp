@@ -304,6 +304,9 @@ void TstImport::plainTextAsParseTimes_data()
     QTest::newRow("numbered line") << "1. 11.23   R U";
     QTest::newRow("lines with junk") << "12.5\nabc\n\n  13.5  \n1:00:00.5\r\n";
     QTest::newRow("stray bracket") << "[1.5, 2.5";
+    // Not table headers although "time" and separators stand in them.
+    QTest::newRow("comment with time") << "12.5[good time], 13.5, DNF(9.5)";
+    QTest::newRow("tab list with time") << "12.5[time]\t13.5\n14.5\t15.5";
     QTest::newRow("one word") << "hello";
     QTest::newRow("empty") << "";
 }
