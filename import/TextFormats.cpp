@@ -14,6 +14,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QList<QStringView> Lines(QStringView text, qsizetype limit)
@@ -299,6 +301,60 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
     return result;
 }
 
+// ---- DCTimer's raw export ----------------------------------------------------
+
+bool IsDigits(QStringView line)
+{
+    return !line.isEmpty()
+        && std::all_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool IsDcTimer(const QList<QStringView> &lines)
+{
+    return lines.size() >= 2 && IsDigits(lines[0].trimmed()) && lines[1].count(u'\t') == 11;
+}
+
+// A session number on a line of its own, then rows of 12 TAB-separated
+// fields: milliseconds, a +2 flag, a "valid" flag (else DNF), scramble,
+// date. As csTimer reads it, the +2 is not in the milliseconds.
+ImportResult ReadDcTimer(QStringView text)
+{
+    ImportResult result;
+    result.format = ImportTr("DCTimer export");
+    SetBuilder set;
+    const auto close = [&result, &set] {
+        if (!set.empty())
+            result.sets.push_back(set.finish());
+        set = SetBuilder();
+    };
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (IsDigits(line.trimmed())) {
+            close();
+            set.name = line.trimmed().toString();
+            continue;
+        }
+        QList<QStringView> fields;
+        for (const QStringView field : line.tokenize(u'\t'))
+            fields.append(field);
+        const std::optional<double> ms =
+            fields.isEmpty() ? std::nullopt : importformats::ReadDecimal(fields[0]);
+        if (fields.size() < 3 || !ms)
+            set.addUnreadable();
+        else if (fields[2].trimmed() != u"1")
+            set.addDnf();
+        else
+            set.addTime(*ms / 1000.0 + (fields[1].trimmed() == u"1" ? 2.0 : 0.0));
+    }
+    close();
+    if (result.sets.empty())
+        result.sets.emplace_back();
+    return result;
+}
+
 } // namespace
 
 std::optional<ImportResult> importformats::ReadTimerText(QStringView text)
@@ -314,6 +370,8 @@ std::optional<ImportResult> importformats::ReadTimerText(QStringView text)
         return ReadCsTimerStatistics(text);
     if (head[0].startsWith(u'"'))
         return ReadTwistyExport(text);
+    if (IsDcTimer(head))
+        return ReadDcTimer(text);
     return std::nullopt;
 }
 

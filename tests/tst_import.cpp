@@ -216,6 +216,9 @@ void TstImport::formats_data()
          0},
         {"cstimer.csv", "csTimer CSV", 1, 0, none, none, {11.23f, 15.05f, 65.23f, 5.0f}, 1, 0},
         {"mateus.csv", "Cube Timer CSV", 1, 0, "Main", "3x3x3", {15.05f, 11.23f}, 1, 0},
+        // DCTimer: a session number line, then 12 TAB fields a solve.
+        {"dctimer.txt", "DCTimer export", 2, 0, "1", none, {11.23f, 15.05f}, 1, 0},
+        {"dctimer.txt", "DCTimer export", 2, 1, "2", none, {5.5f}, 0, 0},
         {"gan.json", "GAN CubeStation JSON", 1, 0, none, none, {13.05f}, 1, 0},
         // Spreadsheet tables: a header cell with "time" picks the column.
         {"sheet.tsv", "Table", 1, 0, none, none, {11.23f, 11.87f, 62.34f}, 1, 1},
