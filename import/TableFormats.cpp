@@ -32,7 +32,7 @@ std::optional<qint64> EpochMsecs(QStringView field)
 
 // "YYYY-MM-DD hh:mm[:ss]", the timers' fixed date form. Read by hand:
 // the toolkit's pattern parser costs tens of microseconds a row.
-std::optional<qint64> DateMsecs(QStringView field, Qt::TimeSpec spec)
+std::optional<qint64> DateMsecs(QStringView field, Qt::TimeSpec zone)
 {
     field = field.trimmed();
     const auto number = [field](qsizetype at, qsizetype digits) {
@@ -52,9 +52,9 @@ std::optional<qint64> DateMsecs(QStringView field, Qt::TimeSpec spec)
     const QTime time(number(11, 2), number(14, 2), withSeconds ? number(17, 2) : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    if (spec == Qt::UTC)
+    if (zone == Qt::UTC)
         return (date.toJulianDay() - 2440588) * 86'400'000 + time.msecsSinceStartOfDay();
-    return QDateTime(date, time, spec).toMSecsSinceEpoch();
+    return QDateTime(date, time, zone).toMSecsSinceEpoch();
 }
 
 // Sets of a file that mixes sessions, in the order they first appear.
