@@ -3,6 +3,8 @@
 
 #include "chart/TimeAxis.h"
 
+#include "chart/ChartStyle.h"
+
 #include <array>
 #include <cmath>
 
@@ -56,12 +58,13 @@ std::vector<double> TickSeconds(float lower, float upper, int plotWidth, double 
 float TickX(double seconds, float lower, float upper, int plotWidth)
 {
     const float span = upper - lower;
+    constexpr float kLeft = static_cast<float>(kPlotLeft);
     if (span == 0.0f)
-        return 20.0f;
+        return kLeft;
     if (std::abs(seconds) < kExactFloatLimit && double(std::abs(lower)) < kExactFloatLimit) {
         const float t = static_cast<float>(seconds);
-        return (t - lower) / span * static_cast<float>(plotWidth) + 20.0f;
+        return (t - lower) / span * static_cast<float>(plotWidth) + kLeft;
     }
     return static_cast<float>(
-        (seconds - double(lower)) / (double(upper) - double(lower)) * plotWidth + 20.0);
+        (seconds - double(lower)) / (double(upper) - double(lower)) * plotWidth + double(kLeft));
 }

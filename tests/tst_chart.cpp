@@ -265,9 +265,9 @@ void TstChart::quartileMarkerStandsOnItsSample()
     const auto labels = TextsIn(record, 20, false);
     QCOMPARE(labels.size(), 3);
     QCOMPARE(labels[1]->text, QStringLiteral("50%"));
-    // Centred on x = 128 / 256 * 760 - 4, about 24 px left of its line.
+    // Centred on its line.
     const double width = QFontMetricsF(labels[1]->font).horizontalAdvance(labels[1]->text);
-    QVERIFY(std::abs(labels[1]->baseline.x() + width / 2 - 376) < 1.5);
+    QVERIFY(std::abs(labels[1]->baseline.x() + width / 2 - 400) < 1.5);
 }
 
 void TstChart::quartileBoxesChooseTheSets()
@@ -331,8 +331,8 @@ void TstChart::statsPanelBlocks_data()
     const TimeList slow{20.0f, 22.0f};
     const QStringList fastRows{"Best: 8.00", "Worst: 11.00", "Average: 9.25", "Median: 9.50",
                                "MoXAo5: 9.50"};
-    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: 20.00", "Median: 20.00",
-                               "MoXAo5: 0.00"};
+    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: -", "Median: 21.00",
+                               "MoXAo5: -"};
     QTest::newRow("foreground only") << fast << TimeList{} << fastRows;
     QTest::newRow("background only") << TimeList{} << slow << slowRows;
     QTest::newRow("both") << fast << slow << fastRows + slowRows;

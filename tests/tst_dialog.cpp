@@ -677,8 +677,9 @@ void TstDialog::chartDescribesItsDataSets()
              QStringLiteral("Background: 3 times, median 9.50 s."));
     QGuiApplication::clipboard()->setText(QStringLiteral("12, 14"));
     Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
+    // The median of two is their mean.
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Foreground: 2 times, median 12.00 s. "
+             QStringLiteral("Foreground: 2 times, median 13.00 s. "
                             "Background: 3 times, median 9.50 s."));
 }
 

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "chart/CurveLayers.h"
+
+#include "stats/WorkerPool.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+std::size_t IndexOf(ChartSet set)
+{
+    return set == ChartSet::Main ? 0 : 1;
+}
+
+} // namespace
+
+void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &color)
+{
+    painter.setOpacity(kCurveFillOpacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(color, Qt::SolidPattern));
+    painter.drawPath(path);
+
+    painter.setOpacity(1.0);
+    painter.setPen(ChartPen(color, kCurveOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QColor &mainColor,
+                          const QColor &secondColor)
+{
+    const std::optional<qreal> pixelRatio = LayerPixelRatio(painter);
+    if (!pixelRatio)
+        return false;
+    std::vector<std::function<void()>> jobs;
+    for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
+        if (!*shape)
+            continue;
+        const CurveShape &curve = **shape;
+        const QColor &color = curve.set == ChartSet::Main ? mainColor : secondColor;
+        std::optional<Entry> &entry = entries[IndexOf(curve.set)];
+        if (entry && entry->color == color && entry->viewport == layout.size
+            && entry->pixelRatio == *pixelRatio && entry->path == curve.path)
+            continue;
+        entry = Entry{curve.path, color, layout.size, *pixelRatio, std::nullopt};
+        jobs.emplace_back([&entry, size = layout.size] {
+            const QRectF bounds = entry->path.boundingRect().adjusted(
+                -kCurveOutlineReach, -kCurveOutlineReach, kCurveOutlineReach, kCurveOutlineReach);
+            entry->layer =
+                RenderLayer(bounds, QSizeF(size), entry->pixelRatio, [&entry](QPainter &p) {
+                    p.setRenderHint(QPainter::Antialiasing, true);
+                    DrawCurvePath(p, entry->path, entry->color);
+                });
+        });
+    }
+    RunConcurrently(jobs);
+    return true;
+}
+
+const RasterLayer *CurveLayers::layerOf(const CurveShape &shape) const
+{
+    const std::optional<Entry> &entry = entries[IndexOf(shape.set)];
+    if (!entry || !entry->layer || entry->path != shape.path)
+        return nullptr;
+    return &*entry->layer;
+}
+
+void CurveLayers::clear()
+{
+    for (std::optional<Entry> &entry : entries)
+        entry.reset();
+}
