@@ -60,9 +60,30 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
     return ticks;
 }
 
-// The marker lines of one curve and their labels, in the order 25, 50, 75 %.
-void LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plotWidth,
-                   int plotHeight, double labelCentreY, const QFontMetricsF &metrics)
+// How many rows the labels of `widths` need so that each row fits into
+// `room`: label k goes to row k % rows, so a row holds every rows-th label.
+std::size_t RowsFor(const std::vector<double> &widths, double gap, double room)
+{
+    std::size_t rows = 1;
+    for (; rows < widths.size(); ++rows) {
+        bool fits = true;
+        for (std::size_t row = 0; row < rows && fits; ++row) {
+            double width = -gap;
+            for (std::size_t k = row; k < widths.size(); k += rows)
+                width += widths[k] + gap;
+            fits = width <= room;
+        }
+        if (fits)
+            break;
+    }
+    return rows;
+}
+
+// The marker lines of one curve and their labels, in the order 25, 50, 75 %,
+// the labels on the row centred at `centreY` and, where the card is too
+// narrow for one row, on rows above it. Returns the number of label rows.
+std::size_t LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plotWidth,
+                          int plotHeight, double centreY, const QFontMetricsF &metrics)
 {
     const std::array<QString, 3> texts{
         QCoreApplication::translate("TimesDistributionDialog", "25%"),
@@ -86,14 +107,33 @@ void LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plo
         widths.push_back(metrics.horizontalAdvance(texts[m]));
         shown.push_back(texts[m]);
     }
-    const std::vector<double> lefts =
-        PlaceInRow(centres, widths, kQuartileLabelGap, kQuartileLabelInset,
-                   size.width() - kQuartileLabelInset);
+    if (shown.empty())
+        return 0;
+
+    const double left = kQuartileLabelInset;
+    const double right = size.width() - kQuartileLabelInset;
+    const std::size_t rows = RowsFor(widths, kQuartileLabelGap, right - left);
     const double height = metrics.height();
-    for (std::size_t k = 0; k < lefts.size(); ++k) {
-        shape.labels.push_back(
-            {QRectF(lefts[k], labelCentreY - height / 2, widths[k], height), shown[k]});
+    shape.labels.resize(shown.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::vector<std::size_t> members;
+        std::vector<double> rowCentres;
+        std::vector<double> rowWidths;
+        for (std::size_t k = row; k < shown.size(); k += rows) {
+            members.push_back(k);
+            rowCentres.push_back(centres[k]);
+            rowWidths.push_back(widths[k]);
+        }
+        const std::vector<double> lefts =
+            PlaceInRow(rowCentres, rowWidths, kQuartileLabelGap, left, right);
+        const double rowCentreY = centreY - double(row) * height;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::size_t k = members[i];
+            shape.labels[k] = {QRectF(lefts[i], rowCentreY - height / 2, widths[k], height),
+                               shown[k]};
+        }
     }
+    return rows;
 }
 
 std::vector<StatsBlock> LayOutStats(const ChartData &data, int width, const QFontMetrics &metrics)
@@ -124,8 +164,8 @@ std::vector<StatsBlock> LayOutStats(const ChartData &data, int width, const QFon
             block.baselines.emplace_back(rowX, y);
             y += lineHeight;
         }
-        block.key = QLineF(keyX, block.baselines.front().y() - metrics.ascent(), keyX,
-                           block.baselines.back().y() + metrics.descent());
+        block.key = QLineF(keyX, block.baselines.front().y() - metrics.capHeight(), keyX,
+                           block.baselines.back().y());
     }
     return blocks;
 }
@@ -215,21 +255,26 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
     const double labelCentreY = H - kQuartileLabelRise;
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;
+    std::size_t mainRows = 0;
     auto shapeOf = [&](ChartSet set, const DerivedSet &derived, bool markers, double centreY) {
         CurveShape shape;
         shape.set = set;
         shape.path = CurvePathOf(derived.samples, plotWidth, plotHeight, kCurveMargin);
-        if (markers)
-            LayOutMarkers(shape, derived, size, plotWidth, plotHeight, centreY, labelMetrics);
+        if (markers) {
+            const std::size_t rows =
+                LayOutMarkers(shape, derived, size, plotWidth, plotHeight, centreY, labelMetrics);
+            if (set == ChartSet::Main)
+                mainRows = rows;
+        }
         return shape;
     };
-    if (data.second) {
-        // With both sets' labels the background's take the row above.
-        const double centreY = mainMarkers ? labelCentreY - labelMetrics.height() : labelCentreY;
-        layout.second = shapeOf(ChartSet::Second, *data.second, secondMarkers, centreY);
-    }
     if (data.main)
         layout.main = shapeOf(ChartSet::Main, *data.main, mainMarkers, labelCentreY);
+    if (data.second) {
+        // With both sets' labels the background's take the rows above.
+        const double centreY = labelCentreY - double(mainRows) * labelMetrics.height();
+        layout.second = shapeOf(ChartSet::Second, *data.second, secondMarkers, centreY);
+    }
 
     if (view.showStats)
         layout.stats = LayOutStats(data, W, MetricsOf(fonts.statsFont, device));

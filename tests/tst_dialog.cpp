@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "app/TimesDistributionDialog.h"
+#include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSettings>
@@ -190,6 +192,7 @@ private slots:
     void paste_data();
     void paste();
     void chartDescribesItsDataSets();
+    void keptChartMatchesAFreshOne();
     void enterInTitleDoesNotPaste_data();
     void enterInTitleDoesNotPaste();
     void escapeCloses();
@@ -681,6 +684,57 @@ void TstDialog::chartDescribesItsDataSets()
     QCOMPARE(display->accessibleDescription(),
              QStringLiteral("Foreground: 2 times, median 13.00 s. "
                             "Background: 3 times, median 9.50 s."));
+}
+
+void TstDialog::keptChartMatchesAFreshOne()
+{
+    // What the dialog keeps between paints must never show a stale chart:
+    // after every kind of change its paint equals one derived from scratch.
+    TimesDistributionDialog dialog;
+    dialog.resize(822, 600);
+    dialog.show();
+    QColor nextColor(Qt::darkGreen);
+    dialog.setColorPicker([&](const QColor &, QWidget *, const QString &) { return nextColor; });
+    auto check = [&](const char *step) {
+        const ChartState state = dialog.chartState();
+        const ChartData fresh = Derive(state);
+        const ChartData &kept = dialog.chartData();
+        QVERIFY2(bool(kept.main) == bool(fresh.main) && bool(kept.second) == bool(fresh.second),
+                 step);
+        if (kept.main)
+            QVERIFY2(kept.main->samples == fresh.main->samples, step);
+        if (kept.second)
+            QVERIFY2(kept.second->samples == fresh.second->samples, step);
+        const QImage exported = dialog.Export().toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage direct(exported.size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        {
+            QPainter painter(&direct);
+            painter.setFont(Child(dialog, QStringLiteral("display"))->font());
+            PaintChart(painter, state);
+        }
+        QVERIFY2(exported == direct.convertToFormat(QImage::Format_ARGB32), step);
+    };
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main,
+                          {10.5f, 11.0f, 12.25f, 9.75f, 13.0f, 11.5f});
+    check("foreground pasted");
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {12.0f, 14.5f, 13.25f});
+    check("background pasted");
+    Child<QSlider>(dialog, QStringLiteral("sigmaSlider"))->setValue(930);
+    check("Detail");
+    Child<QSlider>(dialog, QStringLiteral("trimSlider"))->setValue(400);
+    check("Trim");
+    Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))->setChecked(true);
+    check("background quartiles");
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->setText(QStringLiteral("new title"));
+    check("title");
+    Child<QPushButton>(dialog, QStringLiteral("colorButton_2"))->click();
+    check("background colour");
+    dialog.resize(500, 450);
+    QCoreApplication::processEvents();
+    check("resized");
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {});
+    check("foreground emptied");
 }
 
 void TstDialog::enterInTitleDoesNotPaste_data()
