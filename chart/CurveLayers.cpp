@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,9 @@ std::size_t IndexOf(ChartSet set)
 
 } // namespace
 
-void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &color)
+namespace {
+
+void DrawWhole(QPainter &painter, const QPainterPath &path, const QColor &color)
 {
     painter.setOpacity(kCurveFillOpacity);
     painter.setPen(Qt::NoPen);
@@ -30,6 +33,76 @@ void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &co
     painter.setPen(ChartPen(color, kCurveOutlineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+}
+
+// Raster fills of a tall, spiky outline cost far more than its length: the
+// scan converter runs out of room for the cells of one band and splits it
+// again and again. Cut into upright strips, each clipped to whole device
+// pixels, every piece stays small, and each pixel is still covered by the
+// same edges as in the whole curve, so the picture does not change.
+void DrawInStrips(QPainter &painter, const QPainterPath &path, const QColor &color,
+                  const QRectF &deviceBounds)
+{
+    std::vector<QPointF> points;
+    points.reserve(static_cast<std::size_t>(path.elementCount()));
+    for (int i = 0; i < path.elementCount(); ++i)
+        points.emplace_back(path.elementAt(i));
+    const qreal baseY = points.front().y();
+    // What a cut end of the outline reaches: half the pen, its square cap,
+    // a pixel of antialiasing.
+    const qreal reach = kCurveOutlineWidth + 1.0;
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toLogical = toDevice.inverted();
+
+    const qreal deviceReach = reach * toDevice.m11();
+    const int first = static_cast<int>(std::floor(deviceBounds.left() - deviceReach));
+    const int last = static_cast<int>(std::ceil(deviceBounds.right() + deviceReach));
+    for (int x = first; x < last; x += kCurveStripWidth) {
+        const QRectF strip =
+            toLogical.mapRect(QRectF(x, 0, kCurveStripWidth, painter.device()->height()));
+        std::size_t from = 0;
+        while (from + 1 < points.size() && points[from + 1].x() <= strip.left() - reach)
+            ++from;
+        std::size_t to = points.size() - 1;
+        while (to > from && points[to - 1].x() >= strip.right() + reach)
+            --to;
+        if (to <= from)
+            continue;
+        const int count = static_cast<int>(to - from + 1);
+        std::vector<QPointF> area;
+        area.reserve(static_cast<std::size_t>(count) + 2);
+        area.emplace_back(points[from].x(), baseY);
+        area.insert(area.end(), points.begin() + static_cast<std::ptrdiff_t>(from),
+                    points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+        area.emplace_back(points[to].x(), baseY);
+
+        painter.save();
+        painter.setClipRect(strip, Qt::IntersectClip);
+        painter.setOpacity(kCurveFillOpacity);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(color, Qt::SolidPattern));
+        painter.drawPolygon(area.data(), static_cast<int>(area.size()), Qt::OddEvenFill);
+        painter.setOpacity(1.0);
+        painter.setPen(ChartPen(color, kCurveOutlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(points.data() + from, count);
+        painter.restore();
+    }
+}
+
+} // namespace
+
+void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &color)
+{
+    const std::optional<qreal> pixelRatio = LayerPixelRatio(painter);
+    if (pixelRatio && path.elementCount() > 2) {
+        const QRectF deviceBounds = painter.deviceTransform().mapRect(path.boundingRect());
+        if (deviceBounds.width() * deviceBounds.height() > kCurveStripArea) {
+            DrawInStrips(painter, path, color, deviceBounds);
+            return;
+        }
+    }
+    DrawWhole(painter, path, color);
 }
 
 bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QColor &mainColor,
