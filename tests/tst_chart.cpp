@@ -630,9 +630,15 @@ void TstChart::tickSeconds()
 void TstChart::layeredCurvesLookLikeDirectOnes_data()
 {
     QTest::addColumn<qreal>("scale");
-    QTest::newRow("unscaled") << qreal(1);
-    QTest::newRow("twice the pixels") << qreal(2);
-    QTest::newRow("one and a half") << qreal(1.5);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("detail");
+    QTest::newRow("unscaled") << qreal(1) << QSize(600, 300) << 900;
+    QTest::newRow("twice the pixels") << qreal(2) << QSize(600, 300) << 900;
+    QTest::newRow("one and a half") << qreal(1.5) << QSize(600, 300) << 900;
+    // Large curves are drawn in strips.
+    QTest::newRow("large, spiky") << qreal(1) << QSize(1700, 1000) << 990;
+    QTest::newRow("large, spiky, twice the pixels") << qreal(2) << QSize(1600, 900) << 990;
+    QTest::newRow("large, one and a half") << qreal(1.5) << QSize(1500, 900) << 700;
 }
 
 void TstChart::layeredCurvesLookLikeDirectOnes()
@@ -640,15 +646,16 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
     // An image takes its curves through layers; a picture records them as
     // paths, and replaying it onto an image draws them directly.
     QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    QFETCH(int, detail);
     TimeList fast, slow;
     for (int i = 0; i < 400; ++i) {
         fast.push_back(9.0f + float(i % 37) * 0.11f + float(i % 5) * 0.3f);
         slow.push_back(11.0f + float(i % 41) * 0.17f);
     }
     ChartState state = MakeState(fast, slow);
-    state.detail = 900;
+    state.detail = detail;
     state.showSecondQuartiles = true;
-    const QSize size(600, 300);
 
     auto paintScaled = [&](const std::function<void(QPainter &)> &paint) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
