@@ -39,8 +39,8 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
     std::vector<TickMark> ticks;
     if (!(scale.upper >= scale.lower))
         return ticks;
-    const int widestLabel = std::max(metrics.horizontalAdvance(TickLabel(scale.lower)),
-                                     metrics.horizontalAdvance(TickLabel(scale.upper)));
+    const int widestLabel = std::max(metrics.horizontalAdvance(TickLabel(double(scale.lower))),
+                                     metrics.horizontalAdvance(TickLabel(double(scale.upper))));
     const float baseY = static_cast<float>(baselineY);
     const int tickTop = static_cast<int>(baseY - kTickReach);
     const int tickBottom = static_cast<int>(baseY + kTickReach);
@@ -181,7 +181,7 @@ double TimeScale::timeAt(double x) const
 {
     const double span = double(upper) - double(lower);
     if (!(span > 0) || plotWidth <= 0)
-        return lower;
+        return double(lower);
     return double(lower) + (x - kPlotLeft) / plotWidth * span;
 }
 

@@ -34,7 +34,7 @@ std::vector<double> TickSeconds(float lower, float upper, int plotWidth, double 
         return ticks;
     const double span = double(upper) - double(lower);
     if (span == 0) {
-        ticks.push_back(lower);
+        ticks.push_back(double(lower));
         return ticks;
     }
 
@@ -51,7 +51,7 @@ std::vector<double> TickSeconds(float lower, float upper, int plotWidth, double 
         ticks.push_back(k * step);
     // A coarse step may have no multiple inside a short range.
     if (ticks.empty())
-        ticks.push_back(lower);
+        ticks.push_back(double(lower));
     return ticks;
 }
 
