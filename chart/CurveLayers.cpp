@@ -57,9 +57,12 @@ void DrawInStrips(QPainter &painter, const QPainterPath &path, const QColor &col
     const qreal deviceReach = reach * toDevice.m11();
     const int first = static_cast<int>(std::floor(deviceBounds.left() - deviceReach));
     const int last = static_cast<int>(std::ceil(deviceBounds.right() + deviceReach));
+    // Whole device rows too, with room for the outline above the peak and
+    // its caps below the baseline.
+    const qreal top = std::floor(deviceBounds.top() - 2 * deviceReach);
+    const qreal height = std::ceil(deviceBounds.bottom() + 2 * deviceReach) - top;
     for (int x = first; x < last; x += kCurveStripWidth) {
-        const QRectF strip =
-            toLogical.mapRect(QRectF(x, 0, kCurveStripWidth, painter.device()->height()));
+        const QRectF strip = toLogical.mapRect(QRectF(x, top, kCurveStripWidth, height));
         std::size_t from = 0;
         while (from + 1 < points.size() && points[from + 1].x() <= strip.left() - reach)
             ++from;
