@@ -31,10 +31,9 @@ inline constexpr qreal kCurveFillOpacity = 0.5;
 inline constexpr qreal kCurveOutlineWidth = 4.0;
 // Half the outline's width and a pixel of antialiasing around a curve path.
 inline constexpr qreal kCurveOutlineReach = 3.0;
-// Curves covering more device pixels than this are drawn in upright strips
-// of this many device pixels; smaller ones (the window's own size) whole.
-inline constexpr qreal kCurveStripArea = 600000.0;
-inline constexpr int kCurveStripWidth = 64;
+// Curves covering more device pixels than this take a cheaper way of
+// drawing the same look; smaller ones (the window's own size) the exact one.
+inline constexpr qreal kLargeCurveArea = 600000.0;
 
 inline constexpr qreal kBaselineWidth = 3.0;
 // Ticks reach 2 px above and below the baseline; their labels hang from 5 px

@@ -35,62 +35,32 @@ void DrawWhole(QPainter &painter, const QPainterPath &path, const QColor &color)
     painter.drawPath(path);
 }
 
-// Raster fills of a tall, spiky outline cost far more than its length: the
-// scan converter runs out of room for the cells of one band and splits it
-// again and again. Cut into upright strips, each clipped to whole device
-// pixels, every piece stays small, and each pixel is still covered by the
-// same edges as in the whole curve, so the picture does not change.
-void DrawInStrips(QPainter &painter, const QPainterPath &path, const QColor &color,
-                  const QRectF &deviceBounds)
+// Qt's antialiased raster fill and stroke of a tall, spiky outline cost far
+// more than its length once the scan converter's cell pool overflows (about
+// a second per curve at 3840 x 2160). Large curves therefore take two
+// cheaper routes to the same look: the fill without antialiasing, since
+// its edge lies along the middle of the opaque 4 px outline that covers it;
+// the outline as separate segments, which Qt's line rasterizer draws
+// without the stroker, their square caps standing in for the bevel joins
+// (visible only at the tips of spikes, by a pixel or two).
+void DrawLarge(QPainter &painter, const QPainterPath &path, const QColor &color)
 {
-    std::vector<QPointF> points;
-    points.reserve(static_cast<std::size_t>(path.elementCount()));
-    for (int i = 0; i < path.elementCount(); ++i)
-        points.emplace_back(path.elementAt(i));
-    const qreal baseY = points.front().y();
-    // What a cut end of the outline reaches: half the pen, its square cap,
-    // a pixel of antialiasing.
-    const qreal reach = kCurveOutlineWidth + 1.0;
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toLogical = toDevice.inverted();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(kCurveFillOpacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(color, Qt::SolidPattern));
+    painter.drawPath(path);
+    painter.restore();
 
-    const qreal deviceReach = reach * toDevice.m11();
-    const int first = static_cast<int>(std::floor(deviceBounds.left() - deviceReach));
-    const int last = static_cast<int>(std::ceil(deviceBounds.right() + deviceReach));
-    // Whole device rows too, with room for the outline above the peak and
-    // its caps below the baseline.
-    const qreal top = std::floor(deviceBounds.top() - 2 * deviceReach);
-    const qreal height = std::ceil(deviceBounds.bottom() + 2 * deviceReach) - top;
-    for (int x = first; x < last; x += kCurveStripWidth) {
-        const QRectF strip = toLogical.mapRect(QRectF(x, top, kCurveStripWidth, height));
-        std::size_t from = 0;
-        while (from + 1 < points.size() && points[from + 1].x() <= strip.left() - reach)
-            ++from;
-        std::size_t to = points.size() - 1;
-        while (to > from && points[to - 1].x() >= strip.right() + reach)
-            --to;
-        if (to <= from)
-            continue;
-        const int count = static_cast<int>(to - from + 1);
-        std::vector<QPointF> area;
-        area.reserve(static_cast<std::size_t>(count) + 2);
-        area.emplace_back(points[from].x(), baseY);
-        area.insert(area.end(), points.begin() + static_cast<std::ptrdiff_t>(from),
-                    points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-        area.emplace_back(points[to].x(), baseY);
-
-        painter.save();
-        painter.setClipRect(strip, Qt::IntersectClip);
-        painter.setOpacity(kCurveFillOpacity);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QBrush(color, Qt::SolidPattern));
-        painter.drawPolygon(area.data(), static_cast<int>(area.size()), Qt::OddEvenFill);
-        painter.setOpacity(1.0);
-        painter.setPen(ChartPen(color, kCurveOutlineWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolyline(points.data() + from, count);
-        painter.restore();
-    }
+    std::vector<QLineF> segments;
+    segments.reserve(static_cast<std::size_t>(path.elementCount()));
+    for (int i = 0; i + 1 < path.elementCount(); ++i)
+        segments.emplace_back(QPointF(path.elementAt(i)), QPointF(path.elementAt(i + 1)));
+    painter.setOpacity(1.0);
+    painter.setPen(ChartPen(color, kCurveOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 
 } // namespace
@@ -100,8 +70,8 @@ void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &co
     const std::optional<qreal> pixelRatio = LayerPixelRatio(painter);
     if (pixelRatio && path.elementCount() > 2) {
         const QRectF deviceBounds = painter.deviceTransform().mapRect(path.boundingRect());
-        if (deviceBounds.width() * deviceBounds.height() > kCurveStripArea) {
-            DrawInStrips(painter, path, color, deviceBounds);
+        if (deviceBounds.width() * deviceBounds.height() > kLargeCurveArea) {
+            DrawLarge(painter, path, color);
             return;
         }
     }

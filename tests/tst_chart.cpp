@@ -632,13 +632,19 @@ void TstChart::layeredCurvesLookLikeDirectOnes_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("detail");
-    QTest::newRow("unscaled") << qreal(1) << QSize(600, 300) << 900;
-    QTest::newRow("twice the pixels") << qreal(2) << QSize(600, 300) << 900;
-    QTest::newRow("one and a half") << qreal(1.5) << QSize(600, 300) << 900;
-    // Large curves are drawn in strips.
-    QTest::newRow("large, spiky") << qreal(1) << QSize(1700, 1000) << 990;
-    QTest::newRow("large, spiky, twice the pixels") << qreal(2) << QSize(1600, 900) << 990;
-    QTest::newRow("large, one and a half") << qreal(1.5) << QSize(1500, 900) << 700;
+    // Levels of any one pixel apart at most, or -1 for any, and the share of
+    // pixels, in percent, that may stand more than two levels apart.
+    QTest::addColumn<int>("worstLevels");
+    QTest::addColumn<double>("farPercent");
+    QTest::newRow("unscaled") << qreal(1) << QSize(600, 300) << 900 << 2 << 0.0;
+    QTest::newRow("twice the pixels") << qreal(2) << QSize(600, 300) << 900 << 2 << 0.0;
+    QTest::newRow("one and a half") << qreal(1.5) << QSize(600, 300) << 900 << 2 << 0.0;
+    // Large curves are drawn the cheaper way: the same look, with the tips of
+    // spikes a pixel or two apart.
+    QTest::newRow("large, spiky") << qreal(1) << QSize(1700, 1000) << 990 << -1 << 3.0;
+    QTest::newRow("large, spiky, twice the pixels")
+        << qreal(2) << QSize(1600, 900) << 990 << -1 << 3.0;
+    QTest::newRow("large, one and a half") << qreal(1.5) << QSize(1500, 900) << 700 << -1 << 3.0;
 }
 
 void TstChart::layeredCurvesLookLikeDirectOnes()
@@ -648,6 +654,8 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
     QFETCH(qreal, scale);
     QFETCH(QSize, size);
     QFETCH(int, detail);
+    QFETCH(int, worstLevels);
+    QFETCH(double, farPercent);
     TimeList fast, slow;
     for (int i = 0; i < 400; ++i) {
         fast.push_back(9.0f + float(i % 37) * 0.11f + float(i % 5) * 0.3f);
@@ -682,6 +690,7 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
 
     int worst = 0;
     int differing = 0;
+    int far = 0;
     for (int y = 0; y < layered.height(); ++y) {
         for (int x = 0; x < layered.width(); ++x) {
             const QRgb a = layered.pixel(x, y);
@@ -691,12 +700,19 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             worst = std::max(worst, d);
             differing += d > 0;
+            far += d > 2;
         }
     }
-    // Blending a layer rounds once more than drawing directly, nothing else.
-    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels apart at worst").arg(worst)));
-    QVERIFY2(differing < layered.width() * layered.height() / 10,
-             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    const int pixels = layered.width() * layered.height();
+    if (worstLevels >= 0) {
+        // Blending a layer rounds once more than drawing directly, nothing else.
+        QVERIFY2(worst <= worstLevels,
+                 qPrintable(QStringLiteral("%1 levels apart at worst").arg(worst)));
+        QVERIFY2(differing < pixels / 10,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    }
+    QVERIFY2(far <= farPercent / 100 * pixels,
+             qPrintable(QStringLiteral("%1 pixels more than two levels apart").arg(far)));
 }
 
 QTEST_MAIN(TstChart)
