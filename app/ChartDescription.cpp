@@ -18,11 +18,10 @@ QString Translate(const char *text)
 
 QString DescribeSet(const char *name, const TimeList &times)
 {
-    constexpr std::size_t kMedian = 3;
     return QCoreApplication::translate("TimesDistributionDialog", "%1: %2 times, median %3 s.")
         .arg(Translate(name))
         .arg(times.size())
-        .arg(FormatFigure(GetStats(times)[kMedian]));
+        .arg(FormatFigure(GetStats(times).median));
 }
 
 } // namespace

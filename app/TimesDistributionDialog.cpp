@@ -61,25 +61,45 @@ TimesDistributionDialog::~TimesDistributionDialog()
     form.reset();
 }
 
+ChartView TimesDistributionDialog::chartView() const
+{
+    ChartView view;
+    view.mainColor = mainColor;
+    view.secondColor = secondColor;
+    view.showMainQuartiles = form->showQuartiles->isChecked();
+    view.showSecondQuartiles = form->showQuartiles2->isChecked();
+    view.showStats = form->showStatsCheck->isChecked();
+    view.title = form->nameEdit->text();
+    return view;
+}
+
 ChartState TimesDistributionDialog::chartState() const
 {
     ChartState state;
+    static_cast<ChartView &>(state) = chartView();
     state.mainTimes = mainTimes;
     state.secondTimes = secondTimes;
-    state.mainColor = mainColor;
-    state.secondColor = secondColor;
     state.detail = form->sigmaSlider->value();
     state.trim = form->trimSlider->value();
-    state.showMainQuartiles = form->showQuartiles->isChecked();
-    state.showSecondQuartiles = form->showQuartiles2->isChecked();
-    state.showStats = form->showStatsCheck->isChecked();
-    state.title = form->nameEdit->text();
     return state;
 }
 
 void TimesDistributionDialog::Paint(QPainter &painter)
 {
-    PaintChart(painter, chartState());
+    const ChartView view = chartView();
+    const QPaintDevice *device = painter.device();
+    LayoutKey key{painter.viewport().size(),
+                  ChartFonts::fromBase(painter.font()),
+                  device->logicalDpiX(),
+                  device->logicalDpiY(),
+                  view.showMainQuartiles,
+                  view.showSecondQuartiles,
+                  view.showStats};
+    if (layoutKey != key) {
+        laidOut = LayOut(data, view, key.size, key.fonts, device);
+        layoutKey = std::move(key);
+    }
+    PaintChart(painter, laidOut, view, curveLayers);
 }
 
 void TimesDistributionDialog::Paint()
@@ -163,9 +183,23 @@ void TimesDistributionDialog::describeChart()
     form->display->setAccessibleDescription(DescribeDataSets(mainTimes, secondTimes));
 }
 
+void TimesDistributionDialog::rederive()
+{
+    data = Derive(mainTimes, secondTimes, form->sigmaSlider->value(), form->trimSlider->value());
+    layoutKey.reset();
+}
+
+void TimesDistributionDialog::rederiveCurves()
+{
+    RederiveCurves(data, mainTimes, secondTimes, form->sigmaSlider->value(),
+                   form->trimSlider->value());
+    layoutKey.reset();
+}
+
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
     (role == DataSetRole::Main ? mainTimes : secondTimes) = std::move(times);
+    rederive();
     describeChart();
     repaintDisplay();
 }
@@ -214,11 +248,13 @@ void TimesDistributionDialog::on_nameEdit_cursorPositionChanged(int, int)
 
 void TimesDistributionDialog::on_sigmaSlider_valueChanged(int)
 {
+    rederiveCurves();
     repaintDisplay();
 }
 
 void TimesDistributionDialog::on_trimSlider_valueChanged(int)
 {
+    rederiveCurves();
     repaintDisplay();
 }
 

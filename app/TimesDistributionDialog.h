@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "chart/ChartData.h"
+#include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
+#include "chart/CurveLayers.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class SavePrompts;
@@ -34,6 +38,11 @@ public:
 
     // What the next paint will draw, read from the data sets and the controls.
     ChartState chartState() const;
+    // The controls that only change how the chart is drawn.
+    ChartView chartView() const;
+    // What the chart computed from the data sets, Detail and Trim; kept
+    // until one of them changes.
+    const ChartData &chartData() const { return data; }
 
     void Paint(QPainter &painter);
     // The chart at the chart area's current size, on a transparent pixmap.
@@ -72,6 +81,8 @@ private slots:
 private:
     void Paint();
     void repaintDisplay();
+    void rederive();
+    void rederiveCurves();
     void describeChart();
     void pasteInto(DataSetRole role);
     void chooseColor(QColor &color, const QString &title);
@@ -84,6 +95,24 @@ private:
     TimeList secondTimes;
     QColor mainColor;
     QColor secondColor;
+
+    // Derived when a data set, Detail or Trim changes; every paint only lays
+    // the chart out (when size, fonts or check boxes changed) and draws it.
+    ChartData data;
+    struct LayoutKey
+    {
+        QSize size;
+        ChartFonts fonts;
+        int dpiX = 0;
+        int dpiY = 0;
+        bool showMainQuartiles = false;
+        bool showSecondQuartiles = false;
+        bool showStats = false;
+        bool operator==(const LayoutKey &) const = default;
+    };
+    std::optional<LayoutKey> layoutKey;
+    ChartLayout laidOut;
+    CurveLayers curveLayers;
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;

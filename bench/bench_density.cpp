@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
-// The density estimate, the summary figures and a whole chart paint on
-// solve sessions of realistic shape. Run on demand:
+// The density estimate and the summary figures on solve sessions of
+// realistic shape (paints are in bench_paint.cpp). Run on demand:
 //     build/bench/tamberlune_bench
-//     taskset -c 0,1 build/bench/tamberlune_bench --benchmark_filter=PaintChart
+//     taskset -c 0,1 build/bench/tamberlune_bench --benchmark_filter=DensityFast
 // The pool sizes itself by the CPUs the process may use, so taskset limits it.
 
-#include "chart/ChartPainter.h"
-#include "chart/ChartState.h"
 #include "stats/Density.h"
 #include "stats/DensityRounding.h"
 #include "stats/SummaryStats.h"
@@ -16,8 +14,6 @@
 #include "stats/WorkerPool.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -201,28 +197,6 @@ void BM_GetStats(benchmark::State &state)
     state.counters["n"] = static_cast<double>(state.range(0));
 }
 
-void BM_PaintChart(benchmark::State &state)
-{
-    ChartState chart;
-    chart.mainTimes = CachedSession(static_cast<std::size_t>(state.range(0)), 1);
-    chart.secondTimes = CachedSession(static_cast<std::size_t>(state.range(0)), 2);
-    for (float &t : chart.secondTimes)
-        t *= 1.15f; // a slower background session
-    chart.mainColor = QColor(0x1f, 0x77, 0xb4);
-    chart.secondColor = QColor(0xff, 0x7f, 0x0e);
-    chart.detail = static_cast<int>(state.range(1));
-    chart.showSecondQuartiles = true;
-    chart.title = QStringLiteral("3x3 session");
-
-    QImage image(822, 392, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        PaintChart(painter, chart);
-    }
-    Label(state, ConcurrencyLevel());
-}
-
 void DensityArguments(benchmark::internal::Benchmark *b)
 {
     for (const int detail : {0, 500, 900, 999}) {
@@ -262,13 +236,6 @@ BENCHMARK(BM_GetStats)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000);
-BENCHMARK(BM_PaintChart)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Args({100000, 500})
-    ->Args({100000, 900})
-    ->Args({100000, 999});
-
 int main(int argc, char **argv)
 {
     // Painting needs a GUI application, but no screen.

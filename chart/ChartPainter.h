@@ -5,10 +5,19 @@
 
 #include "chart/ChartState.h"
 
+class CurveLayers;
 class QPainter;
+struct ChartLayout;
 
-// Draws the whole chart onto the painter's device, sized by its viewport:
-// the card, both density curves with their quartile markers, the time axis,
-// the title and the statistics panel. The painter's pen, brush, font, opacity
-// and render hints are left changed.
+// Draws a laid-out chart onto the painter's device: the card, both curves
+// with their quartile markers, the time axis, the title and the statistics
+// panel, in that order. Each part sets the painter state it needs; the
+// painter is left changed. The curves come from `layers` where the target
+// takes layers, and are drawn into it when they are missing there.
+void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &view,
+                CurveLayers &layers);
+
+// Derives, lays out and draws the whole chart in one call, sized by the
+// painter's viewport. Nothing is kept: for one-off pictures (exports,
+// tests, the command line).
 void PaintChart(QPainter &painter, const ChartState &state);

@@ -8,19 +8,25 @@
 #include <QColor>
 #include <QString>
 
-// Everything one paint of the chart needs, read from the dialog and its
-// controls just before the paint. Holding it by value lets the chart be
-// painted onto any device without a window.
-struct ChartState
+// What the chart shows of its data: the controls that only change how it is
+// drawn, never what is computed from the times.
+struct ChartView
 {
-    TimeList mainTimes; // foreground data set
-    TimeList secondTimes; // background data set
-    QColor mainColor; // foreground curve and card border
-    QColor secondColor; // background curve
-    int detail = 500; // "Detail" slider, 0..999
-    int trim = 1000; // "Trim" slider, 1..1000
+    QColor mainColor; // foreground curve, card border and figures key
+    QColor secondColor; // background curve and figures key
     bool showMainQuartiles = true;
     bool showSecondQuartiles = false;
     bool showStats = true;
     QString title;
+};
+
+// Everything one paint of the chart needs, read from the dialog and its
+// controls just before the paint. Holding it by value lets the chart be
+// painted onto any device without a window.
+struct ChartState : ChartView
+{
+    TimeList mainTimes; // foreground data set
+    TimeList secondTimes; // background data set
+    int detail = 500; // "Detail" slider, 0..999
+    int trim = 1000; // "Trim" slider, 1..1000
 };

@@ -9,6 +9,67 @@
 
 #include <optional>
 
+// Every pixel measure of the chart, named once. W and H are the viewport's
+// width and height.
+
+// The card: a white rounded rectangle whose border is centred 5 px inside the
+// viewport.
+inline constexpr int kCardInset = 5;
+inline constexpr qreal kCardRadius = 10.0;
+inline constexpr qreal kCardBorderWidth = 4.0;
+
+// The curves' margin: the plot starts 2 margins from the left and 4 from the
+// top, where a curve's peak lies.
+inline constexpr int kCurveMargin = 10;
+inline constexpr int kPlotLeft = 2 * kCurveMargin;
+inline constexpr int kPlotTop = 4 * kCurveMargin;
+inline constexpr int kPlotRightInset = 20;
+// The baseline lies at H - 30.
+inline constexpr int kPlotBottomInset = 30;
+
+inline constexpr qreal kCurveFillOpacity = 0.5;
+inline constexpr qreal kCurveOutlineWidth = 4.0;
+// Half the outline's width and a pixel of antialiasing around a curve path.
+inline constexpr qreal kCurveOutlineReach = 3.0;
+// Curves covering more device pixels than this take a cheaper way of
+// drawing the same look; smaller ones (the window's own size) the exact one.
+inline constexpr qreal kLargeCurveArea = 600000.0;
+
+inline constexpr qreal kBaselineWidth = 3.0;
+// Ticks reach 2 px above and below the baseline; their labels hang from 5 px
+// below it, centred in a 20 x 10 box.
+inline constexpr float kTickReach = 2.0f;
+inline constexpr float kTickLabelDrop = 5.0f;
+inline constexpr qreal kTickLabelBoxWidth = 20.0;
+inline constexpr qreal kTickLabelBoxHeight = 10.0;
+// Room kept free between two tick labels.
+inline constexpr int kTickLabelGap = 6;
+
+inline constexpr qreal kMarkerWidth = 1.0;
+// The centre line of the quartile labels lies at H - 45; a second row, for
+// the background set, one label height above it.
+inline constexpr int kQuartileLabelRise = 45;
+// Room kept free between two quartile labels, and between a label and the
+// card's edge (the border's inner side lies 7 px in).
+inline constexpr qreal kQuartileLabelGap = 4.0;
+inline constexpr qreal kQuartileLabelInset = 8.0;
+
+inline constexpr int kTitleX = 10;
+inline constexpr qreal kTitlePenWidth = 3.0;
+
+// The statistics panel: rows from y = 20, starting at W - 100 unless the
+// widest would end less than 12 px from the right edge.
+inline constexpr int kStatsTop = 20;
+inline constexpr int kStatsPanelReach = 100;
+inline constexpr int kStatsRowEndInset = 12;
+inline constexpr qreal kStatsPenWidth = 1.0;
+// Each block's key: a short upright line in its set's colour, first in the
+// panel's room, the rows after a gap.
+inline constexpr qreal kStatsKeyWidth = 4.0;
+inline constexpr int kStatsKeyRoom = 10;
+
+inline constexpr int kCenteredNoClip = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip;
+
 // The four fonts of one paint, each a copy of the painter's font at the start
 // of the paint with family and size (and weight) set.
 struct ChartFonts
@@ -31,6 +92,8 @@ struct ChartFonts
         return {make(12, std::nullopt), make(25, QFont::Bold), make(12, QFont::Bold),
                 make(20, QFont::Thin)};
     }
+
+    bool operator==(const ChartFonts &) const = default;
 };
 
 // Every pen of the chart: a solid brush, square caps, bevel joins.

@@ -15,13 +15,11 @@ constexpr int kSampleCount = 256;
 
 } // namespace
 
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
-                     int plotHeight, int margin, TimeList *samplesOut)
+TimeList ScaledDensity(const TimeList &times, float lower, float upper, float widthFactor)
 {
     TimeList samples = GetDensity(times, kSampleCount, lower, upper, widthFactor);
-
     // No guard against a zero peak: flat input turns every sample into NaN,
-    // which the path below leaves out, so only the two base points remain.
+    // which the path leaves out, so only the two base points remain.
     if (!samples.empty()) {
         float peak = 0.0f;
         for (const float s : samples) {
@@ -31,8 +29,13 @@ QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor
         for (float &s : samples)
             s /= peak;
     }
+    return samples;
+}
 
+QPainterPath CurvePathOf(const TimeList &samples, int plotWidth, int plotHeight, int margin)
+{
     QPainterPath path;
+    path.reserve(static_cast<int>(samples.size()) + 2);
     path.moveTo(0.0, static_cast<qreal>(plotHeight));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         // Divided by 255 whatever the count, so the last sample lands on the
@@ -47,7 +50,14 @@ QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor
     }
     path.lineTo(static_cast<qreal>(plotWidth), static_cast<qreal>(plotHeight));
     path.translate(static_cast<qreal>(2 * margin), static_cast<qreal>(4 * margin));
+    return path;
+}
 
+QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
+                     int plotHeight, int margin, TimeList *samplesOut)
+{
+    TimeList samples = ScaledDensity(times, lower, upper, widthFactor);
+    QPainterPath path = CurvePathOf(samples, plotWidth, plotHeight, margin);
     if (samplesOut != nullptr)
         *samplesOut = std::move(samples);
     return path;

@@ -16,7 +16,7 @@ std::array<int, 3> FindQuartiles(const TimeList &samples)
         cumulative[i] = running;
     }
 
-    const double total = cumulative.back();
+    const double total = double(cumulative.back());
     const std::array<double, 3> thresholds{0.25 * total, 0.5 * total, 0.75 * total};
     for (std::size_t i = 0; i < cumulative.size(); ++i) {
         for (std::size_t m = 0; m < markers.size(); ++m) {

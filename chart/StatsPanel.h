@@ -3,31 +3,18 @@
 
 #pragma once
 
-#include "stats/TimeList.h"
+#include "stats/SummaryStats.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-class QPainter;
-struct ChartFonts;
-
 // A figure as the panel prints it: two decimals, or "-" when there is no
-// finite value (as for the average of exactly three times).
+// finite value (as for the average of two or three times).
 QString FormatFigure(float value);
 
 // The five rows ("Best: 9.87" ...) of one list's summary figures.
-QStringList StatsRows(const TimeList &figures);
+QStringList StatsRows(const SummaryFigures &figures);
 
-// The x at which every row starts: W - 100, moved left just enough that the
-// widest row still ends inside the card.
+// The x at which the panel's room starts: W - 100, moved left just enough
+// that its widest line still ends inside the card.
 int StatsPanelX(int viewportWidth, int widestRow);
-
-// The upper-cased title at the top left.
-void PaintTitle(QPainter &painter, const ChartFonts &fonts, const QString &title);
-
-// One block of rows per entry of `blocks`, an empty line between blocks, at the
-// top right.
-void PaintStatsPanel(QPainter &painter, const ChartFonts &fonts, int viewportWidth,
-                     const std::vector<TimeList> &blocks);

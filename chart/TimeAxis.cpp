@@ -3,6 +3,8 @@
 
 #include "chart/TimeAxis.h"
 
+#include "chart/ChartStyle.h"
+
 #include <array>
 #include <cmath>
 
@@ -32,7 +34,7 @@ std::vector<double> TickSeconds(float lower, float upper, int plotWidth, double 
         return ticks;
     const double span = double(upper) - double(lower);
     if (span == 0) {
-        ticks.push_back(lower);
+        ticks.push_back(double(lower));
         return ticks;
     }
 
@@ -49,19 +51,20 @@ std::vector<double> TickSeconds(float lower, float upper, int plotWidth, double 
         ticks.push_back(k * step);
     // A coarse step may have no multiple inside a short range.
     if (ticks.empty())
-        ticks.push_back(lower);
+        ticks.push_back(double(lower));
     return ticks;
 }
 
 float TickX(double seconds, float lower, float upper, int plotWidth)
 {
     const float span = upper - lower;
+    constexpr float kLeft = static_cast<float>(kPlotLeft);
     if (span == 0.0f)
-        return 20.0f;
+        return kLeft;
     if (std::abs(seconds) < kExactFloatLimit && double(std::abs(lower)) < kExactFloatLimit) {
         const float t = static_cast<float>(seconds);
-        return (t - lower) / span * static_cast<float>(plotWidth) + 20.0f;
+        return (t - lower) / span * static_cast<float>(plotWidth) + kLeft;
     }
     return static_cast<float>(
-        (seconds - double(lower)) / (double(upper) - double(lower)) * plotWidth + 20.0);
+        (seconds - double(lower)) / (double(upper) - double(lower)) * plotWidth + double(kLeft));
 }

@@ -332,7 +332,8 @@ void CheckPath(const TimeList &times, float lower, float upper, float widthFacto
 
 // The five figures as they are defined, computed the plain way (std::sort,
 // the same single-precision sums in the same order) with the two documented
-// choices: NaN entries left out first, NaN as the Average of three times.
+// choices: NaN entries left out first, NaN for an Average the trim leaves no
+// time for and for the MoXAo5 of a list without a block of five.
 // The fast sort must not change a single figure.
 TimeList ReferenceStats(TimeList t)
 {
@@ -340,10 +341,9 @@ TimeList ReferenceStats(TimeList t)
     const std::size_t n = t.size();
     if (n == 0)
         return TimeList(5, 0.0f);
-    if (n < 3) {
-        const auto [best, worst] = std::minmax(t.front(), t.back());
-        return {best, worst, t.front(), t.front(), 0.0f};
-    }
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    if (n == 1)
+        return {t[0], t[0], t[0], t[0], none};
     float blockSum = 0.0f;
     std::size_t blocks = 0;
     for (std::size_t start = 0; start + 5 <= n; start += 5, ++blocks) {
@@ -352,7 +352,7 @@ TimeList ReferenceStats(TimeList t)
         std::sort(b.begin(), b.end());
         blockSum += ((b[1] + b[2]) + b[3]) / 3.0f;
     }
-    const float moXAo5 = blocks == 0 ? 0.0f : blockSum / static_cast<float>(blocks);
+    const float moXAo5 = blocks == 0 ? none : blockSum / static_cast<float>(blocks);
     std::sort(t.begin(), t.end());
     const float median = n % 2 == 1
         ? t[n / 2]
@@ -376,11 +376,11 @@ bool SameFigure(float a, float b)
 void CheckStats(const TimeList &times)
 {
     current = &times;
-    const TimeList figures = GetStats(times);
-    if (figures.size() != 5)
-        Fail("GetStats: not five figures", times.size());
+    const SummaryFigures named = GetStats(times);
+    const TimeList figures{named.best, named.worst, named.average, named.median, named.moXAo5};
     const TimeList kept = WithoutNaN(times);
-    if (!SameBits(figures, GetStats(kept)))
+    const SummaryFigures again = GetStats(kept);
+    if (!SameBits(figures, {again.best, again.worst, again.average, again.median, again.moXAo5}))
         Fail("GetStats: a NaN entry changed the figures", times.size());
     const TimeList reference = ReferenceStats(times);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -407,20 +407,21 @@ void CheckStats(const TimeList &times)
     const float moXAo5 = figures[4];
     if (best != *lowest || worst != *highest)
         Fail("GetStats: Best and Worst are not the extremes", n);
-    if (n < 5 && moXAo5 != 0.0f)
+    if (n < 5 && !std::isnan(moXAo5))
         Fail("GetStats: MoXAo5 without a complete block of five", n);
-    if (n < 3) {
-        if (SameBits({average}, {kept.front()}) && SameBits({median}, {kept.front()}))
+    if (n == 1) {
+        if (SameBits({average, median}, {kept.front(), kept.front()}))
             return;
-        Fail("GetStats: one or two times do not give the first as Average and Median", n);
+        Fail("GetStats: one time does not give itself as Average and Median", n);
     }
-    if (n == 3 && !std::isnan(average))
-        Fail("GetStats: three times give an Average that is a number", n);
+    if ((n == 2 || n == 3) && !std::isnan(average))
+        Fail("GetStats: two or three times give an Average that is a number", n);
 
     // Past here the sums must not overflow for the figures to be finite.
     if (SumOfMagnitudes(kept) > double(FLT_MAX) / 4)
         return;
-    if (!std::isfinite(median) || !std::isfinite(moXAo5) || (n != 3 && !std::isfinite(average)))
+    if (!std::isfinite(median) || (n >= 5 && !std::isfinite(moXAo5))
+        || (n > 3 && !std::isfinite(average)))
         Fail("GetStats: a figure of finite times is not finite", n);
     if (!(best <= median && median <= worst))
         Fail("GetStats: the Median lies outside Best..Worst", n);
@@ -430,7 +431,7 @@ void CheckStats(const TimeList &times)
     const auto within = [&](float f) {
         return double(f) >= double(best) - slack && double(f) <= double(worst) + slack;
     };
-    if ((n != 3 && !within(average)) || (n >= 5 && !within(moXAo5)))
+    if ((n > 3 && !within(average)) || (n >= 5 && !within(moXAo5)))
         Fail("GetStats: an average lies outside Best..Worst", n);
 }
 

@@ -35,8 +35,9 @@ void SortFive(std::array<float, 5> &v)
     exchange(1, 2);
 }
 
-// Mean of the block AO5s over complete blocks of five, in paste order.
-float meanOfAo5Blocks(const TimeList &times)
+// Mean of the block AO5s over complete blocks of five, in paste order; NaN
+// when there is no complete block.
+float MeanOfAo5Blocks(const TimeList &times)
 {
     const std::ptrdiff_t n = std::ssize(times);
     float sum = 0.0f;
@@ -50,12 +51,28 @@ float meanOfAo5Blocks(const TimeList &times)
         sum += ao5;
         ++blocks;
     }
-    return blocks == 0 ? 0.0f : sum / static_cast<float>(blocks);
+    return blocks == 0 ? std::numeric_limits<float>::quiet_NaN() : sum / static_cast<float>(blocks);
 }
 
 } // namespace
 
-TimeList GetStats(TimeList times)
+float SummaryFigures::at(int index) const
+{
+    switch (index) {
+    case 0:
+        return best;
+    case 1:
+        return worst;
+    case 2:
+        return average;
+    case 3:
+        return median;
+    default:
+        return moXAo5;
+    }
+}
+
+SummaryFigures GetStats(TimeList times)
 {
     // A NaN would break the ordering every sort below relies on, so such
     // entries are dropped first; the rest keep their paste order.
@@ -63,14 +80,15 @@ TimeList GetStats(TimeList times)
 
     const std::ptrdiff_t n = std::ssize(times);
     if (n == 0)
-        return TimeList(5, 0.0f);
-    if (n < 3) {
-        const auto [best, worst] = std::minmax(times.front(), times.back());
-        return {best, worst, times.front(), times.front(), 0.0f};
-    }
+        return {};
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    if (n == 1)
+        return {times[0], times[0], times[0], times[0], kNone};
+    // From two times on the general rules hold: the median of two is their
+    // mean, and the trim leaves no time for the average.
 
     // MoXAo5 needs paste order; afterwards the copy we own is sorted in place.
-    const float moXAo5 = meanOfAo5Blocks(times);
+    const float moXAo5 = MeanOfAo5Blocks(times);
     SortAscending(times);
     const TimeList &sorted = times;
     auto s = [&sorted](std::ptrdiff_t i) { return sorted[static_cast<std::size_t>(i)]; };

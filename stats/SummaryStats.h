@@ -5,7 +5,22 @@
 
 #include "stats/TimeList.h"
 
-// Best, Worst, Average (trimmed mean), Median and MoXAo5, in that order.
-// Always five figures. NaN times are left out before anything is computed;
-// Average is NaN when the trim leaves no time (exactly three times).
-TimeList GetStats(TimeList times);
+// The five figures of one list, in the order the statistics panel prints
+// them. NaN stands for a figure the list is too short for.
+struct SummaryFigures
+{
+    float best = 0.0f;
+    float worst = 0.0f;
+    float average = 0.0f; // trimmed mean: NaN when the trim leaves no time (2 or 3 times)
+    float median = 0.0f;
+    float moXAo5 = 0.0f; // mean of block AO5s: NaN without a complete block of five
+
+    static constexpr int kCount = 5;
+    // The figures by their panel order, 0 (Best) to 4 (MoXAo5).
+    float at(int index) const;
+};
+
+// Best, Worst, Average (trimmed mean), Median and MoXAo5. NaN times are left
+// out before anything is computed. An empty list gives five zeros; one time
+// gives that time for all but MoXAo5.
+SummaryFigures GetStats(TimeList times);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "stats/SummaryStats.h"
 #include "stats/TimeList.h"
 
 #include <QString>
@@ -16,6 +17,15 @@
 inline bool SameFigure(float actual, float expected)
 {
     return actual == expected || (std::isnan(actual) && std::isnan(expected));
+}
+
+// The five figures in panel order, for comparing them as a list.
+inline TimeList FigureList(const SummaryFigures &figures)
+{
+    TimeList list;
+    for (int k = 0; k < SummaryFigures::kCount; ++k)
+        list.push_back(figures.at(k));
+    return list;
 }
 
 inline QString DescribeFigures(const TimeList &figures)

@@ -3,6 +3,8 @@
 
 #include "RecordingDevice.h"
 
+#include "chart/ChartData.h"
+#include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
@@ -98,6 +100,31 @@ QList<const RecordingDevice::Line *> DashedLines(const RecordingDevice::Record &
     return lines;
 }
 
+// A data set whose curve is flat at half height with the given quartiles.
+DerivedSet SetWithQuartiles(const QList<int> &quartiles)
+{
+    DerivedSet set;
+    set.samples = TimeList(256, 0.5f);
+    for (qsizetype m = 0; m < quartiles.size() && m < 3; ++m)
+        set.quartiles[static_cast<std::size_t>(m)] = quartiles[m];
+    set.figures = {9.0f, 14.0f, 11.0f, 11.5f, 11.2f};
+    return set;
+}
+
+ChartLayout LayOutSets(const QList<int> &mainQuartiles, const QList<int> &secondQuartiles,
+                       QSize size)
+{
+    ChartData data;
+    data.range = {10.0f, 14.0f};
+    data.main = SetWithQuartiles(mainQuartiles);
+    ChartView view;
+    if (!secondQuartiles.isEmpty()) {
+        data.second = SetWithQuartiles(secondQuartiles);
+        view.showSecondQuartiles = true;
+    }
+    return LayOut(data, view, size, ChartFonts::fromBase(QFont()));
+}
+
 bool Near(QColor a, QColor b, int tolerance = 8)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -122,6 +149,13 @@ private slots:
     void allTimesOnOneWholeSecond();
     void quartileMarkerStandsOnItsSample();
     void quartileBoxesChooseTheSets();
+    void quartileLabelsStandOnTheirLines_data();
+    void quartileLabelsStandOnTheirLines();
+    void placeInRow_data();
+    void placeInRow();
+    void timeScaleMapsBothWays();
+    void statsBlocksCarryTheirSetsKey_data();
+    void statsBlocksCarryTheirSetsKey();
     void findQuartiles_data();
     void findQuartiles();
     void backgroundIsDrawnUnderForeground();
@@ -265,9 +299,9 @@ void TstChart::quartileMarkerStandsOnItsSample()
     const auto labels = TextsIn(record, 20, false);
     QCOMPARE(labels.size(), 3);
     QCOMPARE(labels[1]->text, QStringLiteral("50%"));
-    // Centred on x = 128 / 256 * 760 - 4, about 24 px left of its line.
+    // Centred on its line.
     const double width = QFontMetricsF(labels[1]->font).horizontalAdvance(labels[1]->text);
-    QVERIFY(std::abs(labels[1]->baseline.x() + width / 2 - 376) < 1.5);
+    QVERIFY(std::abs(labels[1]->baseline.x() + width / 2 - 400) < 1.5);
 }
 
 void TstChart::quartileBoxesChooseTheSets()
@@ -280,6 +314,148 @@ void TstChart::quartileBoxesChooseTheSets()
     QCOMPARE(DashedLines(Record(state)).size(), 3);
     state.showMainQuartiles = true;
     QCOMPARE(DashedLines(Record(state)).size(), 6);
+}
+
+void TstChart::quartileLabelsStandOnTheirLines_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("mainQuartiles");
+    QTest::addColumn<QList<int>>("secondQuartiles"); // empty: no background markers
+    QTest::addColumn<bool>("centred"); // every label centred on its line
+    QTest::newRow("one set") << 800 << QList<int>{64, 128, 192} << QList<int>{} << true;
+    QTest::newRow("two sets") << 800 << QList<int>{64, 128, 192} << QList<int>{70, 130, 200}
+                              << true;
+    QTest::newRow("close quartiles") << 800 << QList<int>{126, 128, 130} << QList<int>{} << false;
+    QTest::newRow("one index serves all")
+        << 800 << QList<int>{128, 128, 128} << QList<int>{} << false;
+    QTest::newRow("left card edge") << 800 << QList<int>{0, 1, 3} << QList<int>{0, 2, 4} << false;
+    QTest::newRow("right card edge")
+        << 800 << QList<int>{250, 253, 255} << QList<int>{251, 254, 255} << false;
+    QTest::newRow("150 px") << 150 << QList<int>{90, 128, 160} << QList<int>{100, 128, 150}
+                            << false;
+    QTest::newRow("a marker not found") << 800 << QList<int>{64, -1, -1} << QList<int>{} << true;
+}
+
+void TstChart::quartileLabelsStandOnTheirLines()
+{
+    QFETCH(int, width);
+    QFETCH(QList<int>, mainQuartiles);
+    QFETCH(QList<int>, secondQuartiles);
+    QFETCH(bool, centred);
+    const QSize size(width, 400);
+    const ChartLayout layout = LayOutSets(mainQuartiles, secondQuartiles, size);
+
+    std::vector<QRectF> boxes;
+    for (const auto *shape : {&*layout.main, layout.second ? &*layout.second : nullptr}) {
+        if (shape == nullptr)
+            continue;
+        QCOMPARE(shape->labels.size(), shape->markers.size());
+        for (std::size_t k = 0; k < shape->labels.size(); ++k) {
+            const QRectF box = shape->labels[k].box;
+            // Inside the card, clear of its border.
+            QVERIFY2(box.left() >= 7 && box.right() <= width - 7,
+                     qPrintable(shape->labels[k].text));
+            if (centred)
+                QCOMPARE(box.center().x(), double(shape->markers[k].x1()));
+            boxes.push_back(box);
+        }
+    }
+    // No two labels overlap, of either set.
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            QVERIFY2(!boxes[a].intersects(boxes[b]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+    }
+    // The foreground's labels keep the described height; the background's
+    // lie above them.
+    QCOMPARE(layout.main->labels.front().box.center().y(), 400.0 - 45);
+    if (layout.second) {
+        double foregroundTop = 400;
+        for (const auto &label : layout.main->labels)
+            foregroundTop = std::min(foregroundTop, label.box.top());
+        for (const auto &label : layout.second->labels)
+            QVERIFY(label.box.bottom() <= foregroundTop);
+    }
+}
+
+void TstChart::placeInRow_data()
+{
+    QTest::addColumn<QList<double>>("centres");
+    QTest::addColumn<QList<double>>("lefts");
+    // Boxes 20 wide, 4 apart at least, in [0, 100].
+    QTest::newRow("apart stay") << QList<double>{20, 50, 80} << QList<double>{10, 40, 70};
+    QTest::newRow("two touching move half each") << QList<double>{40, 50} << QList<double>{23, 47};
+    QTest::newRow("three on one spot") << QList<double>{50, 50, 50} << QList<double>{16, 40, 64};
+    QTest::newRow("pushed off the left edge") << QList<double>{0, 5} << QList<double>{0, 24};
+    QTest::newRow("pushed off the right edge") << QList<double>{100, 99} << QList<double>{56, 80};
+    QTest::newRow("a cluster meets its neighbour")
+        << QList<double>{23, 44, 47} << QList<double>{4, 28, 52};
+}
+
+void TstChart::placeInRow()
+{
+    QFETCH(QList<double>, centres);
+    QFETCH(QList<double>, lefts);
+    const std::vector<double> found = PlaceInRow(
+        std::vector<double>(centres.begin(), centres.end()),
+        std::vector<double>(static_cast<std::size_t>(centres.size()), 20.0), 4.0, 0.0, 100.0);
+    QCOMPARE(QList<double>(found.begin(), found.end()), lefts);
+}
+
+void TstChart::timeScaleMapsBothWays()
+{
+    const TimeScale scale{10.0f, 14.0f, 760};
+    QCOMPARE(scale.xOf(12.0), 400.0f);
+    QCOMPARE(scale.timeAt(400.0), 12.0);
+    QCOMPARE(scale.timeAt(scale.xOf(10.5)), 10.5);
+    // One whole second: everything at the plot's left end, and back to it.
+    const TimeScale single{12.0f, 12.0f, 760};
+    QCOMPARE(single.xOf(12.0), 20.0f);
+    QCOMPARE(single.timeAt(300.0), 12.0);
+    QCOMPARE((TimeScale{10.0f, 14.0f, 0}).timeAt(20.0), 10.0);
+}
+
+void TstChart::statsBlocksCarryTheirSetsKey_data()
+{
+    QTest::addColumn<TimeList>("mainTimes");
+    QTest::addColumn<TimeList>("secondTimes");
+    QTest::addColumn<QStringList>("keyColors");
+    const TimeList times{9.5f, 9.0f, 10.0f, 11.0f, 8.0f};
+    QTest::newRow("foreground only") << times << TimeList{} << QStringList{"#66ccff"};
+    QTest::newRow("background only") << TimeList{} << times << QStringList{"#ff8200"};
+    QTest::newRow("both") << times << times << QStringList{"#66ccff", "#ff8200"};
+    QTest::newRow("wide figures") << TimeList{123456.78f, 123999.0f} << TimeList{1.0f}
+                                  << QStringList{"#66ccff", "#ff8200"};
+}
+
+void TstChart::statsBlocksCarryTheirSetsKey()
+{
+    QFETCH(TimeList, mainTimes);
+    QFETCH(TimeList, secondTimes);
+    QFETCH(QStringList, keyColors);
+    const auto record = Record(MakeState(mainTimes, secondTimes));
+    const auto rows = TextsIn(record, 12, false);
+    QList<const RecordingDevice::Line *> keys;
+    for (const auto &l : record.lines) {
+        if (l.pen.widthF() == 4.0 && l.line.x1() == l.line.x2())
+            keys << &l;
+    }
+    QCOMPARE(keys.size(), keyColors.size());
+    const double rowX = rows[0]->baseline.x();
+    for (int b = 0; b < keys.size(); ++b) {
+        QCOMPARE(keys[b]->pen.color().name(), keyColors[b]);
+        // Before its block's rows, spanning them, inside the card.
+        const QLineF key = keys[b]->line;
+        QVERIFY(key.x1() + 2 < rowX);
+        QVERIFY(key.x1() - 2 >= 7);
+        QVERIFY(key.y1() < rows[b * 5]->baseline.y());
+        QCOMPARE(key.y2(), rows[b * 5 + 4]->baseline.y());
+    }
+    for (const auto *row : rows) {
+        const double end =
+            row->baseline.x() + QFontMetricsF(row->font).horizontalAdvance(row->text);
+        QVERIFY2(end <= 800 - 12 + 0.5, qPrintable(row->text));
+    }
 }
 
 void TstChart::findQuartiles_data()
@@ -331,8 +507,8 @@ void TstChart::statsPanelBlocks_data()
     const TimeList slow{20.0f, 22.0f};
     const QStringList fastRows{"Best: 8.00", "Worst: 11.00", "Average: 9.25", "Median: 9.50",
                                "MoXAo5: 9.50"};
-    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: 20.00", "Median: 20.00",
-                               "MoXAo5: 0.00"};
+    const QStringList slowRows{"Best: 20.00", "Worst: 22.00", "Average: -", "Median: 21.00",
+                               "MoXAo5: -"};
     QTest::newRow("foreground only") << fast << TimeList{} << fastRows;
     QTest::newRow("background only") << TimeList{} << slow << slowRows;
     QTest::newRow("both") << fast << slow << fastRows + slowRows;
@@ -454,9 +630,21 @@ void TstChart::tickSeconds()
 void TstChart::layeredCurvesLookLikeDirectOnes_data()
 {
     QTest::addColumn<qreal>("scale");
-    QTest::newRow("unscaled") << qreal(1);
-    QTest::newRow("twice the pixels") << qreal(2);
-    QTest::newRow("one and a half") << qreal(1.5);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("detail");
+    // Levels of any one pixel apart at most, or -1 for any, and the share of
+    // pixels, in percent, that may stand more than two levels apart.
+    QTest::addColumn<int>("worstLevels");
+    QTest::addColumn<double>("farPercent");
+    QTest::newRow("unscaled") << qreal(1) << QSize(600, 300) << 900 << 2 << 0.0;
+    QTest::newRow("twice the pixels") << qreal(2) << QSize(600, 300) << 900 << 2 << 0.0;
+    QTest::newRow("one and a half") << qreal(1.5) << QSize(600, 300) << 900 << 2 << 0.0;
+    // Large curves are drawn the cheaper way: the same look, with the tips of
+    // spikes a pixel or two apart.
+    QTest::newRow("large, spiky") << qreal(1) << QSize(1700, 1000) << 990 << -1 << 3.0;
+    QTest::newRow("large, spiky, twice the pixels")
+        << qreal(2) << QSize(1600, 900) << 990 << -1 << 3.0;
+    QTest::newRow("large, one and a half") << qreal(1.5) << QSize(1500, 900) << 700 << -1 << 3.0;
 }
 
 void TstChart::layeredCurvesLookLikeDirectOnes()
@@ -464,15 +652,18 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
     // An image takes its curves through layers; a picture records them as
     // paths, and replaying it onto an image draws them directly.
     QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    QFETCH(int, detail);
+    QFETCH(int, worstLevels);
+    QFETCH(double, farPercent);
     TimeList fast, slow;
     for (int i = 0; i < 400; ++i) {
         fast.push_back(9.0f + float(i % 37) * 0.11f + float(i % 5) * 0.3f);
         slow.push_back(11.0f + float(i % 41) * 0.17f);
     }
     ChartState state = MakeState(fast, slow);
-    state.detail = 900;
+    state.detail = detail;
     state.showSecondQuartiles = true;
-    const QSize size(600, 300);
 
     auto paintScaled = [&](const std::function<void(QPainter &)> &paint) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -499,6 +690,7 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
 
     int worst = 0;
     int differing = 0;
+    int far = 0;
     for (int y = 0; y < layered.height(); ++y) {
         for (int x = 0; x < layered.width(); ++x) {
             const QRgb a = layered.pixel(x, y);
@@ -508,12 +700,19 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             worst = std::max(worst, d);
             differing += d > 0;
+            far += d > 2;
         }
     }
-    // Blending a layer rounds once more than drawing directly, nothing else.
-    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels apart at worst").arg(worst)));
-    QVERIFY2(differing < layered.width() * layered.height() / 10,
-             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    const int pixels = layered.width() * layered.height();
+    if (worstLevels >= 0) {
+        // Blending a layer rounds once more than drawing directly, nothing else.
+        QVERIFY2(worst <= worstLevels,
+                 qPrintable(QStringLiteral("%1 levels apart at worst").arg(worst)));
+        QVERIFY2(differing < pixels / 10,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    }
+    QVERIFY2(far <= farPercent / 100 * pixels,
+             qPrintable(QStringLiteral("%1 pixels more than two levels apart").arg(far)));
 }
 
 QTEST_MAIN(TstChart)

@@ -3,6 +3,7 @@
 
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
+#include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSettings>
@@ -195,6 +197,7 @@ private slots:
     void paste_data();
     void paste();
     void chartDescribesItsDataSets();
+    void keptChartMatchesAFreshOne();
     void enterInTitleDoesNotPaste_data();
     void enterInTitleDoesNotPaste();
     void escapeCloses();
@@ -685,9 +688,61 @@ void TstDialog::chartDescribesItsDataSets()
              QStringLiteral("Background: 3 times, median 9.50 s."));
     QGuiApplication::clipboard()->setText(QStringLiteral("12, 14"));
     Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
+    // The median of two is their mean.
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Foreground: 2 times, median 12.00 s. "
+             QStringLiteral("Foreground: 2 times, median 13.00 s. "
                             "Background: 3 times, median 9.50 s."));
+}
+
+void TstDialog::keptChartMatchesAFreshOne()
+{
+    // What the dialog keeps between paints must never show a stale chart:
+    // after every kind of change its paint equals one derived from scratch.
+    TimesDistributionDialog dialog;
+    dialog.resize(822, 600);
+    dialog.show();
+    QColor nextColor(Qt::darkGreen);
+    dialog.setColorPicker([&](const QColor &, QWidget *, const QString &) { return nextColor; });
+    auto check = [&](const char *step) {
+        const ChartState state = dialog.chartState();
+        const ChartData fresh = Derive(state);
+        const ChartData &kept = dialog.chartData();
+        QVERIFY2(bool(kept.main) == bool(fresh.main) && bool(kept.second) == bool(fresh.second),
+                 step);
+        if (kept.main)
+            QVERIFY2(kept.main->samples == fresh.main->samples, step);
+        if (kept.second)
+            QVERIFY2(kept.second->samples == fresh.second->samples, step);
+        const QImage exported = dialog.Export().toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage direct(exported.size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        {
+            QPainter painter(&direct);
+            painter.setFont(Child(dialog, QStringLiteral("display"))->font());
+            PaintChart(painter, state);
+        }
+        QVERIFY2(exported == direct.convertToFormat(QImage::Format_ARGB32), step);
+    };
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main,
+                          {10.5f, 11.0f, 12.25f, 9.75f, 13.0f, 11.5f});
+    check("foreground pasted");
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {12.0f, 14.5f, 13.25f});
+    check("background pasted");
+    Child<QSlider>(dialog, QStringLiteral("sigmaSlider"))->setValue(930);
+    check("Detail");
+    Child<QSlider>(dialog, QStringLiteral("trimSlider"))->setValue(400);
+    check("Trim");
+    Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))->setChecked(true);
+    check("background quartiles");
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->setText(QStringLiteral("new title"));
+    check("title");
+    Child<QPushButton>(dialog, QStringLiteral("colorButton_2"))->click();
+    check("background colour");
+    dialog.resize(500, 450);
+    QCoreApplication::processEvents();
+    check("resized");
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {});
+    check("foreground emptied");
 }
 
 void TstDialog::enterInTitleDoesNotPaste_data()

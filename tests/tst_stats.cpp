@@ -64,16 +64,23 @@ void TstStats::figures_data()
     // Best, Worst, Average, Median, MoXAo5
     QTest::addColumn<TimeList>("expected");
 
+    // Without a complete block of five there is no MoXAo5.
     QTest::newRow("empty") << TimeList{} << TimeList{0, 0, 0, 0, 0};
-    QTest::newRow("one time") << TimeList{7.5f} << TimeList{7.5f, 7.5f, 7.5f, 7.5f, 0};
+    QTest::newRow("one time") << TimeList{7.5f} << TimeList{7.5f, 7.5f, 7.5f, 7.5f, NaN};
+    // The median of two is their mean, whichever came first; the trim leaves
+    // nothing to average, as with three.
     QTest::newRow("two, slow one first")
-        << TimeList{12.5f, 10.5f} << TimeList{10.5f, 12.5f, 12.5f, 12.5f, 0};
+        << TimeList{12.5f, 10.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
     QTest::newRow("two, fast one first")
-        << TimeList{10.5f, 12.5f} << TimeList{10.5f, 12.5f, 10.5f, 10.5f, 0};
+        << TimeList{10.5f, 12.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
+    QTest::newRow("two equal") << TimeList{9.0f, 9.0f} << TimeList{9.0f, 9.0f, NaN, 9.0f, NaN};
+    // Summed in float before halving, like every even median.
+    QTest::newRow("two that overflow their sum")
+        << TimeList{3e38f, 3e38f} << TimeList{3e38f, 3e38f, NaN, Inf, NaN};
     // The trim takes one fastest and two slowest: nothing is left to average.
-    QTest::newRow("three") << TimeList{3, 1, 2} << TimeList{1, 3, NaN, 2, 0};
+    QTest::newRow("three") << TimeList{3, 1, 2} << TimeList{1, 3, NaN, 2, NaN};
     // Only the second fastest survives the trim.
-    QTest::newRow("four") << TimeList{4, 1, 3, 2} << TimeList{1, 4, 2, 2.5f, 0};
+    QTest::newRow("four") << TimeList{4, 1, 3, 2} << TimeList{1, 4, 2, 2.5f, NaN};
     QTest::newRow("five, one block") << TimeList{5, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
     // Blocks 1-5 and 6-10 give 3 and 8; 11 and 12 complete no block.
     QTest::newRow("1..12") << ramp(12) << TimeList{1, 12, 6, 6.5f, 5.5f};
@@ -92,35 +99,35 @@ void TstStats::figures_data()
     // The middle pair is added in single precision before halving, so it
     // overflows where a double sum would not.
     QTest::newRow("middle pair summed in float")
-        << TimeList{3e38f, 3e38f, 3e38f, 3e38f} << TimeList{3e38f, 3e38f, 3e38f, Inf, 0};
+        << TimeList{3e38f, 3e38f, 3e38f, 3e38f} << TimeList{3e38f, 3e38f, 3e38f, Inf, NaN};
 
     // NaN times are dropped first; the rest keep their paste order, and the
     // short-list rules count what remains.
-    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, 0};
+    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, NaN};
     QTest::newRow("only NaN") << TimeList{NaN, NaN, NaN, NaN} << TimeList{0, 0, 0, 0, 0};
     QTest::newRow("two around a NaN")
-        << TimeList{12.5f, NaN, 10.5f} << TimeList{10.5f, 12.5f, 12.5f, 12.5f, 0};
+        << TimeList{12.5f, NaN, 10.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
     QTest::newRow("NaN first, two after")
-        << TimeList{NaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, 10.5f, 10.5f, 0};
+        << TimeList{NaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
     QTest::newRow("NaN inside the only block")
         << TimeList{5, NaN, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
-    QTest::newRow("NaN leaves three") << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, 0};
+    QTest::newRow("NaN leaves three") << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, NaN};
 
     // Infinite times sort like any other.
     QTest::newRow("one infinite in a block")
         << TimeList{Inf, 1, 2, 3, 4, 5} << TimeList{1, Inf, 3, 3.5f, 3};
     QTest::newRow("both infinities")
         << TimeList{-Inf, 1, Inf, 2, 3, Inf} << TimeList{-Inf, Inf, 2, 2.5f, 2};
-    QTest::newRow("two infinite") << TimeList{Inf, Inf} << TimeList{Inf, Inf, Inf, Inf, 0};
+    QTest::newRow("two infinite") << TimeList{Inf, Inf} << TimeList{Inf, Inf, NaN, Inf, NaN};
     QTest::newRow("negative infinity fastest")
-        << TimeList{1, -Inf, 2, 3} << TimeList{-Inf, 3, 1, 1.5f, 0};
+        << TimeList{1, -Inf, 2, 3} << TimeList{-Inf, 3, 1, 1.5f, NaN};
 }
 
 void TstStats::figures()
 {
     QFETCH(TimeList, times);
     QFETCH(TimeList, expected);
-    CompareFigures(GetStats(times), expected);
+    CompareFigures(FigureList(GetStats(times)), expected);
 }
 
 void TstStats::trimCountSteps_data()
@@ -147,7 +154,7 @@ void TstStats::trimCountSteps()
     // Of 1..n the times trim + 1 up to n - 2 trim remain; every other trim
     // count gives a different mean. All sums here are exact in float.
     const float expected = static_cast<float>(count - trim + 1) / 2.0f;
-    QCOMPARE(GetStats(ramp(count))[2], expected);
+    QCOMPARE(GetStats(ramp(count)).average, expected);
 }
 
 void TstStats::reorderingChangesOnlyMoXAo5_data()
@@ -167,27 +174,27 @@ void TstStats::reorderingChangesOnlyMoXAo5_data()
 void TstStats::reorderingChangesOnlyMoXAo5()
 {
     QFETCH(TimeList, times);
-    const TimeList reference = GetStats(times);
+    const SummaryFigures reference = GetStats(times);
 
     std::mt19937 rng(42);
     TimeList shuffled = times;
     for (int round = 0; round < 5; ++round) {
         std::shuffle(shuffled.begin(), shuffled.end(), rng);
-        TimeList figures = GetStats(shuffled);
-        figures[4] = reference[4];
-        CompareFigures(figures, reference);
+        SummaryFigures figures = GetStats(shuffled);
+        figures.moXAo5 = reference.moXAo5;
+        CompareFigures(FigureList(figures), FigureList(reference));
     }
     std::reverse(shuffled.begin(), shuffled.end());
-    TimeList figures = GetStats(shuffled);
-    figures[4] = reference[4];
-    CompareFigures(figures, reference);
+    SummaryFigures figures = GetStats(shuffled);
+    figures.moXAo5 = reference.moXAo5;
+    CompareFigures(FigureList(figures), FigureList(reference));
 }
 
 void TstStats::moXAo5FollowsPasteOrder()
 {
     // Sorted, the blocks give 3 and 8; with 10 pasted fifth they give 3 and 7.
-    QCOMPARE(GetStats(ramp(10))[4], 5.5f);
-    QCOMPARE(GetStats(TimeList{1, 2, 3, 4, 10, 5, 6, 7, 8, 9})[4], 5.0f);
+    QCOMPARE(GetStats(ramp(10)).moXAo5, 5.5f);
+    QCOMPARE(GetStats(TimeList{1, 2, 3, 4, 10, 5, 6, 7, 8, 9}).moXAo5, 5.0f);
 }
 
 void TstStats::largeListsWithNonFiniteTimes()
@@ -213,11 +220,10 @@ void TstStats::largeListsWithNonFiniteTimes()
 
         QVERIFY(!finite.empty());
 
-        const TimeList figures = GetStats(times);
-        QCOMPARE(figures.size(), std::size_t(5));
-        QCOMPARE(figures[0], *std::min_element(finite.begin(), finite.end()));
-        QCOMPARE(figures[1], *std::max_element(finite.begin(), finite.end()));
-        CompareFigures(figures, GetStats(finite));
+        const SummaryFigures figures = GetStats(times);
+        QCOMPARE(figures.best, *std::min_element(finite.begin(), finite.end()));
+        QCOMPARE(figures.worst, *std::max_element(finite.begin(), finite.end()));
+        CompareFigures(FigureList(figures), FigureList(GetStats(finite)));
     }
 }
 

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// What each kind of repaint costs, with two sessions of solves as the dialog
+// keeps them: the data derived once, the layout and the drawn curves kept
+// between paints. Run on demand, on two cores:
+//     taskset -c 0,1 build/bench/tamberlune_bench_paint
+// Arguments: number of solves per set, Detail, and for the sized runs the
+// chart's width and height.
+
+#include "chart/ChartData.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartPainter.h"
+#include "chart/ChartState.h"
+#include "chart/CurveLayers.h"
+#include "stats/WorkerPool.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+
+namespace {
+
+// Log-normal times around `mean` seconds with a standard deviation of 2 s.
+TimeList Session(std::size_t n, unsigned seed, double mean)
+{
+    const double spread = std::sqrt(std::log(1.0 + (2.0 * 2.0) / (mean * mean)));
+    std::lognormal_distribution<double> solve(std::log(mean) - spread * spread / 2.0, spread);
+    std::mt19937_64 rng(seed);
+    TimeList times(n);
+    for (float &t : times)
+        t = static_cast<float>(solve(rng));
+    return times;
+}
+
+ChartState SessionState(std::size_t n, int detail)
+{
+    static std::map<std::size_t, std::pair<TimeList, TimeList>> sessions;
+    auto [it, added] = sessions.try_emplace(n);
+    if (added)
+        it->second = {Session(n, 1, 12.0), Session(n, 2, 13.8)};
+    ChartState chart;
+    chart.mainTimes = it->second.first;
+    chart.secondTimes = it->second.second;
+    chart.mainColor = QColor(0x66, 0xcc, 0xff);
+    chart.secondColor = QColor(0xff, 0x82, 0x00);
+    chart.detail = detail;
+    chart.showSecondQuartiles = true;
+    chart.title = QStringLiteral("3x3 session");
+    return chart;
+}
+
+// The dialog's side of a paint: the kept data, layout and curves.
+struct KeptChart
+{
+    ChartState state;
+    ChartData data;
+    QImage image;
+    ChartFonts fonts;
+    ChartLayout layout;
+    CurveLayers layers;
+
+    KeptChart(std::size_t n, int detail, QSize size)
+        : state(SessionState(n, detail))
+        , data(Derive(state))
+        , image(size, QImage::Format_ARGB32_Premultiplied)
+    {
+        fonts = ChartFonts::fromBase(QPainter(&image).font());
+        layOut();
+        paint();
+    }
+
+    void layOut() { layout = LayOut(data, state, image.size(), fonts, &image); }
+
+    void paint()
+    {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PaintChart(painter, layout, state, layers);
+    }
+};
+
+QSize SizeOf(const benchmark::State &state)
+{
+    if (state.range(2) == 0)
+        return {822, 392};
+    return {static_cast<int>(state.range(2)), static_cast<int>(state.range(3))};
+}
+
+void Label(benchmark::State &state)
+{
+    state.counters["n"] = static_cast<double>(state.range(0));
+    state.counters["detail"] = static_cast<double>(state.range(1));
+    state.counters["threads"] = ConcurrencyLevel();
+}
+
+// Everything from the times, as one-off pictures (and every paint before the
+// dialog kept its chart) do it.
+void BM_PaintFromScratch(benchmark::State &state)
+{
+    const ChartState chart =
+        SessionState(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage image(SizeOf(state), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PaintChart(painter, chart);
+    }
+    Label(state);
+}
+
+// A key typed in the title: the text and the cursor each repaint once.
+void BM_TitleKey(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    for (auto _ : state) {
+        kept.state.title += QLatin1Char('x');
+        kept.paint();
+        kept.paint();
+    }
+    Label(state);
+}
+
+// A quartile or statistics check box: a new layout, the curves kept.
+void BM_CheckBox(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    for (auto _ : state) {
+        kept.state.showMainQuartiles = !kept.state.showMainQuartiles;
+        kept.layOut();
+        kept.paint();
+    }
+    Label(state);
+}
+
+// One step of the Detail slider: both curves estimated, laid out and drawn.
+void BM_DetailStep(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    const int detail = static_cast<int>(state.range(1));
+    int step = 0;
+    for (auto _ : state) {
+        kept.state.detail = detail - (step++ % 2);
+        RederiveCurves(kept.data, kept.state.mainTimes, kept.state.secondTimes, kept.state.detail,
+                       kept.state.trim);
+        kept.layOut();
+        kept.paint();
+    }
+    Label(state);
+}
+
+// One step of the Trim slider.
+void BM_TrimStep(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    int step = 0;
+    for (auto _ : state) {
+        kept.state.trim = 600 + (step++ % 2);
+        RederiveCurves(kept.data, kept.state.mainTimes, kept.state.secondTimes, kept.state.detail,
+                       kept.state.trim);
+        kept.layOut();
+        kept.paint();
+    }
+    Label(state);
+}
+
+void DefaultSize(benchmark::internal::Benchmark *b)
+{
+    for (const int detail : {500, 900, 999})
+        b->Args({100000, detail, 0, 0});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void LargeSizes(benchmark::internal::Benchmark *b)
+{
+    for (const int n : {100, 100000}) {
+        for (const int detail : {500, 985, 999}) {
+            b->Args({n, detail, 1600, 1000});
+            b->Args({n, detail, 3840, 2160});
+        }
+    }
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintFromScratch)->Apply(DefaultSize);
+BENCHMARK(BM_TitleKey)->Apply(DefaultSize);
+BENCHMARK(BM_CheckBox)->Apply(DefaultSize);
+BENCHMARK(BM_DetailStep)->Apply(DefaultSize);
+BENCHMARK(BM_TrimStep)->Apply(DefaultSize);
+BENCHMARK(BM_TitleKey)->Apply(LargeSizes);
+BENCHMARK(BM_DetailStep)->Apply(LargeSizes);
+
+int main(int argc, char **argv)
+{
+    // Painting needs a GUI application, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

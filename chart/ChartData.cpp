@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "chart/ChartData.h"
+
+#include "chart/ChartState.h"
+#include "chart/CurvePath.h"
+#include "chart/QuartileMarkers.h"
+#include "stats/FloatSort.h"
+#include "stats/WorkerPool.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void DeriveCurve(DerivedSet &set, const TimeList &times, const ChartData &data)
+{
+    set.samples = ScaledDensity(times, data.range.lower, data.range.upper, data.widthFactor);
+    set.quartiles = FindQuartiles(set.samples);
+}
+
+void DeriveFigures(DerivedSet &set, const TimeList &times)
+{
+    set.figures = GetStats(times);
+    set.sortedTimes = times;
+    std::erase_if(set.sortedTimes, [](float t) { return std::isnan(t); });
+    SortAscending(set.sortedTimes);
+}
+
+// Each estimate splits itself over the idle cores, so the two run side by
+// side without starving each other.
+void DeriveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
+                  std::vector<std::function<void()>> &jobs)
+{
+    if (data.main)
+        jobs.emplace_back([&] { DeriveCurve(*data.main, mainTimes, data); });
+    if (data.second)
+        jobs.emplace_back([&] { DeriveCurve(*data.second, secondTimes, data); });
+}
+
+void SetRange(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes, int detail,
+              int trim)
+{
+    data.range = SharedTimeRange(mainTimes, secondTimes, trim);
+    data.widthFactor = WidthFactor(detail);
+}
+
+} // namespace
+
+ChartData Derive(const TimeList &mainTimes, const TimeList &secondTimes, int detail, int trim)
+{
+    ChartData data;
+    if (!mainTimes.empty())
+        data.main.emplace();
+    if (!secondTimes.empty())
+        data.second.emplace();
+    if (data.empty())
+        return data;
+    SetRange(data, mainTimes, secondTimes, detail, trim);
+
+    std::vector<std::function<void()>> jobs;
+    DeriveCurves(data, mainTimes, secondTimes, jobs);
+    if (data.main)
+        jobs.emplace_back([&] { DeriveFigures(*data.main, mainTimes); });
+    if (data.second)
+        jobs.emplace_back([&] { DeriveFigures(*data.second, secondTimes); });
+    RunConcurrently(jobs);
+    return data;
+}
+
+ChartData Derive(const ChartState &state)
+{
+    return Derive(state.mainTimes, state.secondTimes, state.detail, state.trim);
+}
+
+void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
+                    int detail, int trim)
+{
+    if (data.empty())
+        return;
+    SetRange(data, mainTimes, secondTimes, detail, trim);
+    std::vector<std::function<void()>> jobs;
+    DeriveCurves(data, mainTimes, secondTimes, jobs);
+    RunConcurrently(jobs);
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "stats/SummaryStats.h"
+#include "stats/TimeList.h"
+#include "stats/TimeRange.h"
+
+#include <array>
+#include <optional>
+
+struct ChartState;
+
+// What one data set's times give the chart, kept while the inputs stay.
+struct DerivedSet
+{
+    // From the times alone.
+    TimeList sortedTimes; // ascending, NaN left out: for shares of solves at or below a time
+    SummaryFigures figures;
+    // From the times, the shared range and the Detail slider.
+    TimeList samples; // 256 density samples scaled to a peak of 1
+    std::array<int, 3> quartiles{-1, -1, -1}; // sample indices of 25, 50, 75 %; -1 when not reached
+};
+
+// Everything the chart computes from its data sets, Detail and Trim. Nothing
+// in it depends on the size, the colours, the check boxes or the title.
+struct ChartData
+{
+    TimeRange range;
+    float widthFactor = 1.0f;
+    std::optional<DerivedSet> main; // empty when the set holds no time
+    std::optional<DerivedSet> second;
+
+    bool empty() const { return !main && !second; }
+};
+
+// Derives everything from scratch, the four independent parts side by side.
+ChartData Derive(const TimeList &mainTimes, const TimeList &secondTimes, int detail, int trim);
+ChartData Derive(const ChartState &state);
+
+// After a change of Detail or Trim: the range and both curves again, the
+// sorted times and figures kept. `data` must have been derived from the same
+// two lists.
+void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
+                    int detail, int trim);

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "chart/ChartStyle.h"
+
+#include <QLine>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QPaintDevice;
+struct ChartData;
+struct ChartView;
+
+// Which data set a part of the chart belongs to.
+enum class ChartSet { Main, Second };
+
+// The time axis in pixels: seconds to x (plot offset included) and back.
+struct TimeScale
+{
+    float lower = 0.0f;
+    float upper = 0.0f;
+    int plotWidth = 0;
+
+    // A range of one whole second (upper == lower) maps every time to the
+    // left end of the plot.
+    float xOf(double seconds) const;
+    // The time at x; the lower end for a zero-span range or a plot without width.
+    double timeAt(double x) const;
+};
+
+struct TickMark
+{
+    float x = 0.0f;
+    QLine line; // across the baseline
+    QRectF labelBox; // the label is centred in it and may overflow it
+    QString label;
+};
+
+struct QuartileLabel
+{
+    QRectF box; // exactly the text's extent; the text is centred in it
+    QString text;
+};
+
+struct CurveShape
+{
+    ChartSet set = ChartSet::Main;
+    QPainterPath path;
+    std::vector<QLine> markers; // dashed, from the curve down to the baseline
+    std::vector<QuartileLabel> labels;
+};
+
+struct StatsBlock
+{
+    ChartSet set = ChartSet::Main;
+    QStringList rows;
+    std::vector<QPointF> baselines; // one per row
+    QLineF key; // upright, beside the rows
+};
+
+// Where every part of one chart goes, for one size and one set of fonts.
+struct ChartLayout
+{
+    QSize size;
+    QRectF card;
+    QRect plot; // from the highest curve point to the baseline
+    std::optional<TimeScale> scale; // empty when there are no times
+    QLine baseline;
+    std::vector<TickMark> ticks;
+    // Drawn in this order: background first.
+    std::optional<CurveShape> second;
+    std::optional<CurveShape> main;
+    QPointF titleBaseline;
+    std::vector<StatsBlock> stats; // empty when the panel is hidden
+};
+
+// Lays the chart out. Pure: the same data, view, size and fonts give the same
+// layout. Text is measured with the fonts on `device` (its resolution), or on
+// the screen without one. The title's text and the colours are not needed.
+ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
+                   const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+
+// Left edges for a row of boxes of `widths`, wanted centred on the ascending
+// `centres`, that neither overlap (at least `gap` apart) nor leave
+// [`left`, `right`]; touching boxes move apart by the least amount (least
+// squares). A row too wide for the room starts at `left`.
+std::vector<double> PlaceInRow(const std::vector<double> &centres,
+                               const std::vector<double> &widths, double gap, double left,
+                               double right);
