@@ -8,7 +8,9 @@
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
+#include "chart/TargetLine.h"
 #include "chart/TimeAxis.h"
+#include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 #include "stats/TimeRange.h"
 #include "stats/WorkerPool.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,6 +196,16 @@ void PaintChart(QPainter &painter, const ChartState &state)
                 DrawQuartiles(painter, fonts, main->samples, plotWidth, plotHeight, H);
         }
         DrawAxis(painter, fonts, range, W, H, plotWidth);
+        if (state.targetTime) {
+            TargetMark target{*state.targetTime, {}};
+            for (const auto &[times, color] : {std::pair{&state.mainTimes, state.mainColor},
+                                               std::pair{&state.secondTimes, state.secondColor}}) {
+                if (!times->empty())
+                    target.sets.push_back(
+                        {ShareAtOrBelow(SortedSolves(*times), target.seconds), color});
+            }
+            PaintTargetLine(painter, fonts, QSize(W, H), ChartTimeToX(W, range), target);
+        }
     }
 
     PaintTitle(painter, fonts, state.title);

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 // Everything one paint of the chart needs, read from the dialog and its
 // controls just before the paint. Holding it by value lets the chart be
 // painted onto any device without a window.
@@ -23,4 +25,6 @@ struct ChartState
     bool showSecondQuartiles = false;
     bool showStats = true;
     QString title;
+    // A goal time drawn as a line with each set's share at or below it.
+    std::optional<float> targetTime;
 };

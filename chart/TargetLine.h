@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "chart/HoverReadout.h"
+#include "chart/TimeToX.h"
+
+#include <QSize>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+struct ChartFonts;
+
+// A goal time pinned on the chart, with each set's share at or below it.
+struct TargetMark
+{
+    float seconds = 0.0f;
+    std::vector<SetShare> sets;
+};
+
+// Where the target's line stands, or nothing when the target lies off the
+// time axis (its label then sits at the nearer end, pointing past it).
+std::optional<double> TargetLineX(const TimeToX &axis, float seconds);
+
+// "Target 10.00 s" (with an arrow when off the axis), then one row per set.
+std::vector<LabelRow> TargetRows(const TimeToX &axis, const TargetMark &target);
+
+// The line from the curves' top to the baseline and its label at the top of
+// the plot. Drawn in every image of the chart, on screen and exported.
+void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
+                     const TimeToX &axis, const TargetMark &target);
