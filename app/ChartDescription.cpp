@@ -3,7 +3,9 @@
 
 #include "app/ChartDescription.h"
 
+#include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
+#include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 
 #include <QCoreApplication>
@@ -37,5 +39,19 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes)
                              secondTimes);
     if (parts.isEmpty())
         return Translate("No times pasted yet.");
+    return parts.join(u' ');
+}
+
+QString DescribeTarget(float seconds, const TimeList &sortedMain, const TimeList &sortedSecond)
+{
+    QStringList parts;
+    parts << Translate("Target %1.").arg(FormatReadoutTime(seconds));
+    auto share = [&](const char *name, const TimeList &sorted) {
+        if (!sorted.empty())
+            parts << Translate("%1: %2 at or below it.")
+                         .arg(Translate(name), FormatShare(ShareAtOrBelow(sorted, seconds)));
+    };
+    share(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Foreground"), sortedMain);
+    share(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Background"), sortedSecond);
     return parts.join(u' ');
 }

@@ -10,3 +10,7 @@
 // What the chart shows, in words, for screen readers: each pasted data set
 // with its number of times and its median.
 QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes);
+
+// The target time and each pasted set's share of solves at or below it, from
+// the sets' sorted solves.
+QString DescribeTarget(float seconds, const TimeList &sortedMain, const TimeList &sortedSecond);

@@ -3,12 +3,18 @@
 
 #include "app/TimesDistributionDialog.h"
 
+#include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
+#include "app/ChartPointer.h"
+#include "app/TargetStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 #include "import/TimesParser.h"
+#include "stats/SolveShares.h"
+#include "stats/TimeRange.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -16,15 +22,40 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
 
+#include <cmath>
+
 namespace {
 
 const char *const titleKey = "timeDistributionName";
+
+// The fastest and slowest solve of a sorted set: all the shared time range
+// depends on, so the pointer never scans a whole set.
+TimeList Ends(const TimeList &sorted)
+{
+    if (sorted.empty())
+        return {};
+    return {sorted.front(), sorted.back()};
+}
+
+std::optional<double> AskTargetTime(QWidget *parent, double initial)
+{
+    bool ok = false;
+    const double seconds = QInputDialog::getDouble(
+        parent, QCoreApplication::translate("TimesDistributionDialog", "Set Target Time"),
+        QCoreApplication::translate("TimesDistributionDialog", "Target time in seconds:"), initial,
+        -1e7, 1e7, 2, &ok);
+    if (!ok)
+        return std::nullopt;
+    return seconds;
+}
 
 } // namespace
 
@@ -35,6 +66,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
         return QColorDialog::getColor(initial, pickerParent, title);
     })
     , savePrompts(std::make_unique<DialogSavePrompts>())
+    , targetPrompt(AskTargetTime)
 {
     form->setupForm(this);
     // Deleting forward (the Delete key) changes the title without moving the
@@ -45,8 +77,37 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
 
     form->display->setAccessibleName(
         QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
-    describeChart();
     form->display->installEventFilter(this);
+
+    pointer = new ChartPointer(form->display, [this] {
+        ChartPointer::Chart chart;
+        if (!form) // being destroyed
+            return chart;
+        if (!sortedMain.empty() || !sortedSecond.empty()) {
+            chart.axis = ChartTimeToX(
+                form->display->width(),
+                SharedTimeRange(Ends(sortedMain), Ends(sortedSecond), form->trimSlider->value()));
+        }
+        chart.sets = {{&sortedMain, mainColor}, {&sortedSecond, secondColor}};
+        return chart;
+    });
+    connect(pointer, &ChartPointer::targetPicked, this,
+            [this](float seconds) { setTargetTime(seconds); });
+    connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
+
+    // The shortcuts reach the target from the keyboard wherever the focus is.
+    setTargetAction = new QAction(
+        QCoreApplication::translate("TimesDistributionDialog", "Set Target Time…"), this);
+    setTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(setTargetAction, &QAction::triggered, this, &TimesDistributionDialog::askTargetTime);
+    removeTargetAction = new QAction(
+        QCoreApplication::translate("TimesDistributionDialog", "Remove Target Line"), this);
+    removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    connect(removeTargetAction, &QAction::triggered, this, [this] { setTargetTime(std::nullopt); });
+    AddChartActions(form->display, targetActions());
+    target = LoadTargetTime();
+    removeTargetAction->setEnabled(target.has_value());
+    describeChart();
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
     mainColor = QColor(QStringLiteral("#66CCFF"));
@@ -78,6 +139,7 @@ ChartState TimesDistributionDialog::chartState() const
     state.showSecondQuartiles = form->showQuartiles2->isChecked();
     state.showStats = form->showStatsCheck->isChecked();
     state.title = form->nameEdit->text();
+    state.targetTime = target;
     return state;
 }
 
@@ -90,6 +152,9 @@ void TimesDistributionDialog::Paint()
 {
     QPainter painter(form->display);
     Paint(painter);
+    // The readout belongs to the screen only; images of the chart come from
+    // Paint(QPainter &) alone.
+    pointer->paintOverlay(painter);
 }
 
 QPixmap TimesDistributionDialog::Export()
@@ -105,6 +170,40 @@ void TimesDistributionDialog::setColorPicker(ColorPicker picker)
 void TimesDistributionDialog::setSavePrompts(std::unique_ptr<SavePrompts> prompts)
 {
     savePrompts = std::move(prompts);
+}
+
+void TimesDistributionDialog::setTargetPrompt(TargetPrompt prompt)
+{
+    targetPrompt = std::move(prompt);
+}
+
+void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
+{
+    if (seconds && !std::isfinite(*seconds))
+        seconds.reset();
+    target = seconds;
+    removeTargetAction->setEnabled(target.has_value());
+    StoreTargetTime(target);
+    describeChart();
+    repaintDisplay();
+}
+
+QList<QAction *> TimesDistributionDialog::targetActions() const
+{
+    return {setTargetAction, removeTargetAction};
+}
+
+void TimesDistributionDialog::askTargetTime()
+{
+    // Starts at the current target, else at the foreground's median solve.
+    double initial = 10.0;
+    if (target)
+        initial = double(*target);
+    else if (!sortedMain.empty())
+        initial = double(SnapToHundredths(double(sortedMain[sortedMain.size() / 2])));
+    const std::optional<double> chosen = targetPrompt(this, initial);
+    if (chosen)
+        setTargetTime(static_cast<float>(*chosen));
 }
 
 bool TimesDistributionDialog::eventFilter(QObject *watched, QEvent *event)
@@ -124,11 +223,15 @@ void TimesDistributionDialog::repaintDisplay()
 
 void TimesDistributionDialog::describeChart()
 {
-    form->display->setAccessibleDescription(DescribeDataSets(mainTimes, secondTimes));
+    QString description = DescribeDataSets(mainTimes, secondTimes);
+    if (target && (!sortedMain.empty() || !sortedSecond.empty()))
+        description += u' ' + DescribeTarget(*target, sortedMain, sortedSecond);
+    form->display->setAccessibleDescription(description);
 }
 
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
+    (role == DataSetRole::Main ? sortedMain : sortedSecond) = SortedSolves(times);
     (role == DataSetRole::Main ? mainTimes : secondTimes) = std::move(times);
     describeChart();
     repaintDisplay();

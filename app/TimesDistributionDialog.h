@@ -10,9 +10,14 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include <QList>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
+class ChartPointer;
+class QAction;
 class QPainter;
 class SavePrompts;
 struct TimesDistributionForm;
@@ -49,6 +54,19 @@ public:
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
 
+    // Asks the user for a target time in seconds, starting at `initial`;
+    // nothing when cancelled.
+    using TargetPrompt = std::function<std::optional<double>(QWidget *parent, double initial)>;
+    void setTargetPrompt(TargetPrompt prompt);
+
+    // Pins a goal time on the chart (kept between runs), or removes it.
+    void setTargetTime(std::optional<float> seconds);
+    std::optional<float> targetTime() const { return target; }
+    // "Set Target Time…" and "Remove Target Line", for the chart's context menu.
+    QList<QAction *> targetActions() const;
+    // Follows the pointer over the chart area.
+    ChartPointer *chartPointer() const { return pointer; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -72,6 +90,7 @@ private:
     void describeChart();
     void pasteInto(DataSetRole role);
     void chooseColor(QColor &color, const QString &title);
+    void askTargetTime();
 
     std::unique_ptr<TimesDistributionForm> form;
     TimeList mainTimes;
@@ -79,6 +98,16 @@ private:
     QColor mainColor;
     QColor secondColor;
 
+    // Ascending copies of both sets, kept so the pointer's shares cost a
+    // binary search and no sort.
+    TimeList sortedMain;
+    TimeList sortedSecond;
+    std::optional<float> target;
+
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;
+    TargetPrompt targetPrompt;
+    ChartPointer *pointer = nullptr;
+    QAction *setTargetAction = nullptr;
+    QAction *removeTargetAction = nullptr;
 };

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/ChartPointer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <utility>
+
+ChartPointer::ChartPointer(QWidget *chartArea, ChartSource chartSource)
+    : QObject(chartArea)
+    , display(chartArea)
+    , source(std::move(chartSource))
+{
+    display->setMouseTracking(true);
+    display->installEventFilter(this);
+}
+
+std::optional<HoverReadout> ChartPointer::readout() const
+{
+    if (!pointer)
+        return std::nullopt;
+    const Chart chart = source();
+    if (!chart.axis)
+        return std::nullopt;
+    return ReadoutAt(*chart.axis, display->size(), *pointer, chart.sets);
+}
+
+void ChartPointer::paintOverlay(QPainter &painter) const
+{
+    if (const std::optional<HoverReadout> shown = readout())
+        PaintHoverReadout(painter, display->size(), *shown);
+}
+
+std::optional<float> ChartPointer::timeAt(QPointF position) const
+{
+    const Chart chart = source();
+    if (!chart.axis || !PlotArea(display->size()).contains(position))
+        return std::nullopt;
+    return SnapToHundredths(chart.axis->time(position.x()));
+}
+
+void ChartPointer::moveTo(std::optional<QPointF> position)
+{
+    if (position == pointer)
+        return;
+    pointer = position;
+    // Pointer moves come faster than frames; a queued update lets the moves
+    // between two frames cost one paint.
+    display->update();
+}
+
+bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != display)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        moveTo(static_cast<QMouseEvent *>(event)->position());
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        pressedAt.reset();
+        moveTo(std::nullopt);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressedAt = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press that wanders off is no click on a time.
+        const bool click = mouse->button() == Qt::LeftButton && pressedAt
+            && (mouse->position().toPoint() - *pressedAt).manhattanLength()
+                < QApplication::startDragDistance();
+        pressedAt.reset();
+        if (click) {
+            if (const std::optional<float> seconds = timeAt(mouse->position()))
+                emit targetPicked(*seconds);
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
+            emit targetRemoved();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
