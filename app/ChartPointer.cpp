@@ -88,6 +88,9 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        // Qt 6 sends press, release, press, double click, release: the last
+        // release must not pin the target again.
+        pressedAt.reset();
         if (mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
             emit targetRemoved();
         break;

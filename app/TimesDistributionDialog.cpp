@@ -196,12 +196,14 @@ QList<QAction *> TimesDistributionDialog::targetActions() const
 void TimesDistributionDialog::askTargetTime()
 {
     // Starts at the current target, else at the foreground's median solve.
-    double initial = 10.0;
+    float initial = 10.0f;
     if (target)
-        initial = double(*target);
+        initial = *target;
     else if (!sortedMain.empty())
-        initial = double(SnapToHundredths(double(sortedMain[sortedMain.size() / 2])));
-    const std::optional<double> chosen = targetPrompt(this, initial);
+        initial = sortedMain[sortedMain.size() / 2];
+    // Offered in the hundredths the prompt edits, not with a float's noise.
+    const std::optional<double> chosen =
+        targetPrompt(this, std::round(double(initial) * 100.0) / 100.0);
     if (chosen)
         setTargetTime(static_cast<float>(*chosen));
 }

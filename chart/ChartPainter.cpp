@@ -204,7 +204,13 @@ void PaintChart(QPainter &painter, const ChartState &state)
                     target.sets.push_back(
                         {ShareAtOrBelow(SortedSolves(*times), target.seconds), color});
             }
-            PaintTargetLine(painter, fonts, QSize(W, H), ChartTimeToX(W, range), target);
+            std::vector<TimeList> shownFigures;
+            for (const auto *figures : {&mainFigures, &secondFigures}) {
+                if (*figures)
+                    shownFigures.push_back(**figures);
+            }
+            PaintTargetLine(painter, fonts, QSize(W, H), ChartTimeToX(W, range), target,
+                            TitleAndPanelBounds(fonts, W, state.title, shownFigures));
         }
     }
 

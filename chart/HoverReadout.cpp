@@ -163,7 +163,9 @@ void PaintHoverReadout(QPainter &painter, QSize viewport, const HoverReadout &re
     painter.setOpacity(1.0);
     const QRectF plot = PlotArea(viewport);
     painter.setPen(ChartPen(kHoverGuideColor, kHoverGuideWidth));
-    painter.drawLine(QPointF(readout.x, plot.top()), QPointF(readout.x, plot.bottom()));
+    // On a pixel's centre a 1 px line stays crisp instead of two grey halves.
+    const double guideX = std::floor(readout.x) + 0.5;
+    painter.drawLine(QPointF(guideX, plot.top()), QPointF(guideX, plot.bottom()));
 
     const QFont font = ChartFonts::fromBase(painter.font()).statsFont;
     const std::vector<LabelRow> rows = ReadoutRows(readout);

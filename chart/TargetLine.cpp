@@ -4,8 +4,10 @@
 #include "chart/TargetLine.h"
 
 #include "chart/ChartStyle.h"
+#include "chart/StatsPanel.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,8 +48,54 @@ std::vector<LabelRow> TargetRows(const TimeToX &axis, const TargetMark &target)
     return rows;
 }
 
+std::vector<QRectF> TitleAndPanelBounds(const ChartFonts &fonts, int viewportWidth,
+                                        const QString &title, const std::vector<TimeList> &blocks)
+{
+    std::vector<QRectF> bounds;
+    const QString shownTitle = title.toUpper();
+    if (!shownTitle.isEmpty()) {
+        const QFontMetricsF metrics(fonts.titleFont);
+        const double baseline = double(QFontMetrics(fonts.titleFont).height());
+        bounds.emplace_back(10.0, baseline - metrics.ascent(),
+                            metrics.horizontalAdvance(shownTitle), metrics.height());
+    }
+    if (!blocks.empty()) {
+        const QFontMetrics metrics(fonts.statsFont);
+        int widest = 0;
+        int rows = 0;
+        for (const TimeList &figures : blocks) {
+            for (const QString &row : StatsRows(figures))
+                widest = std::max(widest, metrics.horizontalAdvance(row));
+            rows += static_cast<int>(figures.size());
+        }
+        rows += static_cast<int>(blocks.size()) - 1; // the empty lines between blocks
+        const double left = StatsPanelX(viewportWidth, widest);
+        const double top = 20.0 - metrics.ascent();
+        bounds.emplace_back(left, top, widest, rows * metrics.height());
+    }
+    return bounds;
+}
+
+QRectF PlaceTargetLabel(QSizeF size, double guideX, QSize viewport,
+                        const std::vector<QRectF> &avoid)
+{
+    const QRectF bounds = LabelBounds(viewport);
+    const double top = PlotArea(viewport).top() + kLabelPadding;
+    QRectF box = PlaceLabel(size, guideX, top + size.height() / 2.0, bounds);
+    // Lower the label past each text it would cover, topmost first.
+    std::vector<QRectF> sorted = avoid;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    for (const QRectF &text : sorted) {
+        if (box.intersects(text))
+            box = PlaceLabel(size, guideX, text.bottom() + kLabelGap + size.height() / 2.0, bounds);
+    }
+    return box;
+}
+
 void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
-                     const TimeToX &axis, const TargetMark &target)
+                     const TimeToX &axis, const TargetMark &target,
+                     const std::vector<QRectF> &avoid)
 {
     if (!std::isfinite(target.seconds))
         return;
@@ -56,7 +104,9 @@ void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
     const std::optional<double> x = TargetLineX(axis, target.seconds);
     if (x) {
         painter.setPen(ChartPen(kTargetColor, kTargetWidth, Qt::DashDotLine));
-        painter.drawLine(QPointF(*x, plot.top()), QPointF(*x, plot.bottom()));
+        // A 2 px line on whole pixels stays crisp.
+        const double lineX = std::round(*x);
+        painter.drawLine(QPointF(lineX, plot.top()), QPointF(lineX, plot.bottom()));
     }
 
     const std::vector<LabelRow> rows = TargetRows(axis, target);
@@ -65,7 +115,6 @@ void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
     const double guideX = x                           ? *x
         : double(target.seconds) < double(axis.lower) ? axis.plotLeft - kLabelGap
                                                       : axis.plotRight() + kLabelGap;
-    const QRectF box = PlaceLabel(size, guideX, plot.top() + size.height() / 2.0 + kLabelPadding,
-                                  LabelBounds(viewport));
+    const QRectF box = PlaceTargetLabel(size, guideX, viewport, avoid);
     DrawLabel(painter, box, fonts.statsFont, rows, kTargetColor);
 }

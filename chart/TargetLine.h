@@ -5,8 +5,11 @@
 
 #include "chart/HoverReadout.h"
 #include "chart/TimeToX.h"
+#include "stats/TimeList.h"
 
+#include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -28,7 +31,18 @@ std::optional<double> TargetLineX(const TimeToX &axis, float seconds);
 // "Target 10.00 s" (with an arrow when off the axis), then one row per set.
 std::vector<LabelRow> TargetRows(const TimeToX &axis, const TargetMark &target);
 
+// Where the title and the statistics panel (one block per entry of `blocks`)
+// are written, so the target's label can keep clear of them.
+std::vector<QRectF> TitleAndPanelBounds(const ChartFonts &fonts, int viewportWidth,
+                                        const QString &title, const std::vector<TimeList> &blocks);
+
+// The box of the target's label beside its guide at the top of the plot,
+// moved down below whatever of `avoid` it would cover.
+QRectF PlaceTargetLabel(QSizeF size, double guideX, QSize viewport,
+                        const std::vector<QRectF> &avoid);
+
 // The line from the curves' top to the baseline and its label at the top of
 // the plot. Drawn in every image of the chart, on screen and exported.
 void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
-                     const TimeToX &axis, const TargetMark &target);
+                     const TimeToX &axis, const TargetMark &target,
+                     const std::vector<QRectF> &avoid);
