@@ -201,8 +201,7 @@ void PaintChart(QPainter &painter, const ChartState &state)
             for (const auto &[times, color] : {std::pair{&state.mainTimes, state.mainColor},
                                                std::pair{&state.secondTimes, state.secondColor}}) {
                 if (!times->empty())
-                    target.sets.push_back(
-                        {ShareAtOrBelow(SortedSolves(*times), target.seconds), color});
+                    target.sets.push_back({CountAtOrBelow(*times, target.seconds), color});
             }
             std::vector<TimeList> shownFigures;
             for (const auto *figures : {&mainFigures, &secondFigures}) {

@@ -29,3 +29,16 @@ SolveShare ShareAtOrBelow(const TimeList &sorted, float seconds)
     share.atOrBelow = static_cast<std::size_t>(end - sorted.begin());
     return share;
 }
+
+SolveShare CountAtOrBelow(const TimeList &times, float seconds)
+{
+    SolveShare share;
+    for (const float t : times) {
+        if (std::isnan(t))
+            continue;
+        ++share.total;
+        if (t <= seconds)
+            ++share.atOrBelow;
+    }
+    return share;
+}

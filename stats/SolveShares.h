@@ -31,3 +31,7 @@ TimeList SortedSolves(const TimeList &times);
 // were read in, so a solve pasted as 10.01 counts as at or below 10.01. A NaN
 // `seconds` has no solve at or below it.
 SolveShare ShareAtOrBelow(const TimeList &sorted, float seconds);
+
+// The same answer for an unsorted list, by one pass: for a single question a
+// count is cheaper than sorting first. NaN entries are left out as above.
+SolveShare CountAtOrBelow(const TimeList &times, float seconds);

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The plain definition the binary search must agree with.
-std::size_t CountAtOrBelow(const TimeList &times, float seconds)
+// The plain definition both ways of counting must agree with.
+std::size_t DirectCount(const TimeList &times, float seconds)
 {
     return static_cast<std::size_t>(
         std::count_if(times.begin(), times.end(), [seconds](float t) { return t <= seconds; }));
@@ -81,9 +81,10 @@ void TstShares::sharesMatchDirectCount()
     QFETCH(int, expected);
 
     const SolveShare share = ShareAtOrBelow(SortedSolves(times), seconds);
-    QCOMPARE(share.atOrBelow, CountAtOrBelow(times, seconds));
+    QCOMPARE(share.atOrBelow, DirectCount(times, seconds));
     QCOMPARE(share.atOrBelow, std::size_t(expected));
     QCOMPARE(share.total, times.size());
+    QCOMPARE(CountAtOrBelow(times, seconds), share);
 }
 
 void TstShares::sharesOfLargeSessionMatchDirectCount()
@@ -97,7 +98,7 @@ void TstShares::sharesOfLargeSessionMatchDirectCount()
     const TimeList sorted = SortedSolves(times);
     for (const float probe : {6.99f, 7.0f, 10.0f, 12.34f, 18.5f, 25.0f, 25.01f}) {
         const float seconds = static_cast<float>(std::round(double(probe) * 100.0) / 100.0);
-        QCOMPARE(ShareAtOrBelow(sorted, seconds).atOrBelow, CountAtOrBelow(times, seconds));
+        QCOMPARE(ShareAtOrBelow(sorted, seconds).atOrBelow, DirectCount(times, seconds));
     }
 }
 
@@ -108,6 +109,8 @@ void TstShares::nanIsNoSolve()
     QCOMPARE(sorted, (TimeList{9.0f, 10.0f, 11.0f}));
     QCOMPARE(ShareAtOrBelow(sorted, 10.0f), (SolveShare{2, 3}));
     QCOMPARE(ShareAtOrBelow(sorted, nan), (SolveShare{0, 3}));
+    QCOMPARE(CountAtOrBelow({11.0f, nan, 9.0f, nan, 10.0f}, 10.0f), (SolveShare{2, 3}));
+    QCOMPARE(CountAtOrBelow({11.0f, nan, 9.0f}, nan), (SolveShare{0, 2}));
     QCOMPARE(SolveShare{}.fraction(), 0.0);
 }
 
@@ -234,7 +237,7 @@ void TstShares::readoutOnlyOverPlot()
     QCOMPARE(readout->x, pointer.x());
     QCOMPARE(readout->sets.size(), std::size_t(1)); // the empty set has no row
     QCOMPARE(readout->sets[0].share,
-             (SolveShare{CountAtOrBelow(main, readout->seconds), main.size()}));
+             (SolveShare{DirectCount(main, readout->seconds), main.size()}));
 }
 
 void TstShares::targetOffAxis_data()
