@@ -48,7 +48,12 @@ void ChartPointer::moveTo(std::optional<QPointF> position)
 {
     if (position == pointer)
         return;
+    const bool wasShown = readout().has_value();
     pointer = position;
+    // Moves off the plot, with no readout before or after, change nothing on
+    // screen and cost no paint.
+    if (!wasShown && !readout())
+        return;
     // Pointer moves come faster than frames; a queued update lets the moves
     // between two frames cost one paint.
     display->update();

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -161,6 +162,21 @@ const RecordingDevice::Text *FindText(const RecordingDevice::Record &record, con
     return nullptr;
 }
 
+// Counts the paint events of one widget; installed after the dialog's filter,
+// it sees them first.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class TstTarget : public QObject
@@ -179,6 +195,7 @@ private slots:
     void promptSetsExactTime();
     void actionsReachTheTarget();
     void hoverIsOnScreenOnly();
+    void hoverRepaintsOnlyWhatChanges();
     void exportHoldsTargetLine();
 
     void chartDrawsTargetInItsOwnStyle();
@@ -384,6 +401,36 @@ void TstTarget::hoverIsOnScreenOnly()
     Leave(display);
     QVERIFY(!dialog.chartPointer()->readout());
     QCOMPARE(Column(Screen(display), guide), Column(before, guide));
+}
+
+void TstTarget::hoverRepaintsOnlyWhatChanges()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    display->installEventFilter(&counter);
+    const QPointF at = PointAt(display, 12.0);
+    auto paintsAfter = [&](const std::function<void()> &step) {
+        counter.paints = 0;
+        step();
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+
+    QCOMPARE(paintsAfter([&] { Hover(display, QPointF(at.x(), 20)); }), 0); // over the title
+    QCOMPARE(paintsAfter([&] { Leave(display); }), 0);
+    QCOMPARE(paintsAfter([&] { Hover(display, at); }), 1);
+    // Moves between two frames cost one paint.
+    QCOMPARE(paintsAfter([&] {
+                 for (int dx = 1; dx <= 5; ++dx)
+                     Hover(display, at + QPointF(dx, 0));
+             }),
+             1);
+    QCOMPARE(paintsAfter([&] { Hover(display, QPointF(at.x(), 20)); }), 1); // the readout goes
+    QCOMPARE(paintsAfter([&] { Leave(display); }), 0);
 }
 
 void TstTarget::exportHoldsTargetLine()
