@@ -69,6 +69,7 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Leave:
     case QEvent::Hide:
+    case QEvent::ContextMenu: // the menu covers the readout; the next move brings it back
         pressedAt.reset();
         moveTo(std::nullopt);
         break;

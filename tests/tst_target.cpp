@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,21 @@ protected:
     {
         paints += event->type() == QEvent::Paint;
         return false;
+    }
+};
+
+class MenuEater : public QObject
+{
+public:
+    int eaten = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        ++eaten;
+        return true;
     }
 };
 
@@ -431,6 +447,20 @@ void TstTarget::hoverRepaintsOnlyWhatChanges()
              1);
     QCOMPARE(paintsAfter([&] { Hover(display, QPointF(at.x(), 20)); }), 1); // the readout goes
     QCOMPARE(paintsAfter([&] { Leave(display); }), 0);
+
+    // The chart's context menu takes the readout away.
+    Hover(display, at);
+    QVERIFY(dialog.chartPointer()->readout());
+    // Behind the pointer's filter, the menu itself is kept from opening.
+    MenuEater eater;
+    display->removeEventFilter(dialog.chartPointer());
+    display->installEventFilter(&eater);
+    display->installEventFilter(dialog.chartPointer());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at.toPoint(),
+                           display->mapToGlobal(at.toPoint()));
+    QCoreApplication::sendEvent(display, &menu);
+    QCOMPARE(eater.eaten, 1);
+    QVERIFY(!dialog.chartPointer()->readout());
 }
 
 void TstTarget::exportHoldsTargetLine()
