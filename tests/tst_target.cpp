@@ -524,7 +524,8 @@ void TstTarget::targetLabelKeepsClearOfStatsPanel()
     QVERIFY(head->baseline.y() > lastRow->baseline.y() + QFontMetrics(head->font).height());
 
     state.showStats = false;
-    const auto *high = FindText(Record(state), QStringLiteral("Target 13.90 s"));
+    const auto withoutPanel = Record(state);
+    const auto *high = FindText(withoutPanel, QStringLiteral("Target 13.90 s"));
     QVERIFY(high);
     QVERIFY(high->baseline.y() < 70);
 }
