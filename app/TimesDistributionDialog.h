@@ -8,9 +8,8 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QPixmap>
-
 #include <QList>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>

@@ -10,7 +10,6 @@
 #include "chart/StatsPanel.h"
 #include "chart/TargetLine.h"
 #include "chart/TimeAxis.h"
-#include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 #include "stats/TimeRange.h"
 #include "stats/WorkerPool.h"
@@ -22,7 +21,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -196,21 +194,8 @@ void PaintChart(QPainter &painter, const ChartState &state)
                 DrawQuartiles(painter, fonts, main->samples, plotWidth, plotHeight, H);
         }
         DrawAxis(painter, fonts, range, W, H, plotWidth);
-        if (state.targetTime) {
-            TargetMark target{*state.targetTime, {}};
-            for (const auto &[times, color] : {std::pair{&state.mainTimes, state.mainColor},
-                                               std::pair{&state.secondTimes, state.secondColor}}) {
-                if (!times->empty())
-                    target.sets.push_back({CountAtOrBelow(*times, target.seconds), color});
-            }
-            std::vector<TimeList> shownFigures;
-            for (const auto *figures : {&mainFigures, &secondFigures}) {
-                if (*figures)
-                    shownFigures.push_back(**figures);
-            }
-            PaintTargetLine(painter, fonts, QSize(W, H), ChartTimeToX(W, range), target,
-                            TitleAndPanelBounds(fonts, W, state.title, shownFigures));
-        }
+        if (state.targetTime)
+            PaintChartTarget(painter, fonts, state, range, mainFigures, secondFigures);
     }
 
     PaintTitle(painter, fonts, state.title);

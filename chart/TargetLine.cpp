@@ -3,6 +3,7 @@
 
 #include "chart/TargetLine.h"
 
+#include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
 #include "chart/StatsPanel.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -117,4 +119,27 @@ void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
                                                       : axis.plotRight() + kLabelGap;
     const QRectF box = PlaceTargetLabel(size, guideX, viewport, avoid);
     DrawLabel(painter, box, fonts.statsFont, rows, kTargetColor);
+}
+
+void PaintChartTarget(QPainter &painter, const ChartFonts &fonts, const ChartState &state,
+                      TimeRange range, const std::optional<TimeList> &mainFigures,
+                      const std::optional<TimeList> &secondFigures)
+{
+    if (!state.targetTime)
+        return;
+    const QSize viewport(painter.viewport().size());
+    TargetMark target{*state.targetTime, {}};
+    // One question per set: a count is cheaper than sorting for it.
+    for (const auto &[times, color] : {std::pair{&state.mainTimes, state.mainColor},
+                                       std::pair{&state.secondTimes, state.secondColor}}) {
+        if (!times->empty())
+            target.sets.push_back({CountAtOrBelow(*times, target.seconds), color});
+    }
+    std::vector<TimeList> shownFigures;
+    for (const auto *figures : {&mainFigures, &secondFigures}) {
+        if (*figures)
+            shownFigures.push_back(**figures);
+    }
+    PaintTargetLine(painter, fonts, viewport, ChartTimeToX(viewport.width(), range), target,
+                    TitleAndPanelBounds(fonts, viewport.width(), state.title, shownFigures));
 }

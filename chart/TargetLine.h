@@ -16,6 +16,8 @@
 
 class QPainter;
 struct ChartFonts;
+struct ChartState;
+struct TimeRange;
 
 // A goal time pinned on the chart, with each set's share at or below it.
 struct TargetMark
@@ -46,3 +48,9 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, QSize viewport,
 void PaintTargetLine(QPainter &painter, const ChartFonts &fonts, QSize viewport,
                      const TimeToX &axis, const TargetMark &target,
                      const std::vector<QRectF> &avoid);
+
+// The state's target on a chart with `range` as its axis, its label clear of
+// the title and of the panel of `mainFigures` and `secondFigures` (those shown).
+void PaintChartTarget(QPainter &painter, const ChartFonts &fonts, const ChartState &state,
+                      TimeRange range, const std::optional<TimeList> &mainFigures,
+                      const std::optional<TimeList> &secondFigures);
