@@ -3,6 +3,8 @@
 
 #include "app/ChartDescription.h"
 
+#include "chart/ChartData.h"
+#include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
 #include "stats/SummaryStats.h"
 
@@ -36,5 +38,20 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes)
                              secondTimes);
     if (parts.isEmpty())
         return QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet.");
+    return parts.join(u' ');
+}
+
+QString DescribeTarget(float seconds, const ChartData &data)
+{
+    QStringList parts;
+    parts << QCoreApplication::translate("TimesDistributionDialog", "Target %1.")
+                 .arg(FormatReadoutTime(seconds));
+    for (const SetShare &set : SharesAt(data, seconds)) {
+        const QString name = set.set == ChartSet::Main
+            ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
+            : QCoreApplication::translate("TimesDistributionDialog", "Background");
+        parts << QCoreApplication::translate("TimesDistributionDialog", "%1: %2 at or below it.")
+                     .arg(name, FormatShare(set.share));
+    }
     return parts.join(u' ');
 }

@@ -7,6 +7,12 @@
 
 #include <QString>
 
+struct ChartData;
+
 // What the chart shows, in words, for screen readers: each pasted data set
 // with its number of times and its median.
 QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes);
+
+// The target time and each pasted set's share of solves at or below it, from
+// the kept sorted copies of `data`.
+QString DescribeTarget(float seconds, const ChartData &data);

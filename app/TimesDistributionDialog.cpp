@@ -5,12 +5,16 @@
 
 #include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
+#include "app/ChartPointer.h"
+#include "app/TargetStore.h"
 #include "app/TimesDistributionForm.h"
 #include "app/TitleStore.h"
 #include "chart/ChartPainter.h"
+#include "chart/TargetLine.h"
 #include "export/ChartExport.h"
 #include "import/TimesParser.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -18,11 +22,31 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> AskTargetTime(QWidget *parent, double initial)
+{
+    bool ok = false;
+    const double seconds = QInputDialog::getDouble(
+        parent, QCoreApplication::translate("TimesDistributionDialog", "Set Target Time"),
+        QCoreApplication::translate("TimesDistributionDialog", "Target time in seconds:"), initial,
+        -1e7, 1e7, 2, &ok);
+    if (!ok)
+        return std::nullopt;
+    return seconds;
+}
+
+} // namespace
 
 TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     : QDialog(parent)
@@ -31,6 +55,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
         return QColorDialog::getColor(initial, pickerParent, title);
     })
     , savePrompts(std::make_unique<DialogSavePrompts>())
+    , targetPrompt(AskTargetTime)
 {
     form->setupForm(this);
     // Deleting forward (the Delete key) changes the title without moving the
@@ -41,9 +66,20 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
 
     form->display->setAccessibleName(
         QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
-    describeChart();
     form->display->installEventFilter(this);
     setUpChartMenu();
+
+    pointer = new ChartPointer(form->display, [this] {
+        if (!form) // being destroyed
+            return ChartPointer::Chart{};
+        return ChartPointer::Chart{&laidOut, &data};
+    });
+    connect(pointer, &ChartPointer::targetPicked, this,
+            [this](float seconds) { setTargetTime(seconds); });
+    connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
+    target = LoadTargetTime();
+    removeTargetAction->setEnabled(target.has_value());
+    describeChart();
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
     mainColor = QColor(QStringLiteral("#66CCFF"));
@@ -70,6 +106,7 @@ ChartView TimesDistributionDialog::chartView() const
     view.showSecondQuartiles = form->showQuartiles2->isChecked();
     view.showStats = form->showStatsCheck->isChecked();
     view.title = form->nameEdit->text();
+    view.targetTime = target;
     return view;
 }
 
@@ -95,9 +132,16 @@ void TimesDistributionDialog::Paint(QPainter &painter)
                   view.showMainQuartiles,
                   view.showSecondQuartiles,
                   view.showStats};
+    TargetKey forTarget{view.title, view.targetTime};
     if (layoutKey != key) {
         laidOut = LayOut(data, view, key.size, key.fonts, device);
+        ++work.layouts;
         layoutKey = std::move(key);
+        targetKey = std::move(forTarget);
+    } else if (targetKey != forTarget) {
+        laidOut.target = LayOutTarget(data, laidOut, view, layoutKey->fonts, device);
+        ++work.targetLayouts;
+        targetKey = std::move(forTarget);
     }
     PaintChart(painter, laidOut, view, curveLayers);
 }
@@ -106,6 +150,9 @@ void TimesDistributionDialog::Paint()
 {
     QPainter painter(form->display);
     Paint(painter);
+    // The readout belongs to the screen only; images of the chart come from
+    // Paint(QPainter &) alone.
+    pointer->paintOverlay(painter, chartView());
 }
 
 QPixmap TimesDistributionDialog::Export()
@@ -131,14 +178,28 @@ void TimesDistributionDialog::setUpChartMenu()
     form->display->setFocusPolicy(Qt::StrongFocus);
     form->nameEdit->setFocus(Qt::OtherFocusReason);
     auto *menu = new ChartContextMenu(form->display);
-    auto translate = [](const char *text) {
-        return QCoreApplication::translate("TimesDistributionDialog", text);
-    };
-    menu->addAction(translate("Copy Image"), [this] { copyChart(1.0); });
-    menu->addAction(translate("Copy Image at 2×"), [this] { copyChart(2.0); });
+    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Copy Image"),
+                    [this] { copyChart(1.0); });
+    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Copy Image at 2×"),
+                    [this] { copyChart(2.0); });
     menu->addSeparator();
-    menu->addAction(translate("Save As…"), [this] { saveChart(1.0); });
-    menu->addAction(translate("Save at 2×…"), [this] { saveChart(2.0); });
+    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Save As…"),
+                    [this] { saveChart(1.0); });
+    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Save at 2×…"),
+                    [this] { saveChart(2.0); });
+
+    // The dialog holds the target's actions too, so that their shortcuts work
+    // wherever the focus is, not only while the menu is open.
+    menu->addSeparator();
+    setTargetAction =
+        menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Set Target Time…"),
+                        [this] { askTargetTime(); });
+    setTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    removeTargetAction = menu->addAction(
+        QCoreApplication::translate("TimesDistributionDialog", "Remove Target Line"),
+        [this] { setTargetTime(std::nullopt); });
+    removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    addActions(targetActions());
 }
 
 void TimesDistributionDialog::copyChart(qreal scale)
@@ -163,6 +224,42 @@ void TimesDistributionDialog::setSavePrompts(std::unique_ptr<SavePrompts> prompt
     savePrompts = std::move(prompts);
 }
 
+void TimesDistributionDialog::setTargetPrompt(TargetPrompt prompt)
+{
+    targetPrompt = std::move(prompt);
+}
+
+void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
+{
+    if (seconds && !std::isfinite(*seconds))
+        seconds.reset();
+    target = seconds;
+    removeTargetAction->setEnabled(target.has_value());
+    StoreTargetTime(target);
+    describeChart();
+    repaintDisplay();
+}
+
+QList<QAction *> TimesDistributionDialog::targetActions() const
+{
+    return {setTargetAction, removeTargetAction};
+}
+
+void TimesDistributionDialog::askTargetTime()
+{
+    // Starts at the current target, else at the foreground's median solve.
+    float initial = 10.0f;
+    if (target)
+        initial = *target;
+    else if (data.main)
+        initial = data.main->sortedTimes[data.main->sortedTimes.size() / 2];
+    // Offered in the hundredths the prompt edits, not with a float's noise.
+    const std::optional<double> chosen =
+        targetPrompt(this, std::round(double(initial) * 100.0) / 100.0);
+    if (chosen)
+        setTargetTime(static_cast<float>(*chosen));
+}
+
 bool TimesDistributionDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // The chart area never paints itself: its paint events are the chart.
@@ -180,12 +277,16 @@ void TimesDistributionDialog::repaintDisplay()
 
 void TimesDistributionDialog::describeChart()
 {
-    form->display->setAccessibleDescription(DescribeDataSets(mainTimes, secondTimes));
+    QString description = DescribeDataSets(mainTimes, secondTimes);
+    if (target && !data.empty())
+        description += u' ' + DescribeTarget(*target, data);
+    form->display->setAccessibleDescription(description);
 }
 
 void TimesDistributionDialog::rederive()
 {
     data = Derive(mainTimes, secondTimes, form->sigmaSlider->value(), form->trimSlider->value());
+    ++work.derives;
     layoutKey.reset();
 }
 
@@ -193,6 +294,7 @@ void TimesDistributionDialog::rederiveCurves()
 {
     RederiveCurves(data, mainTimes, secondTimes, form->sigmaSlider->value(),
                    form->trimSlider->value());
+    ++work.derives;
     layoutKey.reset();
 }
 

@@ -11,12 +11,15 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class ChartPointer;
+class QAction;
 class QPainter;
 class SavePrompts;
 struct TimesDistributionForm;
@@ -61,6 +64,30 @@ public:
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
 
+    // Asks the user for a target time in seconds, starting at `initial`;
+    // nothing when cancelled.
+    using TargetPrompt = std::function<std::optional<double>(QWidget *parent, double initial)>;
+    void setTargetPrompt(TargetPrompt prompt);
+
+    // Pins a goal time on the chart (kept between runs), or removes it.
+    void setTargetTime(std::optional<float> seconds);
+    std::optional<float> targetTime() const { return target; }
+    // "Set Target Time…" and "Remove Target Line", for the chart's context menu.
+    QList<QAction *> targetActions() const;
+    // Follows the pointer over the chart area.
+    ChartPointer *chartPointer() const { return pointer; }
+
+    // How often the kept chart was rebuilt: derives from the times, and
+    // layouts (whole, or of the target alone). A paint that only draws the
+    // kept chart, as a hover does, adds to neither.
+    struct ChartWork
+    {
+        int derives = 0;
+        int layouts = 0;
+        int targetLayouts = 0;
+    };
+    ChartWork chartWork() const { return work; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -89,6 +116,7 @@ private:
     void setUpChartMenu();
     void copyChart(qreal scale);
     void saveChart(qreal scale);
+    void askTargetTime();
 
     std::unique_ptr<TimesDistributionForm> form;
     TimeList mainTimes;
@@ -113,7 +141,22 @@ private:
     std::optional<LayoutKey> layoutKey;
     ChartLayout laidOut;
     CurveLayers curveLayers;
+    // The title and target the target's label was laid out for; a change of
+    // either lays out only the target again.
+    struct TargetKey
+    {
+        QString title;
+        std::optional<float> targetTime;
+        bool operator==(const TargetKey &) const = default;
+    };
+    std::optional<TargetKey> targetKey;
+    ChartWork work;
+    std::optional<float> target;
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;
+    TargetPrompt targetPrompt;
+    ChartPointer *pointer = nullptr;
+    QAction *setTargetAction = nullptr;
+    QAction *removeTargetAction = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
 #include "chart/StatsPanel.h"
+#include "chart/TargetLine.h"
 #include "chart/TimeAxis.h"
 
 #include <QCoreApplication>
@@ -278,5 +279,6 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
 
     if (view.showStats)
         layout.stats = LayOutStats(data, W, MetricsOf(fonts.statsFont, device));
+    layout.target = LayOutTarget(data, layout, view, fonts, device);
     return layout;
 }

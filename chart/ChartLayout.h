@@ -67,6 +67,23 @@ struct StatsBlock
     QLineF key; // upright, beside the rows
 };
 
+// One line of a label over the plot; a set's line is written in its colour.
+struct LabelRow
+{
+    QString text;
+    std::optional<ChartSet> set;
+};
+
+// A goal time pinned on the chart, labelled with each set's share of solves
+// at or below it.
+struct TargetMark
+{
+    float seconds = 0.0f;
+    std::optional<QLineF> line; // from the plot's top to the baseline; none off the axis
+    QRectF labelBox;
+    std::vector<LabelRow> rows;
+};
+
 // Where every part of one chart goes, for one size and one set of fonts.
 struct ChartLayout
 {
@@ -81,11 +98,13 @@ struct ChartLayout
     std::optional<CurveShape> main;
     QPointF titleBaseline;
     std::vector<StatsBlock> stats; // empty when the panel is hidden
+    std::optional<TargetMark> target; // drawn over the axis, under the title
 };
 
 // Lays the chart out. Pure: the same data, view, size and fonts give the same
 // layout. Text is measured with the fonts on `device` (its resolution), or on
-// the screen without one. The title's text and the colours are not needed.
+// the screen without one. The colours are not needed; the title's text only
+// for the target's label, which keeps clear of it.
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device = nullptr);
 

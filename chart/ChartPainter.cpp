@@ -7,6 +7,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartStyle.h"
 #include "chart/CurveLayers.h"
+#include "chart/TargetLine.h"
 
 #include <QPainter>
 
@@ -106,6 +107,8 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
     }
     if (layout.scale)
         PaintAxis(painter, layout, fonts);
+    if (layout.target)
+        PaintTarget(painter, *layout.target, fonts, view);
     PaintTitle(painter, layout, fonts, view.title);
     PaintStats(painter, layout, fonts, view);
 }

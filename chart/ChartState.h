@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 // What the chart shows of its data: the controls that only change how it is
 // drawn, never what is computed from the times.
 struct ChartView
@@ -18,6 +20,8 @@ struct ChartView
     bool showSecondQuartiles = false;
     bool showStats = true;
     QString title;
+    // A goal time drawn as a line with each set's share at or below it.
+    std::optional<float> targetTime;
 };
 
 // Everything one paint of the chart needs, read from the dialog and its

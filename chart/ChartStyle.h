@@ -101,3 +101,16 @@ inline QPen ChartPen(const QColor &color, qreal width, Qt::PenStyle style = Qt::
 {
     return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
+
+// The target line: dark red and dash-dotted, so that it reads apart from the
+// dashed black quartile markers in colour and in pattern alike.
+inline const QColor kTargetColor{0x9e, 0x1b, 0x32};
+inline constexpr qreal kTargetWidth = 2.0;
+// The hover guide: thin and grey, under the pointer only.
+inline const QColor kHoverGuideColor{0x40, 0x40, 0x40};
+inline constexpr qreal kHoverGuideWidth = 1.0;
+// Readout labels: room between guide and label, padding inside the box and
+// the side of a set's colour swatch. A label stays inside the card's border.
+inline constexpr qreal kLabelGap = 8.0;
+inline constexpr qreal kLabelPadding = 4.0;
+inline constexpr qreal kSwatchSize = 8.0;

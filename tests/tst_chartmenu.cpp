@@ -137,9 +137,11 @@ void TstChartMenu::holdsItsEntriesInOrder()
         if (!action->isSeparator())
             texts << action->text();
     }
-    QCOMPARE(texts,
-             QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
-                          QStringLiteral("Save As…"), QStringLiteral("Save at 2×…")}));
+    QCOMPARE(
+        texts,
+        QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
+                     QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
+                     QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()

@@ -4,7 +4,8 @@
 // The real program in a real X window (Xvfb), driven as a user would drive it:
 // a csTimer export on the clipboard, "Paste data" and "To Clipboard" pressed,
 // the chart image read back from the clipboard, a title typed, the window
-// closed with Escape or the program sent SIGTERM, the title found stored.
+// closed with Escape or the program sent SIGTERM, the title found stored; the
+// pointer moved over the chart to show the readout and clicked to pin a target.
 //
 // The controls are reached with the keyboard: the dialog starts with the focus
 // in the title line, the first control of its focus chain, and Tab walks the
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/types.h>
@@ -36,12 +39,45 @@ constexpr int kPatience = 20000;
 const QColor kOutline(0x66, 0xCC, 0xFF);
 // The outline colour at half opacity over the white card.
 const QColor kFill(0xB2, 0xE5, 0xFF);
+// The hover guide's grey and the target line's dark red.
+const QColor kGuide(0x40, 0x40, 0x40);
+const QColor kTarget(0x9E, 0x1B, 0x32);
 
 bool Near(QRgb pixel, const QColor &color, int tolerance)
 {
     return std::abs(qRed(pixel) - color.red()) <= tolerance
         && std::abs(qGreen(pixel) - color.green()) <= tolerance
         && std::abs(qBlue(pixel) - color.blue()) <= tolerance && qAlpha(pixel) == 255;
+}
+
+// How many pixels of `color` each column of `image` holds: a vertical line
+// across the plot makes a tall column.
+QList<int> ColumnCounts(const QImage &image, const QColor &color, int tolerance)
+{
+    QList<int> counts;
+    for (int x = 0; x < image.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += Near(image.pixel(x, y), color, tolerance);
+        counts << count;
+    }
+    return counts;
+}
+
+int TallestColumn(const QImage &image, const QColor &color, int tolerance)
+{
+    const QList<int> counts = ColumnCounts(image, color, tolerance);
+    return counts.isEmpty() ? 0 : *std::max_element(counts.begin(), counts.end());
+}
+
+// The first column of `row` in the card border's colour.
+int BorderX(const QImage &image, int row)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        if (Near(image.pixel(x, row), kOutline, 0))
+            return x;
+    }
+    return -1;
 }
 
 } // namespace
@@ -57,6 +93,7 @@ private slots:
     void cleanup();
     void pasteCopyAndClose();
     void sigtermKeepsTypedTitle();
+    void hoverReadsAndClickPinsTarget();
 
 private:
     QProcessEnvironment environment() const;
@@ -70,6 +107,7 @@ private:
     void keys(const QStringList &keys);
     void typeText(const QString &text);
     QString storedTitle() const;
+    QVariant storedSetting(const QString &key) const;
 
     QString xvfb;
     QString xdotool;
@@ -242,6 +280,13 @@ void TstWindow::typeText(const QString &text)
     tool(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
 
+QVariant TstWindow::storedSetting(const QString &key) const
+{
+    const QSettings settings(home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf")),
+                             QSettings::IniFormat);
+    return settings.value(key);
+}
+
 QString TstWindow::storedTitle() const
 {
     const QString file = home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf"));
@@ -341,6 +386,64 @@ void TstWindow::sigtermKeepsTypedTitle()
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
     QCOMPARE(storedTitle(), title);
 #endif
+}
+
+void TstWindow::hoverReadsAndClickPinsTarget()
+{
+    const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
+    if (import.isEmpty())
+        QSKIP("needs ImageMagick's import (Debian: imagemagick) to read the screen");
+    QFile fixture(QStringLiteral(TAMBERLUNE_FIXTURES "/cstimer_export.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    offerClipboardText(fixture.readAll());
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    const QString id = QString::fromLatin1(window);
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+
+    // The window's x 200, y 200 lies well inside the plot at its first size.
+    auto moveTo = [&](int x, int y) {
+        tool(xdotool,
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), id,
+              QString::number(x), QString::number(y)});
+    };
+    auto screen = [&] {
+        return QImage::fromData(
+                   tool(import, {QStringLiteral("-window"), id, QStringLiteral("png:-")}), "PNG")
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    moveTo(190, 200);
+    moveTo(200, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(TallestColumn(screen(), kGuide, 8) > 150, kPatience);
+    QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
+
+    tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
+
+    // From "Paste data" past Color, Quartiles, "Paste 2nd Data", Color,
+    // Quartiles to "To Clipboard", the pointer still over the plot.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QByteArray png;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
+                              "no image on the clipboard after \"To Clipboard\"", kPatience);
+    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    QVERIFY(TallestColumn(image, kTarget, 24) > 100);
+    // The screen still shows the guide; the image holds none where it stands.
+    const QImage shown = screen();
+    const QList<int> guide = ColumnCounts(shown, kGuide, 8);
+    const auto tallest = std::max_element(guide.begin(), guide.end());
+    QVERIFY(*tallest > 150);
+    const int row = image.height() / 2;
+    const int offset =
+        BorderX(shown, row + (shown.height() - image.height()) / 2) - BorderX(image, row);
+    const int guideX = int(tallest - guide.begin()) - offset;
+    QVERIFY(guideX > 0 && guideX < image.width());
+    QVERIFY2(ColumnCounts(image, kGuide, 8).at(guideX) < 5, "the image holds the hover guide");
 }
 
 QTEST_GUILESS_MAIN(TstWindow)

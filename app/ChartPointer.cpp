@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/ChartPointer.h"
+
+#include "chart/ChartLayout.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <utility>
+
+ChartPointer::ChartPointer(QWidget *chartArea, ChartSource chartSource)
+    : QObject(chartArea)
+    , display(chartArea)
+    , source(std::move(chartSource))
+{
+    display->setMouseTracking(true);
+    display->installEventFilter(this);
+}
+
+std::optional<HoverReadout> ChartPointer::readout() const
+{
+    if (!pointer)
+        return std::nullopt;
+    const Chart chart = source();
+    if (chart.layout == nullptr || chart.data == nullptr)
+        return std::nullopt;
+    return ReadoutAt(*chart.layout, *chart.data, *pointer);
+}
+
+void ChartPointer::paintOverlay(QPainter &painter, const ChartView &view) const
+{
+    if (const std::optional<HoverReadout> shown = readout())
+        PaintHoverReadout(painter, *source().layout, view, *shown);
+}
+
+std::optional<float> ChartPointer::timeAt(QPointF position) const
+{
+    const Chart chart = source();
+    if (chart.layout == nullptr || !chart.layout->scale
+        || !QRectF(chart.layout->plot).contains(position))
+        return std::nullopt;
+    return SnapToHundredths(chart.layout->scale->timeAt(position.x()));
+}
+
+void ChartPointer::moveTo(std::optional<QPointF> position)
+{
+    if (position == pointer)
+        return;
+    const bool wasShown = readout().has_value();
+    pointer = position;
+    // Moves off the plot, with no readout before or after, change nothing on
+    // screen and cost no paint.
+    if (!wasShown && !readout())
+        return;
+    // Pointer moves come faster than frames; a queued update lets the moves
+    // between two frames cost one paint.
+    display->update();
+}
+
+bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != display)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        moveTo(static_cast<QMouseEvent *>(event)->position());
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::ContextMenu: // the menu covers the readout; the next move brings it back
+        pressedAt.reset();
+        moveTo(std::nullopt);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressedAt = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press that wanders off is no click on a time.
+        const bool click = mouse->button() == Qt::LeftButton && pressedAt
+            && (mouse->position().toPoint() - *pressedAt).manhattanLength()
+                < QApplication::startDragDistance();
+        pressedAt.reset();
+        if (click) {
+            if (const std::optional<float> seconds = timeAt(mouse->position()))
+                emit targetPicked(*seconds);
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // Qt 6 sends press, release, press, double click, release: the last
+        // release must not pin the target again.
+        pressedAt.reset();
+        if (mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
+            emit targetRemoved();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "chart/HoverReadout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QWidget;
+struct ChartData;
+struct ChartLayout;
+struct ChartView;
+
+// Follows the pointer over the chart area: while it is over the plot the area
+// is repainted with a guide and a label of the shares at that time; a click on
+// the plot picks a target time there, a double click removes it.
+class ChartPointer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The chart as it is drawn now: its kept layout (the time axis and the
+    // plot) and its kept data (each set's sorted solves). Both null while the
+    // chart is gone. Borrowed for the length of one call.
+    struct Chart
+    {
+        const ChartLayout *layout = nullptr;
+        const ChartData *data = nullptr;
+    };
+    using ChartSource = std::function<Chart()>;
+
+    // Watches `chartArea` through an event filter of its own and turns on its
+    // mouse tracking. `source` is asked on every pointer event and paint.
+    ChartPointer(QWidget *chartArea, ChartSource chartSource);
+
+    // The readout for where the pointer is now, if it is over the plot.
+    std::optional<HoverReadout> readout() const;
+    // Draws the readout over a finished on-screen chart drawn with `view`.
+    void paintOverlay(QPainter &painter, const ChartView &view) const;
+
+signals:
+    void targetPicked(float seconds);
+    void targetRemoved();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::optional<float> timeAt(QPointF position) const;
+    void moveTo(std::optional<QPointF> position);
+
+    QWidget *display;
+    ChartSource source;
+    std::optional<QPointF> pointer;
+    std::optional<QPoint> pressedAt;
+};

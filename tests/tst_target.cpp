@@ -1,0 +1,554 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "RecordingDevice.h"
+
+#include "app/ChartPointer.h"
+#include "app/TimesDistributionDialog.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartPainter.h"
+#include "chart/ChartStyle.h"
+#include "chart/HoverReadout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString organization = QStringLiteral("Vantrel");
+const QString application = QStringLiteral("Tamberlune");
+const QString targetKey = QStringLiteral("targetTime");
+
+const TimeList kSession{10.2f, 11.7f, 13.4f}; // axis 10..14 s
+
+void ClearStore()
+{
+    QSettings settings(organization, application);
+    settings.clear();
+    settings.sync();
+}
+
+QVariant StoredTarget()
+{
+    return QSettings(organization, application).value(targetKey);
+}
+
+QWidget *ChartArea(QWidget &dialog)
+{
+    return dialog.findChild<QWidget *>(QStringLiteral("display"));
+}
+
+bool ShowAndSettle(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Mouse events straight to the chart area, in the order Qt 6 delivers them.
+void Send(QWidget *widget, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress
+            || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove
+        ? Qt::MouseButtons(button)
+        : Qt::MouseButtons(Qt::NoButton);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Hover(QWidget *widget, QPointF pos)
+{
+    Send(widget, QEvent::MouseMove, pos, Qt::NoButton);
+}
+
+void Leave(QWidget *widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+void Click(QWidget *widget, QPointF pos)
+{
+    Send(widget, QEvent::MouseButtonPress, pos);
+    Send(widget, QEvent::MouseButtonRelease, pos);
+}
+
+void DoubleClick(QWidget *widget, QPointF pos)
+{
+    Click(widget, pos);
+    Send(widget, QEvent::MouseButtonPress, pos);
+    Send(widget, QEvent::MouseButtonDblClick, pos);
+    Send(widget, QEvent::MouseButtonRelease, pos);
+}
+
+// The time axis of the chart area of a dialog holding kSession.
+TimeScale SessionScale(QWidget *display)
+{
+    return {10.0f, 14.0f, display->width() - kPlotLeft - kPlotRightInset};
+}
+
+// Where `seconds` stands on the chart area of a dialog holding kSession.
+QPointF PointAt(QWidget *display, double seconds)
+{
+    return QPointF(double(SessionScale(display).xOf(seconds)), display->height() / 2.0);
+}
+
+// The chart area as the screen shows it, through the dialog's own paint.
+QImage Screen(QWidget *display)
+{
+    return display->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage Exported(TimesDistributionDialog &dialog)
+{
+    return dialog.Export().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A column of pixels down the plot at `x`, above the quartile labels (whose
+// dark glyphs may stand on any x).
+QList<QRgb> Column(const QImage &image, int x)
+{
+    QList<QRgb> pixels;
+    for (int y = 45; y < image.height() - 70; ++y)
+        pixels << image.pixel(x, y);
+    return pixels;
+}
+
+bool HasColorNear(const QList<QRgb> &pixels, const QColor &color, int tolerance = 40)
+{
+    for (const QRgb p : pixels) {
+        if (std::abs(qRed(p) - color.red()) <= tolerance
+            && std::abs(qGreen(p) - color.green()) <= tolerance
+            && std::abs(qBlue(p) - color.blue()) <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+RecordingDevice::Record Record(const ChartState &state)
+{
+    RecordingDevice device({800, 400});
+    QPainter painter(&device);
+    PaintChart(painter, state);
+    painter.end();
+    return device.record();
+}
+
+ChartState SessionState(std::optional<float> target)
+{
+    ChartState state;
+    state.mainTimes = kSession;
+    state.mainColor = QColor(QStringLiteral("#66CCFF"));
+    state.secondColor = QColor(QStringLiteral("#FF8200"));
+    state.targetTime = target;
+    return state;
+}
+
+const RecordingDevice::Text *FindText(const RecordingDevice::Record &record, const QString &text)
+{
+    for (const auto &t : record.texts) {
+        if (t.text == text)
+            return &t;
+    }
+    return nullptr;
+}
+
+// Counts the paint events of one widget; installed after the dialog's filter,
+// it sees them first.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class MenuEater : public QObject
+{
+public:
+    int eaten = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        ++eaten;
+        return true;
+    }
+};
+
+} // namespace
+
+class TstTarget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void storedTargetIsRead_data();
+    void storedTargetIsRead();
+    void targetKeptAcrossRestart();
+    void targetStaysWhenPasting();
+    void clickPinsAndDoubleClickRemoves();
+    void promptSetsExactTime();
+    void actionsReachTheTarget();
+    void hoverIsOnScreenOnly();
+    void hoverRepaintsOnlyWhatChanges();
+    void exportHoldsTargetLine();
+
+    void chartDrawsTargetInItsOwnStyle();
+    void targetLabelKeepsClearOfStatsPanel();
+    void noTargetWithoutTimes();
+
+private:
+    QTemporaryDir configDir;
+};
+
+void TstTarget::initTestCase()
+{
+    QVERIFY(configDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+}
+
+void TstTarget::init()
+{
+    ClearStore();
+}
+
+void TstTarget::storedTargetIsRead_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<std::optional<float>>("target");
+    QTest::newRow("absent") << QVariant() << std::optional<float>();
+    QTest::newRow("a time") << QVariant(12.5) << std::optional<float>(12.5f);
+    QTest::newRow("as text") << QVariant(QStringLiteral("9.87")) << std::optional<float>(9.87f);
+    QTest::newRow("not a number") << QVariant(QStringLiteral("soon")) << std::optional<float>();
+    QTest::newRow("nan") << QVariant(QStringLiteral("nan")) << std::optional<float>();
+    QTest::newRow("infinite") << QVariant(QStringLiteral("inf")) << std::optional<float>();
+    QTest::newRow("beyond float") << QVariant(1e39) << std::optional<float>();
+}
+
+void TstTarget::storedTargetIsRead()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(std::optional<float>, target);
+    if (stored.isValid())
+        QSettings(organization, application).setValue(targetKey, stored);
+    TimesDistributionDialog dialog;
+    QCOMPARE(dialog.targetTime(), target);
+    QCOMPARE(dialog.chartState().targetTime, target);
+    QCOMPARE(dialog.targetActions().at(1)->isEnabled(), target.has_value());
+}
+
+void TstTarget::targetKeptAcrossRestart()
+{
+    {
+        TimesDistributionDialog dialog;
+        QCOMPARE(dialog.targetTime(), std::nullopt);
+        dialog.setTargetTime(10.01f);
+    }
+    {
+        TimesDistributionDialog dialog;
+        QCOMPARE(dialog.targetTime(), std::optional<float>(10.01f));
+        dialog.setTargetTime(std::nullopt);
+    }
+    QVERIFY(!StoredTarget().isValid());
+    TimesDistributionDialog third;
+    QCOMPARE(third.targetTime(), std::nullopt);
+}
+
+void TstTarget::targetStaysWhenPasting()
+{
+    TimesDistributionDialog dialog;
+    dialog.setTargetTime(12.0f);
+    QWidget *display = ChartArea(dialog);
+    QCOMPARE(display->accessibleDescription(), QStringLiteral("No times pasted yet."));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("10.2, 11.7, 13.4"));
+    dialog.findChild<QPushButton *>(QStringLiteral("pasteButton"))->click();
+    QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
+    QCOMPARE(display->accessibleDescription(),
+             QStringLiteral("Foreground: 3 times, median 11.70 s. Target 12.00 s. "
+                            "Foreground: 66.7 % (2 of 3) at or below it."));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12, 12, 14, 9"));
+    dialog.findChild<QPushButton *>(QStringLiteral("pasteButton_2"))->click();
+    QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
+    QCOMPARE(display->accessibleDescription(),
+             QStringLiteral("Foreground: 3 times, median 11.70 s. Background: 4 times, median "
+                            "12.00 s. Target 12.00 s. Foreground: 66.7 % (2 of 3) at or below "
+                            "it. Background: 75.0 % (3 of 4) at or below it."));
+}
+
+void TstTarget::clickPinsAndDoubleClickRemoves()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+
+    // Without times there is no axis to pick from.
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {});
+    Click(display, PointAt(display, 12.0));
+    QCOMPARE(dialog.targetTime(), std::nullopt);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+
+    Click(display, PointAt(display, 12.0));
+    QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
+    QCOMPARE(StoredTarget().toFloat(), 12.0f);
+
+    // Off the plot, with another button, or dragged: no new target.
+    Click(display, QPointF(PointAt(display, 13.0).x(), 20));
+    Send(display, QEvent::MouseButtonPress, PointAt(display, 13.0), Qt::RightButton);
+    Send(display, QEvent::MouseButtonRelease, PointAt(display, 13.0), Qt::RightButton);
+    Send(display, QEvent::MouseButtonPress, PointAt(display, 13.0));
+    Send(display, QEvent::MouseButtonRelease, PointAt(display, 13.5));
+    QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
+
+    // A click elsewhere moves the target, to the hundredth under the pointer.
+    const QPointF at13 = PointAt(display, 13.0);
+    Click(display, at13);
+    QCOMPARE(dialog.targetTime(),
+             std::optional<float>(SnapToHundredths(SessionScale(display).timeAt(at13.x()))));
+    QVERIFY(std::abs(double(*dialog.targetTime()) - 13.0) < 0.02);
+
+    DoubleClick(display, PointAt(display, 11.0));
+    QCOMPARE(dialog.targetTime(), std::nullopt);
+    QVERIFY(!StoredTarget().isValid());
+}
+
+void TstTarget::promptSetsExactTime()
+{
+    TimesDistributionDialog dialog;
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    QList<double> asked;
+    std::optional<double> answer = 9.99;
+    dialog.setTargetPrompt([&](QWidget *parent, double initial) {
+        [&] { QCOMPARE(parent, &dialog); }();
+        asked << initial;
+        return answer;
+    });
+    QAction *set = dialog.targetActions().at(0);
+
+    set->trigger(); // no target yet: starts at the foreground's median
+    QCOMPARE(dialog.targetTime(), std::optional<float>(9.99f));
+    answer.reset(); // cancelled
+    set->trigger();
+    QCOMPARE(dialog.targetTime(), std::optional<float>(9.99f));
+    answer = std::numeric_limits<double>::infinity();
+    set->trigger();
+    QCOMPARE(dialog.targetTime(), std::nullopt);
+    // Offered as the hundredths the prompt shows, not as float noise.
+    QCOMPARE(asked, (QList<double>{11.7, 9.99, 9.99}));
+}
+
+void TstTarget::actionsReachTheTarget()
+{
+    TimesDistributionDialog dialog;
+    const QList<QAction *> actions = dialog.targetActions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Set Target Time…"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Remove Target Line"));
+    // The chart's context menu holds them, last; the window holds them too,
+    // so the shortcuts reach them from the keyboard wherever the focus is.
+    const auto *menu = dialog.findChild<QMenu *>(QStringLiteral("chartMenu"));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().mid(menu->actions().size() - 2), actions);
+    QVERIFY(menu->actions().at(menu->actions().size() - 3)->isSeparator());
+    for (QAction *action : actions)
+        QVERIFY(dialog.actions().contains(action));
+    QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+
+    QVERIFY(!actions[1]->isEnabled());
+    dialog.setTargetTime(11.0f);
+    QVERIFY(actions[1]->isEnabled());
+    actions[1]->trigger();
+    QCOMPARE(dialog.targetTime(), std::nullopt);
+    QVERIFY(!actions[1]->isEnabled());
+}
+
+void TstTarget::hoverIsOnScreenOnly()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {12.0f, 12.0f, 13.0f});
+    const QImage before = Exported(dialog);
+
+    const QPointF at = PointAt(display, 12.0);
+    Hover(display, at);
+    const std::optional<HoverReadout> readout = dialog.chartPointer()->readout();
+    QVERIFY(readout);
+    QCOMPARE(readout->seconds, 12.0f);
+    QCOMPARE(readout->sets.size(), std::size_t(2));
+    QCOMPARE(readout->sets[0].share, (SolveShare{2, 3})); // foreground first
+    QCOMPARE(readout->sets[1].share, (SolveShare{2, 3})); // a tie on the time counts
+    const int guide = int(at.x());
+    QVERIFY(HasColorNear(Column(Screen(display), guide), kHoverGuideColor, 8));
+
+    // Exports never hold the readout.
+    QCOMPARE(Exported(dialog), before);
+    QVERIFY(!HasColorNear(Column(before, guide), kHoverGuideColor, 20));
+
+    // Over the tick labels there is no readout; leaving takes it away.
+    Hover(display, QPointF(at.x(), display->height() - 10));
+    QVERIFY(!dialog.chartPointer()->readout());
+    Hover(display, at);
+    QVERIFY(dialog.chartPointer()->readout());
+    Leave(display);
+    QVERIFY(!dialog.chartPointer()->readout());
+    QCOMPARE(Column(Screen(display), guide), Column(before, guide));
+}
+
+void TstTarget::hoverRepaintsOnlyWhatChanges()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    display->installEventFilter(&counter);
+    const QPointF at = PointAt(display, 12.0);
+    auto paintsAfter = [&](const std::function<void()> &step) {
+        counter.paints = 0;
+        step();
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+
+    QCOMPARE(paintsAfter([&] { Hover(display, QPointF(at.x(), 20)); }), 0); // over the title
+    QCOMPARE(paintsAfter([&] { Leave(display); }), 0);
+    QCOMPARE(paintsAfter([&] { Hover(display, at); }), 1);
+    // Moves between two frames cost one paint.
+    QCOMPARE(paintsAfter([&] {
+                 for (int dx = 1; dx <= 5; ++dx)
+                     Hover(display, at + QPointF(dx, 0));
+             }),
+             1);
+    QCOMPARE(paintsAfter([&] { Hover(display, QPointF(at.x(), 20)); }), 1); // the readout goes
+    QCOMPARE(paintsAfter([&] { Leave(display); }), 0);
+
+    // The chart's context menu takes the readout away.
+    Hover(display, at);
+    QVERIFY(dialog.chartPointer()->readout());
+    // Behind the pointer's filter, the menu itself is kept from opening.
+    MenuEater eater;
+    display->removeEventFilter(dialog.chartPointer());
+    display->installEventFilter(&eater);
+    display->installEventFilter(dialog.chartPointer());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at.toPoint(),
+                           display->mapToGlobal(at.toPoint()));
+    QCoreApplication::sendEvent(display, &menu);
+    QCOMPARE(eater.eaten, 1);
+    QVERIFY(!dialog.chartPointer()->readout());
+}
+
+void TstTarget::exportHoldsTargetLine()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    const int x = int(PointAt(display, 11.0).x());
+    const QImage without = Exported(dialog);
+    QVERIFY(!HasColorNear(Column(without, x), kTargetColor, 20));
+
+    dialog.setTargetTime(11.0f);
+    Hover(display, PointAt(display, 13.0));
+    const QImage with = Exported(dialog);
+    QVERIFY(HasColorNear(Column(with, x), kTargetColor, 20));
+    // The target is all that changed: away from it, the images agree.
+    const int far = int(PointAt(display, 13.0).x());
+    QCOMPARE(Column(with, far), Column(without, far));
+    QCOMPARE(Exported(dialog), with);
+}
+
+void TstTarget::chartDrawsTargetInItsOwnStyle()
+{
+    const auto record = Record(SessionState(12.0f));
+    QList<const RecordingDevice::Line *> targetLines;
+    for (const auto &l : record.lines) {
+        if (l.pen.style() == Qt::DashDotLine)
+            targetLines << &l;
+        // Nothing else shares its pattern or its colour.
+        else
+            QVERIFY(l.pen.color() != kTargetColor);
+    }
+    QCOMPARE(targetLines.size(), 1);
+    QCOMPARE(targetLines[0]->line, QLineF(400, 40, 400, 370));
+    QCOMPARE(targetLines[0]->pen.color(), kTargetColor);
+    QCOMPARE(targetLines[0]->pen.widthF(), kTargetWidth);
+    QVERIFY(FindText(record, QStringLiteral("Target 12.00 s")));
+    QVERIFY(FindText(record, QStringLiteral("66.7 % (2 of 3)")));
+
+    const auto plain = Record(SessionState(std::nullopt));
+    for (const auto &l : plain.lines)
+        QVERIFY(l.pen.style() != Qt::DashDotLine);
+    QVERIFY(!FindText(plain, QStringLiteral("Target 12.00 s")));
+}
+
+void TstTarget::targetLabelKeepsClearOfStatsPanel()
+{
+    // Near the slow end the label would run into the panel at the top right.
+    ChartState state = SessionState(13.9f);
+    state.showStats = true;
+    const auto record = Record(state);
+    const auto *head = FindText(record, QStringLiteral("Target 13.90 s"));
+    const RecordingDevice::Text *lastRow = nullptr;
+    for (const auto &t : record.texts) {
+        if (t.text.startsWith(QStringLiteral("MoXAo5: ")))
+            lastRow = &t;
+    }
+    QVERIFY(head);
+    QVERIFY(lastRow);
+    QVERIFY(head->baseline.y() > lastRow->baseline.y() + QFontMetrics(head->font).height());
+
+    state.showStats = false;
+    const auto withoutPanel = Record(state);
+    const auto *high = FindText(withoutPanel, QStringLiteral("Target 13.90 s"));
+    QVERIFY(high);
+    QVERIFY(high->baseline.y() < 70);
+}
+
+void TstTarget::noTargetWithoutTimes()
+{
+    ChartState state = SessionState(12.0f);
+    state.mainTimes.clear();
+    state.title = QStringLiteral("Goal");
+    const auto record = Record(state);
+    QVERIFY(record.lines.empty());
+    QCOMPARE(record.texts.size(), std::size_t(1)); // the title alone
+}
+
+QTEST_MAIN(TstTarget)
+#include "tst_target.moc"
