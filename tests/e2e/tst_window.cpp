@@ -422,11 +422,14 @@ void TstWindow::hoverReadsAndClickPinsTarget()
     tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
 
-    // From "Paste data" past Color, Quartiles, "Paste 2nd Data", Color,
-    // Quartiles to "To Clipboard", the pointer still over the plot.
+    // The click gave the chart area the focus. From there past the title
+    // line, Detail, Trim, Statistics, "Paste data", Color, Quartiles, "Paste
+    // 2nd Data", Color and Quartiles to "To Clipboard", the pointer still over
+    // the plot.
     keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("space")});
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
     QByteArray png;
     QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
                               "no image on the clipboard after \"To Clipboard\"", kPatience);
