@@ -149,215 +149,215 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja el gráfico en FILE (.png, .svg o .pdf) y termina.</translation>
     </message>
     <message>
         <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las filas del panel de estadísticas en la salida estándar y termina.</translation>
     </message>
     <message>
         <source>The chart&apos;s title (none unless given).</source>
-        <translation type="unfinished"></translation>
+        <translation>El título del gráfico (ninguno si no se indica).</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation type="unfinished"></translation>
+        <translation>El control deslizante «Detalle», de 0 a 999 (500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation type="unfinished"></translation>
+        <translation>El control deslizante «Recorte», de 1 a 1000 (1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del gráfico en píxeles (en una ventana nueva, el tamaño del área del gráfico).</translation>
     </message>
     <message>
         <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles de la imagen por cada píxel del gráfico (1).</translation>
     </message>
     <message>
         <source>Quartile markers of main, second, both or none (main).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de cuartiles de main, second, both o none (main).</translation>
     </message>
     <message>
         <source>Leave the statistics panel out of the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja el panel de estadísticas fuera del gráfico.</translation>
     </message>
     <message>
         <source>The colour of the first data set (#66CCFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del primer conjunto de datos (#66CCFF).</translation>
     </message>
     <message>
         <source>The colour of the second data set (#FF8200).</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del segundo conjunto de datos (#FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión que se lee del primer archivo, por nombre o número.</translation>
     </message>
     <message>
         <source>The session to read from the second file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión que se lee del segundo archivo.</translation>
     </message>
     <message>
         <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Representa en un gráfico la distribución de los tiempos de resolución. Sin --output ni --print-stats se abre la ventana, con los archivos cargados.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos de resolución: un archivo, o - para la entrada estándar.</translation>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo conjunto de datos, dibujado detrás del primero.</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: «%2» no es %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados archivos de datos: %1 (como máximo dos)</translation>
     </message>
     <message>
         <source>standard input (-) can be read only once</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar (-) solo se puede leer una vez</translation>
     </message>
     <message>
         <source>a data file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de un archivo de datos está vacío</translation>
     </message>
     <message>
         <source>--session needs a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>--session necesita un archivo de datos</translation>
     </message>
     <message>
         <source>--second-session needs a second data file</source>
-        <translation type="unfinished"></translation>
+        <translation>--second-session necesita un segundo archivo de datos</translation>
     </message>
     <message>
         <source>--%1 needs --output or --print-stats</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita --output o --print-stats</translation>
     </message>
     <message>
         <source>no data file given (a file, or - for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún archivo de datos (un archivo, o - para la entrada estándar)</translation>
     </message>
     <message>
         <source>--output: the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--output: el nombre del archivo está vacío</translation>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--output: «%1» no termina en .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 0 a 999</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 1 a 1000</translation>
     </message>
     <message>
         <source>main, second, both or none</source>
-        <translation type="unfinished"></translation>
+        <translation>main, second, both o none</translation>
     </message>
     <message>
         <source>a colour written #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>un color escrito como #RRGGBB</translation>
     </message>
     <message>
         <source>a number above 0 and at most 16</source>
-        <translation type="unfinished"></translation>
+        <translation>un número mayor que 0 y como máximo 16</translation>
     </message>
     <message>
         <source>a size written WIDTHxHEIGHT, such as 800x400</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño escrito como ANCHOxALTO, por ejemplo 800x400</translation>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>--size y --scale: %1x%2 píxeles es más de lo que una imagen admite aquí (como máximo %3 por lado, %4 millones en total)</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: is a folder, not a file of times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es una carpeta, no un archivo de tiempos</translation>
     </message>
     <message>
         <source>%1: larger than 1 GiB, not a file of times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mayor que 1 GiB, no es un archivo de tiempos</translation>
     </message>
     <message>
         <source>%1: holds one list of times, no session &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contiene una sola lista de tiempos, no hay ninguna sesión «%2»</translation>
     </message>
     <message>
         <source>%1: holds no solve times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no contiene tiempos de resolución</translation>
     </message>
     <message>
         <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune: no se pudo guardar el título del gráfico en %1: %2</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>its lock file is held or cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo está en uso o no se puede eliminar</translation>
     </message>
     <message>
         <source>its lock file cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo de bloqueo</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>The chart has no area to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico no tiene área para dibujar.</translation>
     </message>
     <message>
         <source>The chart could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar el gráfico.</translation>
     </message>
 </context>
 </TS>
