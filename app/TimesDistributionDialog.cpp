@@ -131,14 +131,11 @@ void TimesDistributionDialog::setUpChartMenu()
     form->display->setFocusPolicy(Qt::StrongFocus);
     form->nameEdit->setFocus(Qt::OtherFocusReason);
     auto *menu = new ChartContextMenu(form->display);
-    auto translate = [](const char *text) {
-        return QCoreApplication::translate("TimesDistributionDialog", text);
-    };
-    menu->addAction(translate("Copy Image"), [this] { copyChart(1.0); });
-    menu->addAction(translate("Copy Image at 2×"), [this] { copyChart(2.0); });
+    menu->addAction(tr("Copy Image"), [this] { copyChart(1.0); });
+    menu->addAction(tr("Copy Image at 2×"), [this] { copyChart(2.0); });
     menu->addSeparator();
-    menu->addAction(translate("Save As…"), [this] { saveChart(1.0); });
-    menu->addAction(translate("Save at 2×…"), [this] { saveChart(2.0); });
+    menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
+    menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
 }
 
 void TimesDistributionDialog::copyChart(qreal scale)

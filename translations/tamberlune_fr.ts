@@ -161,11 +161,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Le curseur « Détail », de 0 à 999 (500).</translation>
+        <translation>Le curseur «&#xa0;Détail&#xa0;», de 0 à 999 (500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Le curseur « Rognage », de 1 à 1000 (1000).</translation>
+        <translation>Le curseur «&#xa0;Rognage&#xa0;», de 1 à 1000 (1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
@@ -205,7 +205,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>
-        <translation>Temps de résolution : un fichier, ou - pour l’entrée standard.</translation>
+        <translation>Temps de résolution&#xa0;: un fichier, ou - pour l’entrée standard.</translation>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
@@ -213,11 +213,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1 : « %2 » n’est pas %3</translation>
+        <translation>--%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
-        <translation>trop de fichiers de données : %1 (deux au plus)</translation>
+        <translation>trop de fichiers de données&#xa0;: %1 (deux au plus)</translation>
     </message>
     <message>
         <source>standard input (-) can be read only once</source>
@@ -245,11 +245,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--output: the file name is empty</source>
-        <translation>--output : le nom du fichier est vide</translation>
+        <translation>--output&#xa0;: le nom du fichier est vide</translation>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation>--output : « %1 » ne se termine pas par .png, .svg ou .pdf</translation>
+        <translation>--output&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
@@ -277,7 +277,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size et --scale : %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
+        <translation>--size et --scale&#xa0;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -285,27 +285,27 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: is a folder, not a file of times</source>
-        <translation>%1 : est un dossier, pas un fichier de temps</translation>
+        <translation>%1&#xa0;: est un dossier, pas un fichier de temps</translation>
     </message>
     <message>
         <source>%1: larger than 1 GiB, not a file of times</source>
-        <translation>%1 : plus de 1 Gio, ce n’est pas un fichier de temps</translation>
+        <translation>%1&#xa0;: plus de 1 Gio, ce n’est pas un fichier de temps</translation>
     </message>
     <message>
         <source>%1: holds one list of times, no session &quot;%2&quot;</source>
-        <translation>%1 : contient une seule liste de temps, pas de session « %2 »</translation>
+        <translation>%1&#xa0;: contient une seule liste de temps, pas de session «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: holds no solve times</source>
-        <translation>%1 : ne contient aucun temps de résolution</translation>
+        <translation>%1&#xa0;: ne contient aucun temps de résolution</translation>
     </message>
     <message>
         <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune : impossible d’enregistrer le titre du graphique dans %1 : %2</translation>
+        <translation>Tamberlune&#xa0;: impossible d’enregistrer le titre du graphique dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
@@ -358,6 +358,170 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The chart could not be drawn.</source>
         <translation>Impossible de dessiner le graphique.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
