@@ -178,26 +178,19 @@ void TimesDistributionDialog::setUpChartMenu()
     form->display->setFocusPolicy(Qt::StrongFocus);
     form->nameEdit->setFocus(Qt::OtherFocusReason);
     auto *menu = new ChartContextMenu(form->display);
-    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Copy Image"),
-                    [this] { copyChart(1.0); });
-    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Copy Image at 2×"),
-                    [this] { copyChart(2.0); });
+    menu->addAction(tr("Copy Image"), [this] { copyChart(1.0); });
+    menu->addAction(tr("Copy Image at 2×"), [this] { copyChart(2.0); });
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Save As…"),
-                    [this] { saveChart(1.0); });
-    menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Save at 2×…"),
-                    [this] { saveChart(2.0); });
+    menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
+    menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
 
     // The dialog holds the target's actions too, so that their shortcuts work
     // wherever the focus is, not only while the menu is open.
     menu->addSeparator();
-    setTargetAction =
-        menu->addAction(QCoreApplication::translate("TimesDistributionDialog", "Set Target Time…"),
-                        [this] { askTargetTime(); });
+    setTargetAction = menu->addAction(tr("Set Target Time…"), [this] { askTargetTime(); });
     setTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    removeTargetAction = menu->addAction(
-        QCoreApplication::translate("TimesDistributionDialog", "Remove Target Line"),
-        [this] { setTargetTime(std::nullopt); });
+    removeTargetAction =
+        menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
 }

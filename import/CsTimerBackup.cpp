@@ -158,7 +158,9 @@ ImportResult NameAndRank(std::map<int, StreamedSession> &sessions, const QJsonOb
     });
 
     ImportResult result;
-    result.format = cubeTime ? ImportTr("CubeTime JSON") : ImportTr("csTimer backup");
+    result.format = cubeTime
+        ? QCoreApplication::translate("TimesDistributionDialog", "CubeTime JSON")
+        : QCoreApplication::translate("TimesDistributionDialog", "csTimer backup");
     for (Ranked &r : ranked)
         result.sets.push_back(std::move(r.set));
     return result;

@@ -207,7 +207,7 @@ std::optional<ImportResult> importformats::ReadCubeDeskExport(const QByteArray &
     std::stable_sort(sessions.begin(), sessions.end(),
                      [](const Session &a, const Session &b) { return a.order < b.order; });
     ImportResult result;
-    result.format = ImportTr("CubeDesk data export");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk data export");
     for (const Session &session : sessions) {
         const auto at = bySession.constFind(session.id);
         if (at == bySession.constEnd())

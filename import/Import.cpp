@@ -86,10 +86,12 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         return ImportText(text);
     }
     if (bytes.startsWith("SQLite format 3"))
-        return Failure(ImportTr(
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog",
             "This is a database file (DCTimer), not a file of solve times this program reads."));
     if (LooksBinary(bytes))
-        return Failure(ImportTr("This is a binary file, not a text of solve times."));
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
 
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -144,9 +146,13 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
         while (!file.atEnd()) {
             const QByteArray chunk = file.read(kChunk);
             if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-                return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
+                return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                           "The file cannot be read: %1.")
+                                   .arg(file.errorString()));
             if (LooksBinary(chunk))
-                return Failure(ImportTr("This is a binary file, not a text of solve times."));
+                return Failure(QCoreApplication::translate(
+                    "TimesDistributionDialog",
+                    "This is a binary file, not a text of solve times."));
             if (latin1)
                 text += QString::fromLatin1(chunk);
             else
@@ -171,18 +177,24 @@ ImportResult ImportFile(const QString &path)
     QFile file;
     if (path == u"-"_qs) {
         if (!file.open(stdin, QIODevice::ReadOnly))
-            return Failure(ImportTr("Standard input cannot be read."));
+            return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                       "Standard input cannot be read."));
     } else {
         const QFileInfo info(path);
         if (!info.exists())
-            return Failure(ImportTr("The file does not exist."));
+            return Failure(
+                QCoreApplication::translate("TimesDistributionDialog", "The file does not exist."));
         if (info.isDir())
-            return Failure(ImportTr("This is a folder, not a file."));
+            return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                       "This is a folder, not a file."));
         if (info.size() > kMaxImportBytes)
-            return Failure(ImportTr("The file is larger than 1 GiB."));
+            return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                       "The file is larger than 1 GiB."));
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
-            return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
+            return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                       "The file cannot be read: %1.")
+                               .arg(file.errorString()));
         if (!file.isSequential()) {
             if (std::optional<ImportResult> result = ImportTextFile(file, file.size()))
                 return std::move(*result);
@@ -195,11 +207,14 @@ ImportResult ImportFile(const QString &path)
         if (chunk.isEmpty())
             break;
         if (bytes.size() + chunk.size() > kMaxImportBytes)
-            return Failure(ImportTr("The file is larger than 1 GiB."));
+            return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                       "The file is larger than 1 GiB."));
         bytes += chunk;
     }
     if (file.error() != QFileDevice::NoError)
-        return Failure(ImportTr("The file cannot be read: %1.").arg(file.errorString()));
+        return Failure(
+            QCoreApplication::translate("TimesDistributionDialog", "The file cannot be read: %1.")
+                .arg(file.errorString()));
     file.close();
     return ImportOwnedBytes(std::move(bytes));
 }
@@ -227,11 +242,16 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     }
     if (error) {
         if (count == 0)
-            *error = ImportTr("The file holds no set of solves.");
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "The file holds no set of solves.");
         else if (wanted.isEmpty())
-            *error = ImportTr("The file holds %1 sets of solves; choose one:").arg(count);
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "The file holds %1 sets of solves; choose one:")
+                         .arg(count);
         else
-            *error = ImportTr("No set is called \"%1\"; the file holds:").arg(wanted);
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "No set is called \"%1\"; the file holds:")
+                         .arg(wanted);
         for (std::size_t i = 0; i < count; ++i)
             *error += u'\n' + QString::number(i + 1) + u". "_qs + DescribeDataSet(result.sets[i]);
     }
@@ -246,14 +266,19 @@ QString DescribeDataSet(const DataSet &set)
     if (!set.event.isEmpty())
         parts << set.event;
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
-    parts << (solves == 1 ? ImportTr("1 solve") : ImportTr("%1 solves").arg(solves));
+    parts
+        << (solves == 1
+                ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
+                : QCoreApplication::translate("TimesDistributionDialog", "%1 solves").arg(solves));
     const auto day = [](const QDateTime &date) {
         return date.toLocalTime().date().toString(Qt::ISODate);
     };
     if (set.firstSolve && set.lastSolve) {
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
-        parts << (first == last ? first : ImportTr("%1 to %2").arg(first, last));
+        parts << (first == last ? first
+                                : QCoreApplication::translate("TimesDistributionDialog", "%1 to %2")
+                                      .arg(first, last));
     }
     return parts.join(u", "_qs);
 }

@@ -12,11 +12,6 @@
 
 // Pieces shared by the format readers.
 
-inline QString ImportTr(const char *text, const char *disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("TimesDistributionDialog", text, disambiguation, n);
-}
-
 // Collects one set's solves as a reader meets them and puts them in solve
 // order at the end. Times are summed in double and rounded to float once.
 class SetBuilder

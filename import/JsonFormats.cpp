@@ -89,7 +89,7 @@ ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
     std::stable_sort(sessions.begin(), sessions.end(),
                      [](const Session &a, const Session &b) { return a.order < b.order; });
     ImportResult result;
-    result.format = ImportTr("CubeDesk data export");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk data export");
     for (Session &session : sessions)
         result.sets.push_back(std::move(session.set));
     return result;
@@ -100,7 +100,7 @@ ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
 {
     ImportResult result;
-    result.format = ImportTr("Block Keeper JSON");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "Block Keeper JSON");
     for (const QJsonValue puzzleValue : puzzles) {
         const QJsonObject puzzle = puzzleValue.toObject();
         for (const QJsonValue sessionValue : puzzle.value(u"sessions"_qs).toArray()) {
@@ -149,7 +149,7 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
             set.addUnreadable();
     }
     ImportResult result;
-    result.format = ImportTr("GAN CubeStation JSON");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "GAN CubeStation JSON");
     result.sets.push_back(set.finish(true));
     return result;
 }
@@ -167,9 +167,10 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
     ImportResult failed;
-    failed.format = ImportTr("JSON");
+    failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
     if (parseError.error != QJsonParseError::NoError) {
-        failed.error = ImportTr("The JSON is broken at character %1: %2.")
+        failed.error = QCoreApplication::translate("TimesDistributionDialog",
+                                                   "The JSON is broken at character %1: %2.")
                            .arg(parseError.offset)
                            .arg(parseError.errorString());
         return failed;
@@ -182,7 +183,9 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
         return ReadBlockKeeper(root.value(u"puzzles"_qs).toArray());
     if (const QJsonValue gan = root.value(u"data"_qs).toObject().value(u"data"_qs); gan.isArray())
         return ReadGanCubeStation(gan.toArray());
-    failed.error = ImportTr("This JSON is not a timer file this program reads (csTimer, CubeTime, "
-                            "CubeDesk, Block Keeper or GAN CubeStation).");
+    failed.error = QCoreApplication::translate(
+        "TimesDistributionDialog",
+        "This JSON is not a timer file this program reads (csTimer, CubeTime, "
+        "CubeDesk, Block Keeper or GAN CubeStation).");
     return failed;
 }

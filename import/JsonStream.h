@@ -72,9 +72,9 @@ inline std::optional<double> StreamedNumber(od::value value)
 inline ImportResult Broken(simdjson::error_code code)
 {
     ImportResult result;
-    result.format = ImportTr("JSON");
-    result.error =
-        ImportTr("The JSON is broken: %1.").arg(QString::fromUtf8(simdjson::error_message(code)));
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
+    result.error = QCoreApplication::translate("TimesDistributionDialog", "The JSON is broken: %1.")
+                       .arg(QString::fromUtf8(simdjson::error_message(code)));
     return result;
 }
 

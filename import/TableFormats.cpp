@@ -110,7 +110,7 @@ ImportResult ReadCsTimerCsv(QStringView text)
         AddShownToken(records.field(1), set, DateMsecs(records.field(4), Qt::LocalTime));
     }
     ImportResult result;
-    result.format = ImportTr("csTimer CSV");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV");
     result.sets.push_back(set.finish());
     return result;
 }
@@ -133,7 +133,7 @@ ImportResult ReadCubeTimeCsv(QStringView text)
             set.addUnreadable();
     }
     ImportResult result;
-    result.format = ImportTr("CubeTime CSV");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV");
     // CubeTime writes its solves in no order.
     result.sets.push_back(set.finish(true));
     return result;
@@ -196,8 +196,10 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
             readRow(fields);
         }
     }
-    return sets.finish(cubic ? ImportTr("Cubic Timer backup") : ImportTr("Twisty Timer backup"),
-                       true);
+    return sets.finish(
+        cubic ? QCoreApplication::translate("TimesDistributionDialog", "Cubic Timer backup")
+              : QCoreApplication::translate("TimesDistributionDialog", "Twisty Timer backup"),
+        true);
 }
 
 ImportResult ReadBlockKeeperCsv(QStringView text)
@@ -217,7 +219,8 @@ ImportResult ReadBlockKeeperCsv(QStringView text)
         else
             set.addTime(*time + (outcome == u"+2" ? 2.0 : 0.0), end);
     }
-    return sets.finish(ImportTr("Block Keeper CSV"), false);
+    return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Block Keeper CSV"),
+                       false);
 }
 
 ImportResult ReadCubeDeskCsv(QStringView text)
@@ -239,7 +242,7 @@ ImportResult ReadCubeDeskCsv(QStringView text)
     for (const Row &row : rows)
         AddShownToken(row.token, set);
     ImportResult result;
-    result.format = ImportTr("CubeDesk CSV");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV");
     result.sets.push_back(set.finish());
     return result;
 }
@@ -265,7 +268,8 @@ ImportResult ReadMateusCsv(QStringView text)
                                    : 0.0),
                         start);
     }
-    return sets.finish(ImportTr("Cube Timer CSV"), false);
+    return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Cube Timer CSV"),
+                       false);
 }
 
 // ---- spreadsheet tables ---------------------------------------------------
@@ -391,7 +395,7 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
     ImportResult result;
-    result.format = ImportTr("Table");
+    result.format = QCoreApplication::translate("TimesDistributionDialog", "Table");
     result.sets.push_back(set.finish());
     return result;
 }

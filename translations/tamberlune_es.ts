@@ -136,10 +136,6 @@
         <translation>Guardar el gráfico en el disco</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>Imágenes (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ya existe.
@@ -150,6 +146,382 @@ Do you want to replace it?</source>
 %2</source>
         <translation>No se pudo guardar el gráfico en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>Dibuja el gráfico en FILE (.png, .svg o .pdf) y termina.</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>Escribe las filas del panel de estadísticas en la salida estándar y termina.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>El título del gráfico (ninguno si no se indica).</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>El control deslizante «Detalle», de 0 a 999 (500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>El control deslizante «Recorte», de 1 a 1000 (1000).</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>El tamaño del gráfico en píxeles (en una ventana nueva, el tamaño del área del gráfico).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>Píxeles de la imagen por cada píxel del gráfico (1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>Marcas de cuartiles de main, second, both o none (main).</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>Deja el panel de estadísticas fuera del gráfico.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>El color del primer conjunto de datos (#66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>El color del segundo conjunto de datos (#FF8200).</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>La sesión que se lee del primer archivo, por nombre o número.</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>La sesión que se lee del segundo archivo.</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>Representa en un gráfico la distribución de los tiempos de resolución. Sin --output ni --print-stats se abre la ventana, con los archivos cargados.</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>Tiempos de resolución: un archivo, o - para la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>El segundo conjunto de datos, dibujado detrás del primero.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1: «%2» no es %3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>demasiados archivos de datos: %1 (como máximo dos)</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>la entrada estándar (-) solo se puede leer una vez</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>el nombre de un archivo de datos está vacío</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>--session necesita un archivo de datos</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>--second-session necesita un segundo archivo de datos</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>--%1 necesita --output o --print-stats</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>no se indicó ningún archivo de datos (un archivo, o - para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output: el nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output: «%1» no termina en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>un número entero de 0 a 999</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>un número entero de 1 a 1000</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>main, second, both o none</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>un color escrito como #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>un número mayor que 0 y como máximo 16</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>un tamaño escrito como ANCHOxALTO, por ejemplo 800x400</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size y --scale: %1x%2 píxeles es más de lo que una imagen admite aquí (como máximo %3 por lado, %4 millones en total)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1: es una carpeta, no un archivo de tiempos</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1: mayor que 1 GiB, no es un archivo de tiempos</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1: contiene una sola lista de tiempos, no hay ninguna sesión «%2»</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1: no contiene tiempos de resolución</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune: no se pudo guardar el título del gráfico en %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>el archivo de bloqueo está en uso o no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>no se puede crear el archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>El gráfico no tiene área para dibujar.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>No se pudo dibujar el gráfico.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,10 +136,6 @@
         <translation>Enregistrer le graphique sur le disque</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>Images (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
@@ -150,6 +146,382 @@ Voulez-vous le remplacer&#xa0;?</translation>
 %2</source>
         <translation>Impossible d’enregistrer le graphique dans %1&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>Dessine le graphique dans FILE (.png, .svg ou .pdf) et quitte.</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>Affiche les lignes du panneau des statistiques sur la sortie standard et quitte.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>Le titre du graphique (aucun s’il n’est pas indiqué).</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>Le curseur «&#xa0;Détail&#xa0;», de 0 à 999 (500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>Le curseur «&#xa0;Rognage&#xa0;», de 1 à 1000 (1000).</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>La taille du graphique en pixels (dans une nouvelle fenêtre, la taille de la zone du graphique).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>Pixels de l’image pour chaque pixel du graphique (1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>Repères de quartiles pour main, second, both ou none (main).</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>Retire le panneau des statistiques du graphique.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>La couleur du premier jeu de données (#66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>La couleur du second jeu de données (#FF8200).</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>La session à lire dans le premier fichier, par nom ou par numéro.</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>La session à lire dans le second fichier.</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>Représente sous forme de graphique la distribution des temps de résolution. Sans --output ni --print-stats, la fenêtre s’ouvre avec les fichiers chargés.</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>Temps de résolution&#xa0;: un fichier, ou - pour l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>Le second jeu de données, dessiné derrière le premier.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas %3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>trop de fichiers de données&#xa0;: %1 (deux au plus)</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>l’entrée standard (-) ne peut être lue qu’une fois</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>le nom d’un fichier de données est vide</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>--session nécessite un fichier de données</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>--second-session nécessite un second fichier de données</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>--%1 nécessite --output ou --print-stats</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>aucun fichier de données indiqué (un fichier, ou - pour l’entrée standard)</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output&#xa0;: le nom du fichier est vide</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>un nombre entier de 0 à 999</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>un nombre entier de 1 à 1000</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>main, second, both ou none</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>une couleur de la forme #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>un nombre supérieur à 0 et au plus égal à 16</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>une taille de la forme LARGEURxHAUTEUR, par exemple 800x400</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size et --scale&#xa0;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1&#xa0;: est un dossier, pas un fichier de temps</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1&#xa0;: plus de 1 Gio, ce n’est pas un fichier de temps</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1&#xa0;: contient une seule liste de temps, pas de session «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1&#xa0;: ne contient aucun temps de résolution</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune&#xa0;: impossible d’enregistrer le titre du graphique dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>le fichier de verrou est pris ou ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>impossible de créer le fichier de verrou</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>impossible d’écrire le fichier</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossible d’écrire le fichier.</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>Le graphique n’a aucune surface où se dessiner.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Impossible de dessiner le graphique.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,10 +136,6 @@
         <translation>차트를 디스크에 저장</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>이미지 (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1이(가) 이미 있습니다.
@@ -150,6 +146,382 @@ Do you want to replace it?</source>
 %2</source>
         <translation>차트를 %1에 저장하지 못했습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>차트를 FILE(.png, .svg 또는 .pdf)에 그린 후 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>통계 패널의 행을 표준 출력으로 내보낸 후 종료합니다.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>차트 제목(지정하지 않으면 없음).</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>&quot;세부 수준&quot; 슬라이더, 0~999(기본값 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>&quot;자르기&quot; 슬라이더, 1~1000(기본값 1000).</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>차트 크기(픽셀 단위, 기본값은 새 창에서의 차트 영역 크기).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>차트 1픽셀당 이미지 픽셀 수(기본값 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>사분위수 표시 대상: 첫 번째 데이터(main), 두 번째 데이터(second), 둘 다(both), 없음(none). 기본값은 main.</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>차트에서 통계 패널을 뺍니다.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>첫 번째 데이터의 색상(기본값 #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>두 번째 데이터의 색상(기본값 #FF8200).</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>첫 번째 파일에서 읽을 세션(이름 또는 번호).</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>두 번째 파일에서 읽을 세션.</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>솔브 기록의 분포를 차트로 그립니다. --output이나 --print-stats가 없으면 파일을 불러온 상태로 창이 열립니다.</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>솔브 기록: 파일 또는 표준 입력을 뜻하는 -.</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>두 번째 데이터. 첫 번째 데이터 뒤에 그려집니다.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1: &quot;%2&quot;은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>데이터 파일이 너무 많습니다: %1개(최대 2개)</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>표준 입력(-)은 한 번만 읽을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>데이터 파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>--session에는 데이터 파일이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>--second-session에는 두 번째 데이터 파일이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>--%1에는 --output 또는 --print-stats가 필요합니다</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>데이터 파일이 지정되지 않았습니다(파일 또는 표준 입력을 뜻하는 -)</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output: 파일 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output: &quot;%1&quot;이(가) .png, .svg 또는 .pdf로 끝나지 않습니다</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>0부터 999까지의 정수</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>1부터 1000까지의 정수</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>main, second, both, none 중 하나</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>#RRGGBB 형식의 색상</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>0보다 크고 16 이하인 수</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>너비x높이 형식의 크기(예: 800x400)</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4백만 픽셀)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>표준 입력</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1: 폴더이며 기록 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1: 1GiB보다 커서 기록 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1: 기록 목록이 하나뿐이며 &quot;%2&quot; 세션이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1: 솔브 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune: 차트 제목을 %1에 저장하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>해당 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>해당 잠금 파일이 사용 중이거나 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>해당 잠금 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 이미지 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 이미지 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 문서 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>파일을 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>차트를 그릴 영역이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>차트를 그리지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

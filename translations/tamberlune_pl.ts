@@ -136,10 +136,6 @@
         <translation>Zapisz wykres na dysku</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>Obrazy (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 już istnieje.
@@ -150,6 +146,382 @@ Czy chcesz go zastąpić?</translation>
 %2</source>
         <translation>Nie udało się zapisać wykresu w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>Rysuje wykres do pliku FILE (.png, .svg lub .pdf) i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>Wypisuje wiersze panelu statystyk na standardowe wyjście i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>Tytuł wykresu (domyślnie brak).</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>Suwak „Szczegóły”, od 0 do 999 (domyślnie 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>Suwak „Przycięcie”, od 1 do 1000 (domyślnie 1000).</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>Rozmiar wykresu w pikselach (domyślnie rozmiar obszaru wykresu w nowym oknie).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>Liczba pikseli obrazu na każdy piksel wykresu (domyślnie 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>Znaczniki kwartyli pierwszego zestawu (main), drugiego (second), obu (both) lub żadnego (none); domyślnie main.</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>Pomija panel statystyk na wykresie.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>Kolor pierwszego zestawu danych (domyślnie #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>Kolor drugiego zestawu danych (domyślnie #FF8200).</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>Sesja do wczytania z pierwszego pliku, według nazwy lub numeru.</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>Sesja do wczytania z drugiego pliku.</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>Rysuje wykres rozkładu czasów ułożeń. Bez --output ani --print-stats otwiera się okno z wczytanymi plikami.</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>Czasy ułożeń: plik lub - dla standardowego wejścia.</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>Drugi zestaw danych, rysowany za pierwszym.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1: „%2” to nie %3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>za dużo plików danych: %1 (najwyżej dwa)</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>standardowe wejście (-) można wczytać tylko raz</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>nazwa pliku danych jest pusta</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>--session wymaga pliku danych</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>--second-session wymaga drugiego pliku danych</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>--%1 wymaga --output lub --print-stats</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>nie podano pliku danych (plik lub - dla standardowego wejścia)</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output: nazwa pliku jest pusta</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output: „%1” nie kończy się na .png, .svg ani .pdf</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>liczba całkowita od 0 do 999</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>liczba całkowita od 1 do 1000</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>jedno z: main, second, both, none</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>kolor w zapisie #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>liczba większa od 0 i nie większa niż 16</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>rozmiar w zapisie SZEROKOŚĆxWYSOKOŚĆ, np. 800x400</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size i --scale: %1x%2 pikseli to więcej, niż może tu pomieścić obraz (najwyżej %3 na bok, łącznie %4 mln)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1: to folder, a nie plik z czasami</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1: większy niż 1 GiB, to nie plik z czasami</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1: zawiera jedną listę czasów, bez sesji „%2”</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1: nie zawiera czasów ułożeń</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune: nie udało się zapisać tytułu wykresu w %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>nie można utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>jego plik blokady jest zajęty lub nie można go usunąć</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>nie można utworzyć jego pliku blokady</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Obraz SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>Wykres nie ma obszaru do rysowania.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Nie udało się narysować wykresu.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,10 +136,6 @@
         <translation>Сохранить график на диск</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>Изображения (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 уже существует.
@@ -150,6 +146,382 @@ Do you want to replace it?</source>
 %2</source>
         <translation>Не удалось сохранить график в %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>Рисует график в файл FILE (.png, .svg или .pdf) и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>Выводит строки панели статистики в стандартный вывод и завершает работу.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>Название графика (по умолчанию нет).</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>Ползунок «Детализация», от 0 до 999 (по умолчанию 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>Ползунок «Обрезка», от 1 до 1000 (по умолчанию 1000).</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>Размер графика в пикселях (по умолчанию — размер области графика в новом окне).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>Число пикселей изображения на каждый пиксель графика (по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>Отметки квартилей первого набора (main), второго (second), обоих (both) или никакого (none); по умолчанию main.</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>Убирает панель статистики с графика.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>Цвет первого набора данных (по умолчанию #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>Цвет второго набора данных (по умолчанию #FF8200).</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>Сессия для чтения из первого файла, по имени или номеру.</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>Сессия для чтения из второго файла.</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>Строит график распределения времени сборок. Без --output и --print-stats открывается окно с загруженными файлами.</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>Времена сборок: файл или - для стандартного ввода.</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>Второй набор данных, рисуется позади первого.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1: «%2» — не %3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>слишком много файлов данных: %1 (не больше двух)</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>стандартный ввод (-) можно прочитать только один раз</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>имя файла данных пустое</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>для --session нужен файл данных</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>для --second-session нужен второй файл данных</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>для --%1 нужен --output или --print-stats</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>не указан файл данных (файл или - для стандартного ввода)</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output: имя файла пустое</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output: «%1» не оканчивается на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>целое число от 0 до 999</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>целое число от 1 до 1000</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>одно из: main, second, both, none</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>цвет в виде #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>число больше 0 и не больше 16</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>размер в виде ШИРИНАxВЫСОТА, например 800x400</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size и --scale: %1x%2 пикселей — больше, чем здесь вмещает изображение (не больше %3 по стороне, всего %4 млн)</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1: это папка, а не файл с временами</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1: больше 1 ГиБ, это не файл с временами</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1: содержит один список времён, сессии «%2» в нём нет</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1: не содержит времён сборок</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune: не удалось сохранить название графика в %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>не удаётся создать его папку</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>его файл блокировки занят или не удаётся его удалить</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>не удаётся создать его файл блокировки</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Изображение SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>У графика нет области для рисования.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Не удалось нарисовать график.</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -136,10 +136,6 @@
         <translation>将图表保存到磁盘</translation>
     </message>
     <message>
-        <source>Images (*.png)</source>
-        <translation>图像 (*.png)</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
@@ -150,6 +146,382 @@ Do you want to replace it?</source>
 %2</source>
         <translation>无法将图表保存到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>Draw the chart into FILE (.png, .svg or .pdf) and exit.</source>
+        <translation>将图表绘制到 FILE（.png、.svg 或 .pdf）并退出。</translation>
+    </message>
+    <message>
+        <source>Print the statistics panel&apos;s rows to standard output and exit.</source>
+        <translation>将统计面板的各行输出到标准输出并退出。</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s title (none unless given).</source>
+        <translation>图表标题（默认无标题）。</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (500).</source>
+        <translation>“细节”滑块，0 到 999（默认 500）。</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (1000).</source>
+        <translation>“裁剪”滑块，1 到 1000（默认 1000）。</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
+        <translation>图表的像素尺寸（默认为新窗口中图表区域的尺寸）。</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (1).</source>
+        <translation>图表每个像素对应的图像像素数（默认 1）。</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (main).</source>
+        <translation>显示哪组数据的四分位标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
+    </message>
+    <message>
+        <source>Leave the statistics panel out of the chart.</source>
+        <translation>图表中不包含统计面板。</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (#66CCFF).</source>
+        <translation>第一组数据的颜色（默认 #66CCFF）。</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (#FF8200).</source>
+        <translation>第二组数据的颜色（默认 #FF8200）。</translation>
+    </message>
+    <message>
+        <source>The session to read from the first file, by name or number.</source>
+        <translation>从第一个文件读取的分组，按名称或编号指定。</translation>
+    </message>
+    <message>
+        <source>The session to read from the second file.</source>
+        <translation>从第二个文件读取的分组。</translation>
+    </message>
+    <message>
+        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
+        <translation>绘制复原时间的分布图。未指定 --output 或 --print-stats 时，将打开窗口并载入这些文件。</translation>
+    </message>
+    <message>
+        <source>Solve times: a file, or - for standard input.</source>
+        <translation>复原成绩：一个文件，或用 - 表示标准输入。</translation>
+    </message>
+    <message>
+        <source>The second data set, drawn behind the first.</source>
+        <translation>第二组数据，绘制在第一组后面。</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not %3</source>
+        <translation>--%1：“%2”不是%3</translation>
+    </message>
+    <message>
+        <source>too many data files: %1 (at most two)</source>
+        <translation>数据文件过多：%1 个（最多两个）</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>标准输入（-）只能读取一次</translation>
+    </message>
+    <message>
+        <source>a data file name is empty</source>
+        <translation>数据文件名为空</translation>
+    </message>
+    <message>
+        <source>--session needs a data file</source>
+        <translation>--session 需要一个数据文件</translation>
+    </message>
+    <message>
+        <source>--second-session needs a second data file</source>
+        <translation>--second-session 需要第二个数据文件</translation>
+    </message>
+    <message>
+        <source>--%1 needs --output or --print-stats</source>
+        <translation>--%1 需要配合 --output 或 --print-stats 使用</translation>
+    </message>
+    <message>
+        <source>no data file given (a file, or - for standard input)</source>
+        <translation>未指定数据文件（一个文件，或用 - 表示标准输入）</translation>
+    </message>
+    <message>
+        <source>--output: the file name is empty</source>
+        <translation>--output：文件名为空</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
+        <translation>--output：“%1”的扩展名不是 .png、.svg 或 .pdf</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 999</source>
+        <translation>介于 0 到 999 之间的整数</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1000</source>
+        <translation>介于 1 到 1000 之间的整数</translation>
+    </message>
+    <message>
+        <source>main, second, both or none</source>
+        <translation>以下之一：main、second、both、none</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>格式为 #RRGGBB 的颜色</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 16</source>
+        <translation>大于 0 且不超过 16 的数</translation>
+    </message>
+    <message>
+        <source>a size written WIDTHxHEIGHT, such as 800x400</source>
+        <translation>格式为 宽x高 的尺寸（如 800x400）</translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
+        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 百万像素）</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file of times</source>
+        <translation>%1：是文件夹，不是成绩文件</translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 GiB, not a file of times</source>
+        <translation>%1：大于 1 GiB，不是成绩文件</translation>
+    </message>
+    <message>
+        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
+        <translation>%1：只包含一组成绩，没有分组“%2”</translation>
+    </message>
+    <message>
+        <source>%1: holds no solve times</source>
+        <translation>%1：不包含复原成绩</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
+        <translation>Tamberlune：无法将图表标题保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>无法创建其所在文件夹</translation>
+    </message>
+    <message>
+        <source>its lock file is held or cannot be removed</source>
+        <translation>其锁文件被占用或无法删除</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be created</source>
+        <translation>无法创建其锁文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入该文件</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 图像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>The chart has no area to draw.</source>
+        <translation>图表没有可绘制的区域。</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>无法绘制图表。</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image at 2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at 2×…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk data export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a binary file, not a text of solve times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 sets of solves; choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is called &quot;%1&quot;; the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAN CubeStation JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken at character %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is broken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Keeper CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube Timer CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csTimer statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeTime text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CubeDesk text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubic Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twisty Timer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCTimer export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
