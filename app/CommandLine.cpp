@@ -6,8 +6,10 @@
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
+#include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
 #include "import/TimesParser.h"
+#include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 
 #include <QCommandLineParser>
@@ -113,6 +115,12 @@ struct Options
         QCoreApplication::translate("TimesDistributionDialog",
                                     "The colour of the first data set (#66CCFF)."),
         QStringLiteral("#RRGGBB")};
+    QCommandLineOption target{
+        QStringLiteral("target"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "A goal time in seconds, drawn as a line with each set's share "
+                                    "at or below it; --print-stats prints the shares too."),
+        QStringLiteral("SECONDS")};
     QCommandLineOption secondColor{
         QStringLiteral("second-color"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -132,8 +140,8 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,    printStats, title, detail,      trim,    size,         scale,
-                quartiles, noStats,    color, secondColor, session, secondSession};
+        return {output,    printStats, title, detail,      trim,    size,          scale,
+                quartiles, noStats,    color, secondColor, session, secondSession, target};
     }
 };
 
@@ -302,7 +310,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         // and silently drops them would surprise.
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
-              options.quartiles, options.noStats, options.color, options.secondColor}) {
+              options.quartiles, options.noStats, options.color, options.secondColor,
+              options.target}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -371,6 +380,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                    QCoreApplication::translate("TimesDistributionDialog",
                                                                "a colour written #RRGGBB")));
         *color = *parsed;
+    }
+
+    if (parser.isSet(options.target)) {
+        bool targetOk = false;
+        const double seconds = parser.value(options.target).toDouble(&targetOk);
+        // Snapped to the hundredth its label shows, as a click on the chart
+        // is, so that the printed and drawn shares count the time they name.
+        const float target = SnapToHundredths(seconds);
+        if (!targetOk || !std::isfinite(seconds) || !(seconds > 0) || !std::isfinite(target)
+            || !(target > 0))
+            return Failed(BadValue(QStringLiteral("target"), parser.value(options.target),
+                                   QCoreApplication::translate("TimesDistributionDialog",
+                                                               "a number of seconds above 0")));
+        state.targetTime = target;
     }
 
     bool scaleOk = false;
@@ -492,8 +515,16 @@ QString StatsText(const ChartState &state)
 {
     QStringList blocks;
     for (const TimeList *times : {&state.mainTimes, &state.secondTimes}) {
-        if (!times->empty())
-            blocks << StatsRows(GetStats(*times)).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (times->empty())
+            continue;
+        QStringList rows = StatsRows(GetStats(*times));
+        if (state.targetTime) {
+            // One question of the set: a count is cheaper than sorting for it.
+            rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
+                        .arg(FormatReadoutTime(*state.targetTime),
+                             FormatShare(CountAtOrBelow(*times, *state.targetTime)));
+        }
+        blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return blocks.join(QLatin1Char('\n'));
 }

@@ -81,5 +81,7 @@ std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QSt
 QSize DefaultChartSize();
 
 // The statistics panel's rows for `state`, one block for each set that holds
-// times, an empty line between blocks, each line ending in a newline.
+// times, an empty line between blocks, each line ending in a newline. With a
+// target, each block ends in the set's share at or below it
+// ("≤ 10.00 s: 63.2 % (1,480 of 2,345)").
 QString StatsText(const ChartState &state);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,6 +71,8 @@ private slots:
     void vectorFilesAndScale_data();
     void vectorFilesAndScale();
     void printStatsPrintsThePanelsRows();
+    void printStatsWithTarget_data();
+    void printStatsWithTarget();
     void standardInputIsData();
     void badCommandLines_data();
     void badCommandLines();
@@ -99,6 +102,11 @@ void TstCommandLine::initTestCase()
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     mainFile = write(QStringLiteral("main.txt"), TimesText(1, 500, 12.0f, 1.5f));
     secondFile = write(QStringLiteral("second.txt"), TimesText(2, 300, 14.0f, 2.0f));
+    // The windows built here keep their title and target in a store of their
+    // own: none is read from the user's, none left in it.
+    const QString config = dir.filePath(QStringLiteral("window-config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
 }
 
 QString TstCommandLine::write(const QString &name, const QString &text)
@@ -162,6 +170,10 @@ void TstCommandLine::pngEqualsTheWindowsExport_data()
                        QStringLiteral("second"), QStringLiteral("--title"),
                        QStringLiteral("äöü – 3x3")}
         << true << QSize(900, 420);
+    QTest::newRow("target, two sets")
+        << QStringList{QStringLiteral("--target"), QStringLiteral("12.5"),
+                       QStringLiteral("--title"), QStringLiteral("Goal")}
+        << true << QSize(822, 392);
 }
 
 void TstCommandLine::pngEqualsTheWindowsExport()
@@ -205,6 +217,8 @@ void TstCommandLine::pngEqualsTheWindowsExport()
         } else if (option == QLatin1String("--second-color")) {
             picks << QColor(value);
             Child<QPushButton>(dialog, QStringLiteral("colorButton_2"))->click();
+        } else if (option == QLatin1String("--target")) {
+            dialog.setTargetTime(value.toFloat());
         }
     }
     Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->setText(title);
@@ -232,6 +246,7 @@ void TstCommandLine::pngEqualsTheWindowsExport()
     QCOMPARE(result.out, QByteArray());
 
     const QImage file = QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+    dialog.setTargetTime(std::nullopt); // the next row's window starts without one
     QCOMPARE(file.size(), chartSize);
     QCOMPARE(file, window);
 }
@@ -331,6 +346,49 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QVERIFY(!QImage(output, "PNG").isNull());
 }
 
+void TstCommandLine::printStatsWithTarget_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("shareLine");
+    // Six solves; 12.00 is one of them, so the share at 12 counts it.
+    QTest::newRow("on a solve") << "12"
+                                << "≤ 12.00 s: 66.7 % (4 of 6)";
+    QTest::newRow("between solves") << "11.5"
+                                    << "≤ 11.50 s: 50.0 % (3 of 6)";
+    QTest::newRow("below the fastest") << "9.5"
+                                       << "≤ 9.50 s: 0.0 % (0 of 6)";
+    QTest::newRow("on the slowest") << "13"
+                                    << "≤ 13.00 s: 100.0 % (6 of 6)";
+    QTest::newRow("to the hundredth shown") << "10.496"
+                                            << "≤ 10.50 s: 33.3 % (2 of 6)";
+}
+
+void TstCommandLine::printStatsWithTarget()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, shareLine);
+    const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
+    const QString rows =
+        StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
+    const Run one = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--target"), target, QStringLiteral("-")},
+        text);
+    QCOMPARE(one.status, 0);
+    QCOMPARE(one.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(one.out), rows + QLatin1Char('\n') + shareLine + QLatin1Char('\n'));
+
+    // Each set's block ends in its own share.
+    const QString path = write(QStringLiteral("six.txt"), QString::fromLatin1(text));
+    const Run two = run({QStringLiteral("--print-stats"), QStringLiteral("--target"), target, path,
+                         QStringLiteral("-")},
+                        "20, 30");
+    QCOMPARE(two.status, 0);
+    const QStringList blocks = QString::fromUtf8(two.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].endsWith(shareLine));
+    QVERIFY2(blocks[1].endsWith(QStringLiteral(": 0.0 % (0 of 2)\n")), qPrintable(blocks[1]));
+}
+
 void TstCommandLine::standardInputIsData()
 {
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
@@ -400,6 +458,18 @@ void TstCommandLine::badCommandLines_data()
         {QStringLiteral("--print-stats"), QStringLiteral("-"), QStringLiteral("-")},
         "standard input");
     row("title without output", {QStringLiteral("--title"), QStringLiteral("x"), data}, "--title");
+    row("target without output", {QStringLiteral("--target"), QStringLiteral("10"), data},
+        "--target");
+    row("target zero", {QStringLiteral("--target"), QStringLiteral("0"), out, png, data},
+        "--target");
+    row("target negative", {QStringLiteral("--target"), QStringLiteral("-3"), out, png, data},
+        "--target");
+    row("target not a number",
+        {QStringLiteral("--target"), QStringLiteral("sub10"), out, png, data}, "--target");
+    row("target infinite", {QStringLiteral("--target"), QStringLiteral("inf"), out, png, data},
+        "--target");
+    row("target beyond float", {QStringLiteral("--target"), QStringLiteral("1e39"), out, png, data},
+        "--target");
     row("second session without second file",
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},
@@ -488,7 +558,7 @@ void TstCommandLine::helpAndVersion()
     QCOMPARE(result.status, 0);
     for (const char *option : {"--output", "--print-stats", "--title", "--detail", "--trim",
                                "--size", "--scale", "--quartiles", "--no-stats", "--color",
-                               "--second-color", "--session", "--second-session"})
+                               "--second-color", "--session", "--second-session", "--target"})
         QVERIFY2(result.out.contains(option), option);
     QCOMPARE(result.err, QByteArray());
 

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -220,6 +221,7 @@ private slots:
     void actionsReachTheTarget();
     void hoverIsOnScreenOnly();
     void hoverRepaintsOnlyWhatChanges();
+    void hoverRebuildsNothing();
     void exportHoldsTargetLine();
 
     void chartDrawsTargetInItsOwnStyle();
@@ -471,6 +473,46 @@ void TstTarget::hoverRepaintsOnlyWhatChanges()
     QCoreApplication::sendEvent(display, &menu);
     QCOMPARE(eater.eaten, 1);
     QVERIFY(!dialog.chartPointer()->readout());
+}
+
+void TstTarget::hoverRebuildsNothing()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = ChartArea(dialog);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, kSession);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {12.0f, 12.5f});
+    QCoreApplication::processEvents();
+    const auto before = dialog.chartWork();
+    QVERIFY(before.derives > 0 && before.layouts > 0);
+
+    PaintCounter counter;
+    display->installEventFilter(&counter);
+    for (const double seconds : {10.5, 11.0, 12.0, 13.5}) {
+        Hover(display, PointAt(display, seconds));
+        QCoreApplication::processEvents();
+    }
+    Leave(display);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 5);
+    // The hover paints drew the kept chart: nothing derived or laid out.
+    QCOMPARE(dialog.chartWork().derives, before.derives);
+    QCOMPARE(dialog.chartWork().layouts, before.layouts);
+    QCOMPARE(dialog.chartWork().targetLayouts, before.targetLayouts);
+
+    // A new target or title lays out the target alone, and derives nothing.
+    dialog.setTargetTime(11.0f);
+    dialog.findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Goal"));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.chartWork().derives, before.derives);
+    QCOMPARE(dialog.chartWork().layouts, before.layouts);
+    QVERIFY(dialog.chartWork().targetLayouts >= before.targetLayouts + 2);
+    // A hover over a chart with a target draws the kept target too.
+    const int targetLayouts = dialog.chartWork().targetLayouts;
+    Hover(display, PointAt(display, 12.0));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.chartWork().targetLayouts, targetLayouts);
+    QVERIFY(HasColorNear(Column(Screen(display), int(PointAt(display, 11.0).x())), kTargetColor));
 }
 
 void TstTarget::exportHoldsTargetLine()
