@@ -523,5 +523,57 @@ Soll die Datei ersetzt werden?</translation>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Ziel %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 bei oder unter dieser Zeit.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Eine Zielzeit in Sekunden, als Linie gezeichnet mit dem Anteil jedes Satzes bei oder unter ihr; --print-stats gibt die Anteile ebenfalls aus.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>eine Anzahl Sekunden über 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Zielzeit festlegen</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Zielzeit in Sekunden:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Zielzeit festlegen…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Ziellinie entfernen</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Do you want to replace it?</source>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Objetivo %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 en ese tiempo o por debajo.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Un tiempo objetivo en segundos, dibujado como una línea con la proporción de cada serie en ese tiempo o por debajo; --print-stats también imprime las proporciones.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>un número de segundos mayor que 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Fijar tiempo objetivo</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Tiempo objetivo en segundos:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Fijar tiempo objetivo…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Quitar línea objetivo</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Objetivo %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Objectif %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1&#xa0;: %2 en ce temps ou moins.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Un temps objectif en secondes, tracé comme une ligne avec la part de chaque série en ce temps ou moins&#xa0;; --print-stats affiche aussi les parts.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>un nombre de secondes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Définir le temps objectif</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Temps objectif en secondes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Définir le temps objectif…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Retirer la ligne d’objectif</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Objectif %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Vuoi sostituirlo?</translation>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Obiettivo %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 entro questo tempo.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Un tempo obiettivo in secondi, disegnato come una linea con la quota di ogni serie entro quel tempo; --print-stats stampa anche le quote.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>un numero di secondi maggiore di 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Imposta tempo obiettivo</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Tempo obiettivo in secondi:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Imposta tempo obiettivo…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Rimuovi linea obiettivo</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 su %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Obiettivo %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Do you want to replace it?</source>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>目標 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1：%2 がこの時間以内。</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>秒単位の目標タイム。線で描き、各セットのその時間以内の割合を添えます。--print-stats はその割合も出力します。</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>0 より大きい秒数</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1：%2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>目標タイムを設定</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>目標タイム（秒）：</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>目標タイムを設定…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>目標ラインを削除</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 %（%3 中 %2）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目標 %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Do you want to replace it?</source>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>목표 %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 이 시간 이내.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>초 단위 목표 시간. 각 세트에서 그 시간 이내인 비율과 함께 선으로 그립니다. --print-stats는 비율도 출력합니다.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>0보다 큰 초 수</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>목표 시간 설정</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>목표 시간(초):</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>목표 시간 설정…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>목표선 제거</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%3 중 %2)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>목표 %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Czy chcesz go zastąpić?</translation>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Cel %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 w tym czasie lub szybciej.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Czas docelowy w sekundach, rysowany jako linia z udziałem każdego zestawu w tym czasie lub szybciej; --print-stats wypisuje też udziały.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>liczba sekund większa od 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Ustaw czas docelowy</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Czas docelowy w sekundach:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Ustaw czas docelowy…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Usuń linię celu</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 z %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cel %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Deseja substituí-lo?</translation>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Meta %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 nesse tempo ou abaixo.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Um tempo-meta em segundos, desenhado como uma linha com a parcela de cada conjunto nesse tempo ou abaixo; --print-stats também imprime as parcelas.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>um número de segundos acima de 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Definir tempo-meta</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Tempo-meta em segundos:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Definir tempo-meta…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Remover linha de meta</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Meta %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Do you want to replace it?</source>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>Цель %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1: %2 за это время или быстрее.</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>Целевое время в секундах, рисуется линией с долей каждого набора за это время или быстрее; --print-stats также выводит доли.</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>число секунд больше 0</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1: %2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>Задать целевое время</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>Целевое время в секундах:</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>Задать целевое время…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>Убрать линию цели</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Цель %1</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,57 @@ Do you want to replace it?</source>
         <source>Plain list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target %1.</source>
+        <translation>目标 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2 at or below it.</source>
+        <translation>%1：%2 不超过该时间。</translation>
+    </message>
+    <message>
+        <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
+        <translation>以秒为单位的目标时间，画成一条线，并标出各组不超过该时间的比例；--print-stats 也会输出这些比例。</translation>
+    </message>
+    <message>
+        <source>a number of seconds above 0</source>
+        <translation>大于 0 的秒数</translation>
+    </message>
+    <message>
+        <source>≤ %1: %2</source>
+        <translation>≤ %1：%2</translation>
+    </message>
+    <message>
+        <source>Set Target Time</source>
+        <translation>设置目标时间</translation>
+    </message>
+    <message>
+        <source>Target time in seconds:</source>
+        <translation>目标时间（秒）：</translation>
+    </message>
+    <message>
+        <source>Set Target Time…</source>
+        <translation>设置目标时间…</translation>
+    </message>
+    <message>
+        <source>Remove Target Line</source>
+        <translation>移除目标线</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 %（%2 / %3）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>≤ %1</source>
+        <translation>≤ %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>目标 %1</translation>
+    </message>
 </context>
 </TS>
