@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "stats/TimeList.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// One session, puzzle or list of solves read from a timer's file or text.
+struct DataSet
+{
+    QString name; // as the timer names it; empty for a plain list
+    QString event; // event or puzzle when the file says it ("333", "3x3", ...)
+    TimeList times; // seconds, in solve order, penalties applied
+    int dnfCount = 0; // DNF (and DNS) solves left out
+    int skippedCount = 0; // entries that could not be read
+    std::optional<QDateTime> firstSolve, lastSolve; // when the file says
+};
+
+struct ImportResult
+{
+    QString format; // display name of the recognised format
+    std::vector<DataSet> sets; // one empty set for a text with no usable time
+    QString error; // empty on success, a reason the user can read otherwise
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Clipboard text. Never fails for plain text; JSON that cannot be read fails.
+ImportResult ImportText(const QString &text);
+// File content: byte-order mark, UTF-8, UTF-16 (with a mark) or Latin-1.
+ImportResult ImportBytes(const QByteArray &bytes);
+// A file, or standard input for "-". Refuses what is missing, unreadable, a
+// folder, binary, or larger than kMaxImportBytes.
+ImportResult ImportFile(const QString &path);
+
+inline constexpr qint64 kMaxImportBytes = qint64{1} << 30;
+
+// The set that a 1-based number, an exact name or a name in any case picks;
+// an empty choice picks the only set. Otherwise nullopt, and *error (when
+// given) says why and lists the sets.
+std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice,
+                                         QString *error);
+
+// One line for menus and messages: name, event, number of solves, first and
+// last date when known.
+QString DescribeDataSet(const DataSet &set);

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include "import/Import.h"
+
+#include <QCoreApplication>
+#include <QStringView>
+
+#include <optional>
+
+// Pieces shared by the format readers.
+
+inline QString ImportTr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", text, disambiguation, n);
+}
+
+// Collects one set's solves as a reader meets them and puts them in solve
+// order at the end. Times are summed in double and rounded to float once.
+class SetBuilder
+{
+public:
+    QString name;
+    QString event;
+
+    void addTime(double seconds, std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    void addUnreadable() { ++skipped; }
+    void reserve(std::size_t solves) { seconds.reserve(solves); }
+    bool empty() const { return seconds.empty() && skipped == 0; }
+
+    // `sortByTime`: for files whose solves come in no set order, a stable
+    // sort on the timestamps (a solve without one counts as the epoch).
+    DataSet finish(bool sortByTime = false);
+
+private:
+    // One float a solve (NaN for a DNF) and, once any solve has a date, one
+    // timestamp a solve: a million solves stay a few megabytes.
+    TimeList seconds;
+    std::vector<qint64> stamps;
+    int skipped = 0;
+    void stamp(std::optional<qint64> msecsSinceEpoch);
+};
+
+namespace importformats {
+
+// After reading a large text, hands the freed heap back to the system: the
+// allocator otherwise keeps what a million small token copies left behind.
+void GiveBackMemory(qsizetype textSize);
+
+// Each reader returns nothing when the content is not its format, and a
+// result (possibly with an error) when it is.
+std::optional<ImportResult> ReadJson(const QByteArray &utf8);
+std::optional<ImportResult> ReadHeaderTable(QStringView text);
+std::optional<ImportResult> ReadTimerText(QStringView text);
+ImportResult ReadPlainList(QStringView text);
+
+// A C-locale decimal number ("12.5", "-1e3") without the toolkit's costly
+// locale checks; white space around it is allowed.
+std::optional<double> ReadDecimal(QStringView text);
+
+// "DNF" or "DNS" in a token.
+bool IsDnfToken(QStringView token);
+
+} // namespace importformats

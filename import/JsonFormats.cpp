@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// The timers' JSON files: csTimer's backup (and CubeTime's file in its
+// shape), CubeDesk's data export (current and first shape), Block Keeper and
+// GAN CubeStation. Recognised by their keys, never by the key order.
+
+#include "import/ImportSupport.h"
+#include "import/JsonHelpers.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace importformats;
+
+// ---- CubeDesk -----------------------------------------------------------
+
+void ReadCubeDeskSolve(double time, const QJsonValue &rawTime, bool dnf, bool plusTwo,
+                       const QJsonValue &startedAt, SetBuilder &set)
+{
+    std::optional<qint64> start;
+    if (const std::optional<double> ms = Number(startedAt))
+        start = Msecs(*ms, 1.0);
+    if (dnf) {
+        set.addDnf(start);
+        return;
+    }
+    // raw_time leaves the +2 out; old rows without it have the final time only.
+    if (const std::optional<double> raw = Number(rawTime))
+        set.addTime(*raw + (plusTwo ? 2.0 : 0.0), start);
+    else if (time >= 0)
+        set.addTime(time, start);
+    else
+        set.addUnreadable();
+}
+
+QString CommonEvent(const QStringList &events)
+{
+    if (events.isEmpty())
+        return {};
+    for (const QString &event : events) {
+        if (event != events.first())
+            return {};
+    }
+    return events.first();
+}
+
+// The first shape: timer.sessionMap, solves as arrays grouped by cube type.
+ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
+{
+    struct Session
+    {
+        double order;
+        DataSet set;
+    };
+    std::vector<Session> sessions;
+    for (const QJsonValue value : sessionMap) {
+        const QJsonObject session = value.toObject();
+        SetBuilder set;
+        set.name = session.value(u"name"_qs).toString();
+        const QJsonObject byType = session.value(u"solves"_qs).toObject();
+        QStringList events;
+        for (auto it = byType.begin(); it != byType.end(); ++it) {
+            for (const QJsonValue solveValue : it.value().toArray()) {
+                const QJsonArray solve = solveValue.toArray();
+                if (solve.size() < 10) {
+                    set.addUnreadable();
+                    continue;
+                }
+                events.append(solve.at(2).toString(it.key()));
+                ReadCubeDeskSolve(solve.at(0).toDouble(-1), solve.at(1), solve.at(8).toBool(),
+                                  solve.at(9).toBool(), solve.at(5), set);
+            }
+        }
+        if (set.empty())
+            continue;
+        set.event = CommonEvent(events);
+        sessions.push_back({session.value(u"order"_qs).toDouble(), set.finish(true)});
+    }
+    std::stable_sort(sessions.begin(), sessions.end(),
+                     [](const Session &a, const Session &b) { return a.order < b.order; });
+    ImportResult result;
+    result.format = ImportTr("CubeDesk data export");
+    for (Session &session : sessions)
+        result.sets.push_back(std::move(session.set));
+    return result;
+}
+
+// ---- Block Keeper and GAN CubeStation -------------------------------------
+
+ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
+{
+    ImportResult result;
+    result.format = ImportTr("Block Keeper JSON");
+    for (const QJsonValue puzzleValue : puzzles) {
+        const QJsonObject puzzle = puzzleValue.toObject();
+        for (const QJsonValue sessionValue : puzzle.value(u"sessions"_qs).toArray()) {
+            const QJsonObject session = sessionValue.toObject();
+            SetBuilder set;
+            set.name = session.value(u"name"_qs).toString();
+            set.event = puzzle.value(u"name"_qs).toString();
+            for (const QJsonValue recordValue : session.value(u"records"_qs).toArray()) {
+                const QJsonObject record = recordValue.toObject();
+                std::optional<qint64> end;
+                if (const std::optional<double> ms = Number(record.value(u"date"_qs)))
+                    end = Msecs(*ms, 1.0);
+                const QString outcome = record.value(u"result"_qs).toString();
+                const std::optional<double> time = Number(record.value(u"time"_qs));
+                if (outcome.compare(u"DNF"_qs, Qt::CaseInsensitive) == 0)
+                    set.addDnf(end);
+                else if (!time)
+                    set.addUnreadable();
+                else // the stored time leaves the +2 out
+                    set.addTime(*time + (outcome == u"+2"_qs ? 2.0 : 0.0), end);
+            }
+            if (!set.empty())
+                result.sets.push_back(set.finish());
+        }
+    }
+    return result;
+}
+
+ImportResult ReadGanCubeStation(const QJsonArray &solves)
+{
+    SetBuilder set;
+    for (const QJsonValue value : solves) {
+        const QJsonObject solve = value.toObject();
+        std::optional<qint64> start;
+        if (const std::optional<double> seconds = Number(solve.value(u"startTime"_qs)))
+            start = Msecs(*seconds, 1000.0);
+        const std::optional<double> duration = Number(solve.value(u"duration"_qs));
+        const QJsonValue score = solve.value(u"normalScore"_qs);
+        const bool dnf = score.isUndefined() || score.isNull() || score.toDouble() == 0.0
+            || score == QJsonValue(false);
+        if (dnf)
+            set.addDnf(start);
+        else if (duration)
+            set.addTime(*duration / 1000.0, start);
+        else
+            set.addUnreadable();
+    }
+    ImportResult result;
+    result.format = ImportTr("GAN CubeStation JSON");
+    result.sets.push_back(set.finish(true));
+    return result;
+}
+
+} // namespace
+
+std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
+{
+    // csTimer backups hold the largest histories; they are streamed.
+    if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
+        return backup;
+    if (std::optional<ImportResult> cubeDesk = ReadCubeDeskExport(utf8))
+        return cubeDesk;
+
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
+    ImportResult failed;
+    failed.format = ImportTr("JSON");
+    if (parseError.error != QJsonParseError::NoError) {
+        failed.error = ImportTr("The JSON is broken at character %1: %2.")
+                           .arg(parseError.offset)
+                           .arg(parseError.errorString());
+        return failed;
+    }
+    const QJsonObject root = document.object();
+    if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
+        map.isObject())
+        return ReadCubeDeskLegacy(map.toObject());
+    if (root.value(u"puzzles"_qs).isArray())
+        return ReadBlockKeeper(root.value(u"puzzles"_qs).toArray());
+    if (const QJsonValue gan = root.value(u"data"_qs).toObject().value(u"data"_qs); gan.isArray())
+        return ReadGanCubeStation(gan.toArray());
+    failed.error = ImportTr("This JSON is not a timer file this program reads (csTimer, CubeTime, "
+                            "CubeDesk, Block Keeper or GAN CubeStation).");
+    return failed;
+}

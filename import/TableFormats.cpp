@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// Separated tables recognised by their header line: the timers' own CSV and
+// backup files, and spreadsheet tables with a time column.
+
+#include "import/DelimitedRecords.h"
+#include "import/ImportSupport.h"
+#include "import/TimeToken.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::optional<double> PlainNumber(QStringView field)
+{
+    return importformats::ReadDecimal(field);
+}
+
+std::optional<qint64> EpochMsecs(QStringView field)
+{
+    const std::optional<double> ms = PlainNumber(field);
+    if (!ms || *ms <= 0 || *ms > 1e15)
+        return std::nullopt;
+    return static_cast<qint64>(*ms);
+}
+
+// "YYYY-MM-DD hh:mm[:ss]", the timers' fixed date form. Read by hand:
+// the toolkit's pattern parser costs tens of microseconds a row.
+std::optional<qint64> DateMsecs(QStringView field, Qt::TimeSpec spec)
+{
+    field = field.trimmed();
+    const auto number = [field](qsizetype at, qsizetype digits) {
+        int value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            if (i >= field.size() || field[i] < u'0' || field[i] > u'9')
+                return -1;
+            value = value * 10 + (field[i].unicode() - u'0');
+        }
+        return value;
+    };
+    if (field.size() < 16 || field[4] != u'-' || field[7] != u'-' || field[10] != u' '
+        || field[13] != u':')
+        return std::nullopt;
+    const bool withSeconds = field.size() >= 19 && field[16] == u':';
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), withSeconds ? number(17, 2) : 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    if (spec == Qt::UTC)
+        return (date.toJulianDay() - 2440588) * 86'400'000 + time.msecsSinceStartOfDay();
+    return QDateTime(date, time, spec).toMSecsSinceEpoch();
+}
+
+// Sets of a file that mixes sessions, in the order they first appear.
+class SetsByKey
+{
+public:
+    SetBuilder &at(const QString &name, const QString &event)
+    {
+        const QString key = event + u'\x1f' + name;
+        const auto found = index.constFind(key);
+        if (found != index.constEnd())
+            return builders[*found];
+        index.insert(key, builders.size());
+        builders.emplace_back();
+        builders.back().name = name;
+        builders.back().event = event;
+        return builders.back();
+    }
+    ImportResult finish(const QString &format, bool sortByTime)
+    {
+        ImportResult result;
+        result.format = format;
+        for (SetBuilder &builder : builders)
+            result.sets.push_back(builder.finish(sortByTime));
+        if (result.sets.empty())
+            result.sets.emplace_back();
+        return result;
+    }
+
+private:
+    std::deque<SetBuilder> builders;
+    QHash<QString, std::size_t> index;
+};
+
+// A csTimer or CubeDesk time token: the +2 is already in it.
+void AddShownToken(QStringView token, SetBuilder &set, std::optional<qint64> when = std::nullopt)
+{
+    if (importformats::IsDnfToken(token))
+        set.addDnf(when);
+    else if (const std::optional<float> seconds = ParseTimeToken(token))
+        set.addTime(double(*seconds), when);
+    else
+        set.addUnreadable();
+}
+
+ImportResult ReadCsTimerCsv(QStringView text)
+{
+    DelimitedRecords records(text, u';');
+    records.next(); // header
+    SetBuilder set;
+    while (records.next()) {
+        // The date is the exporting browser's local time.
+        AddShownToken(records.field(1), set, DateMsecs(records.field(4), Qt::LocalTime));
+    }
+    ImportResult result;
+    result.format = ImportTr("csTimer CSV");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+ImportResult ReadCubeTimeCsv(QStringView text)
+{
+    DelimitedRecords records(text, u',');
+    records.next();
+    SetBuilder set;
+    while (records.next()) {
+        // A raw time; CubeTime writes no penalty in this file.
+        const std::optional<double> time = PlainNumber(records.field(0));
+        QStringView date = records.field(3).trimmed();
+        if (date.endsWith(u" +0000"))
+            date.chop(6);
+        const std::optional<qint64> end = DateMsecs(date, Qt::UTC);
+        if (time)
+            set.addTime(*time, end);
+        else
+            set.addUnreadable();
+    }
+    ImportResult result;
+    result.format = ImportTr("CubeTime CSV");
+    // CubeTime writes its solves in no order.
+    result.sets.push_back(set.finish(true));
+    return result;
+}
+
+// Twisty Timer's backup quotes every field and escapes nothing, so a field
+// ends only at `";"`; Cubic Timer's is opencsv with backslash escapes.
+ImportResult ReadTwistyBackup(QStringView text, bool cubic)
+{
+    SetsByKey sets;
+    qsizetype lineCount = 0;
+    const auto readRow = [&sets](const std::vector<QStringView> &fields) {
+        if (fields.size() < 6) {
+            sets.at({}, {}).addUnreadable();
+            return;
+        }
+        SetBuilder &set = sets.at(fields[1].toString(), fields[0].toString());
+        const std::optional<double> ms = PlainNumber(fields[2]);
+        const std::optional<qint64> end = EpochMsecs(fields[3]);
+        const std::optional<double> penaltyValue = PlainNumber(fields[5]);
+        // Cubic Timer packs a multi-blind count above the flag: count * 100 + flag.
+        const bool penaltyKnown = penaltyValue && *penaltyValue >= 0 && *penaltyValue < 1e9;
+        const int penalty = penaltyKnown ? static_cast<int>(*penaltyValue) % 100 : -1;
+        if (penalty == 10) // placeholder rows that hold an empty category
+            return;
+        // Packed multi-blind results are no times.
+        if (penalty == 2)
+            set.addDnf(end);
+        else if (!ms || penalty < 0 || fields[0] == u"333mbld")
+            set.addUnreadable();
+        else // the stored time already holds the +2
+            set.addTime(*ms / 1000.0, end);
+    };
+    if (cubic) {
+        DelimitedRecords records(text, u';', true);
+        records.next();
+        while (records.next())
+            readRow(records.fields());
+    } else {
+        for (QStringView line : text.tokenize(u'\n')) {
+            if (lineCount++ == 0)
+                continue;
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (line.trimmed().isEmpty())
+                continue;
+            if (line.startsWith(u'"'))
+                line = line.sliced(1);
+            if (line.endsWith(u'"'))
+                line.chop(1);
+            std::vector<QStringView> fields;
+            for (int i = 0; i < 6; ++i) {
+                const qsizetype gap = line.indexOf(u"\";\"");
+                if (gap < 0)
+                    break;
+                fields.push_back(line.first(gap));
+                line = line.sliced(gap + 3);
+            }
+            fields.push_back(line);
+            readRow(fields);
+        }
+    }
+    return sets.finish(cubic ? ImportTr("Cubic Timer backup") : ImportTr("Twisty Timer backup"),
+                       true);
+}
+
+ImportResult ReadBlockKeeperCsv(QStringView text)
+{
+    DelimitedRecords records(text, u',');
+    records.next();
+    SetsByKey sets;
+    while (records.next()) {
+        SetBuilder &set = sets.at(records.field(1).toString(), records.field(0).toString());
+        const std::optional<double> time = PlainNumber(records.field(4));
+        const QStringView outcome = records.field(5).trimmed();
+        const std::optional<qint64> end = EpochMsecs(records.field(8));
+        if (outcome.compare(u"DNF", Qt::CaseInsensitive) == 0)
+            set.addDnf(end);
+        else if (!time)
+            set.addUnreadable();
+        else
+            set.addTime(*time + (outcome == u"+2" ? 2.0 : 0.0), end);
+    }
+    return sets.finish(ImportTr("Block Keeper CSV"), false);
+}
+
+ImportResult ReadCubeDeskCsv(QStringView text)
+{
+    DelimitedRecords records(text, u',');
+    records.next();
+    struct Row
+    {
+        double index;
+        QString token;
+    };
+    std::vector<Row> rows;
+    while (records.next())
+        rows.push_back({PlainNumber(records.field(0)).value_or(0), records.field(1).toString()});
+    // Numbered from the oldest solve, listed newest first by default.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row &a, const Row &b) { return a.index < b.index; });
+    SetBuilder set;
+    for (const Row &row : rows)
+        AddShownToken(row.token, set);
+    ImportResult result;
+    result.format = ImportTr("CubeDesk CSV");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+// mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
+ImportResult ReadMateusCsv(QStringView text)
+{
+    DelimitedRecords records(text, u';');
+    records.next();
+    SetsByKey sets;
+    while (records.next()) {
+        SetBuilder &set = sets.at(records.field(6).toString(), records.field(0).toString());
+        const std::optional<qint64> start = DateMsecs(records.field(3), Qt::LocalTime);
+        const std::optional<float> time = ParseTimeToken(records.field(1));
+        if (records.field(5).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0)
+            set.addDnf(start);
+        else if (!time)
+            set.addUnreadable();
+        else
+            set.addTime(double(*time)
+                            + (records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0
+                                   ? 2.0
+                                   : 0.0),
+                        start);
+    }
+    return sets.finish(ImportTr("Cube Timer CSV"), false);
+}
+
+// ---- spreadsheet tables ---------------------------------------------------
+
+struct SheetColumns
+{
+    qsizetype time = -1;
+    qsizetype penalty = -1;
+    qsizetype dnf = -1;
+    bool millis = false;
+};
+
+SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
+{
+    static const QRegularExpression kMillis(
+        u"(^|[^a-z])(ms|millis|msec|milliseconds?)([^a-z]|$)"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    SheetColumns columns;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const QString cell = header[i].trimmed().toString().toLower();
+        const auto at = static_cast<qsizetype>(i);
+        // A date-and-time column is no solve time.
+        const bool timeLike =
+            cell.contains(u"time"_qs) && !cell.contains(u"date"_qs) && !cell.contains(u"stamp"_qs);
+        if (timeLike && (columns.time < 0 || cell == u"time"_qs)) {
+            columns.time = at;
+            columns.millis = kMillis.match(cell).hasMatch();
+        } else if (columns.penalty < 0 && (cell.contains(u"penalty"_qs) || cell == u"result"_qs)) {
+            columns.penalty = at;
+        } else if (columns.dnf < 0 && cell.contains(u"dnf"_qs)) {
+            columns.dnf = at;
+        }
+    }
+    return columns;
+}
+
+bool IsTrue(QStringView value)
+{
+    value = value.trimmed();
+    if (value.isEmpty())
+        return false;
+    return value.compare(u"true", Qt::CaseInsensitive) == 0
+        || value.compare(u"yes", Qt::CaseInsensitive) == 0 || value == u"1";
+}
+
+// Short enough that its value is a normal float or zero.
+bool IsPlainDecimal(QStringView cell)
+{
+    return !cell.isEmpty() && cell.size() <= 12
+        && std::all_of(cell.begin(), cell.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+}
+
+std::optional<double> SheetTime(QStringView cell, bool millis)
+{
+    // Most cells are plain seconds; read them as the token reader would,
+    // without its copies.
+    if (!millis && IsPlainDecimal(cell)) {
+        // Rounded to double first, as the toolkit's float conversion does.
+        const std::optional<double> value = importformats::ReadDecimal(cell);
+        return value ? std::optional<double>(double(static_cast<float>(*value))) : std::nullopt;
+    }
+    QString text = cell.trimmed().toString();
+    // Spreadsheets in decimal-comma locales write "13,05" and "1:02,34".
+    if (!text.contains(u'.'))
+        text.replace(u',', u'.');
+    if (millis) {
+        const std::optional<double> ms = PlainNumber(text);
+        return ms ? std::optional<double>(*ms / 1000.0) : std::nullopt;
+    }
+    if (const std::optional<float> seconds = ParseTimeToken(text))
+        return double(*seconds);
+    return std::nullopt;
+}
+
+std::optional<ImportResult> ReadSpreadsheet(QStringView text)
+{
+    const QStringView first = FirstLine(text);
+    // A header is a short line; a megabyte of commas is a list.
+    if (first.size() > 4096)
+        return std::nullopt;
+    QChar separator;
+    for (const QChar candidate : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
+        if (first.contains(candidate)) {
+            separator = candidate;
+            break;
+        }
+    }
+    if (separator.isNull())
+        return std::nullopt;
+    DelimitedRecords records(text, separator);
+    records.next();
+    const SheetColumns columns = FindSheetColumns(records.fields());
+    if (columns.time < 0)
+        return std::nullopt;
+
+    SetBuilder set;
+    while (records.next()) {
+        const auto cell = [&records](qsizetype column) {
+            return column < 0 ? QStringView()
+                              : records.field(static_cast<std::size_t>(column)).trimmed();
+        };
+        const QStringView time = cell(columns.time);
+        const QStringView penalty = cell(columns.penalty);
+        if (IsTrue(cell(columns.dnf)) || importformats::IsDnfToken(penalty)
+            || importformats::IsDnfToken(time)) {
+            set.addDnf();
+            continue;
+        }
+        const std::optional<double> seconds = SheetTime(time, columns.millis);
+        if (!seconds) {
+            set.addUnreadable();
+            continue;
+        }
+        const bool plusTwo = !penalty.isEmpty()
+            && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
+        set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
+    }
+    ImportResult result;
+    result.format = ImportTr("Table");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+} // namespace
+
+std::optional<ImportResult> importformats::ReadHeaderTable(QStringView text)
+{
+    const QStringView header = FirstLine(text);
+    if (header.startsWith(u"No.;Time;Comment;Scramble;Date"))
+        return ReadCsTimerCsv(text);
+    if (header == u"Time,Comment,Scramble,Date")
+        return ReadCubeTimeCsv(text);
+    if (header == u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment")
+        return ReadTwistyBackup(text, false);
+    if (header
+        == u"\"Puzzle\";\"Category\";\"Time(millis)\";\"Date(millis)\";\"Scramble\";\"Penalty\";"
+           u"\"Comment\"")
+        return ReadTwistyBackup(text, true);
+    if (header
+        == u"Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,FormattedDate,"
+           u"Comment")
+        return ReadBlockKeeperCsv(text);
+    if (header.startsWith(u"Index,Time"))
+        return ReadCubeDeskCsv(text);
+    if (header.startsWith(u"\"Category\";\"Time (MM:SS.SSS)\";\"Scrambler\";\"Date\";"))
+        return ReadMateusCsv(text);
+    return ReadSpreadsheet(text);
+}

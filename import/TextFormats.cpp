@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// Texts the timers put on the clipboard or write without a header:
+// csTimer's statistics text in any interface language, CubeTime's and
+// CubeDesk's copied lists, Twisty Timer's and Cubic Timer's "for other
+// timers" files, and plain lists.
+
+#include "import/ImportSupport.h"
+#include "import/TimeEntries.h"
+#include "import/TimeToken.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+
+QList<QStringView> Lines(QStringView text, qsizetype limit)
+{
+    QList<QStringView> lines;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (lines.size() >= limit)
+            break;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        lines.append(line);
+    }
+    return lines;
+}
+
+bool StartsWithRunningNumber(QStringView line, qsizetype *number = nullptr)
+{
+    qsizetype digits = 0;
+    while (digits < line.size() && line[digits] >= u'0' && line[digits] <= u'9')
+        ++digits;
+    if (digits == 0 || !line.sliced(digits).startsWith(u". "))
+        return false;
+    if (number)
+        *number = line.first(digits).toLongLong();
+    return true;
+}
+
+// Counts the entries of a list the way ParseTimes reads it; the times are
+// exactly the ones ParseTimes gives for the same list.
+DataSet ReadEntries(QStringView list)
+{
+    SetBuilder set;
+    bool anyNumbered = false;
+    std::size_t entries = 0;
+    // A first pass sizes the list once: a doubling list needs up to three
+    // times the room of its times at its peak.
+    timeentries::ForEachEntry(list, [&anyNumbered, &entries](QStringView entry, bool numbered) {
+        anyNumbered |= numbered;
+        entries += !entry.trimmed().isEmpty();
+    });
+    set.reserve(entries);
+    bool firstEntry = true;
+    timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
+        const bool isFirst = firstEntry;
+        firstEntry = false;
+        if (const std::optional<float> seconds = ParseTimeToken(entry)) {
+            set.addTime(double(*seconds));
+            return;
+        }
+        if (anyNumbered && !numbered)
+            return; // scramble continuation lines and blank lines of a solve list
+        const QStringView trimmed = entry.trimmed();
+        if (trimmed.isEmpty())
+            return;
+        if (importformats::IsDnfToken(trimmed))
+            set.addDnf();
+        else if (!(isFirst && !trimmed.contains(QRegularExpression(u"[0-9]"_qs))))
+            set.addUnreadable(); // a first line without digits is a column header
+    });
+    return set.finish();
+}
+
+// ---- csTimer statistics text, any language ----------------------------------
+
+// The labels are translated, the structure is not: line 2 is the count
+// "…: K/N" (full-width colon in Chinese), or for a copied average the
+// average's value followed by an empty line and the list marker.
+bool IsCsTimerStatistics(const QList<QStringView> &lines)
+{
+    static const QRegularExpression kCount(u"[:\uFF1A]\\s*[0-9]+/[0-9]+\\s*$"_qs);
+    if (lines.size() < 2)
+        return false;
+    // The count line is always followed by an empty line.
+    if (lines.size() >= 3 && kCount.match(lines[1]).hasMatch() && lines[2].trimmed().isEmpty())
+        return true;
+    return lines.size() >= 5 && lines[2].trimmed().isEmpty() && !lines[3].trimmed().isEmpty()
+        && StartsWithRunningNumber(lines[4]) && lines[0].contains(u"csTimer", Qt::CaseInsensitive);
+}
+
+// "Time List:", "Zeitenliste:", "详细时间：", "Tidslista": no value after a colon.
+bool IsListMarker(QStringView line)
+{
+    line = line.trimmed();
+    if (line.endsWith(u':') || line.endsWith(u'\uFF1A'))
+        line.chop(1);
+    return !line.contains(u':') && !line.contains(u'\uFF1A');
+}
+
+// The list follows the marker line: the line before the first "1. " solve
+// line, or, for the one-line list, the last line after an empty one.
+QStringView CsTimerList(QStringView text)
+{
+    qsizetype lineStart = 0;
+    qsizetype previousStart = -1;
+    qsizetype afterEmpty = -1;
+    while (lineStart < text.size()) {
+        qsizetype end = text.indexOf(u'\n', lineStart);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.sliced(lineStart, end - lineStart);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.startsWith(u"1. ") && previousStart >= 0)
+            return text.sliced(lineStart);
+        if (line.trimmed().isEmpty())
+            afterEmpty = -2;
+        else if (afterEmpty == -2)
+            afterEmpty = IsListMarker(line) ? -3 : -1;
+        else if (afterEmpty == -3)
+            afterEmpty = lineStart;
+        previousStart = lineStart;
+        lineStart = end + 1;
+    }
+    // An empty session has no list at all.
+    if (afterEmpty >= 0)
+        return text.sliced(afterEmpty);
+    return {};
+}
+
+ImportResult ReadCsTimerStatistics(QStringView text)
+{
+    ImportResult result;
+    result.format = ImportTr("csTimer statistics");
+    // The English text goes through the same path the plain parser takes.
+    if (text.startsWith(u"Generated By csTimer"))
+        result.sets.push_back(ReadEntries(timeentries::ListPart(text)));
+    else
+        result.sets.push_back(ReadEntries(CsTimerList(text)));
+    return result;
+}
+
+// ---- CubeTime and CubeDesk copied lists -------------------------------------
+
+// CubeTime: "<token>:<TAB>scramble", newest first, "+" on the raw time.
+ImportResult ReadCubeTimeText(QStringView text)
+{
+    SetBuilder set;
+    std::vector<QStringView> tokens;
+    bool first = true;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (first) {
+            first = false;
+            continue;
+        }
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype tab = line.indexOf(u":\t");
+        if (tab < 0)
+            continue;
+        QStringView token = line.first(tab);
+        if (StartsWithRunningNumber(token))
+            token = token.sliced(token.indexOf(u". ") + 2);
+        tokens.push_back(token.trimmed());
+    }
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
+        QString token = it->toString().remove(u'(').remove(u')');
+        if (importformats::IsDnfToken(token)) {
+            set.addDnf();
+            continue;
+        }
+        const bool plusTwo = token.endsWith(u'+');
+        if (const std::optional<float> seconds = ParseTimeToken(token))
+            set.addTime(double(*seconds) + (plusTwo ? 2.0 : 0.0));
+        else
+            set.addUnreadable();
+    }
+    ImportResult result;
+    result.format = ImportTr("CubeTime text");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+// CubeDesk: "N. <token>    extras", the +2 already in the token; the running
+// number counts from the oldest solve whichever way the list is ordered.
+ImportResult ReadCubeDeskText(QStringView text)
+{
+    struct Line
+    {
+        qsizetype number;
+        QStringView token;
+    };
+    std::vector<Line> solves;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        qsizetype number = 0;
+        if (!StartsWithRunningNumber(line, &number))
+            continue;
+        QStringView token = line.sliced(line.indexOf(u". ") + 2);
+        if (const qsizetype gap = token.indexOf(u"    "); gap >= 0)
+            token = token.first(gap);
+        solves.push_back({number, token});
+    }
+    std::stable_sort(solves.begin(), solves.end(),
+                     [](const Line &a, const Line &b) { return a.number < b.number; });
+    SetBuilder set;
+    for (const Line &solve : solves) {
+        if (importformats::IsDnfToken(solve.token))
+            set.addDnf();
+        else if (const std::optional<float> seconds = ParseTimeToken(solve.token))
+            set.addTime(double(*seconds));
+        else
+            set.addUnreadable();
+    }
+    ImportResult result;
+    result.format = ImportTr("CubeDesk text");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+// ---- Twisty Timer and Cubic Timer "for other timers" --------------------------
+
+std::vector<QStringView> QuotedFields(QStringView line)
+{
+    std::vector<QStringView> fields;
+    for (QStringView field : line.tokenize(u';')) {
+        field = field.trimmed();
+        if (field.size() < 2 || !field.startsWith(u'"') || !field.endsWith(u'"'))
+            return {};
+        fields.push_back(field.sliced(1, field.size() - 2));
+    }
+    return fields;
+}
+
+bool IsIsoDate(QStringView field)
+{
+    static const QRegularExpression kIso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}"_qs);
+    return kIso.match(field).hasMatch();
+}
+
+// "9.87", "1:02.34", "1h 2:05.45", "1h 05.45"; "--" is an inspection DNF.
+std::optional<double> TwistyTime(QStringView token)
+{
+    double hours = 0;
+    if (const qsizetype h = token.indexOf(u"h "); h > 0) {
+        bool ok = false;
+        hours = token.first(h).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        token = token.sliced(h + 2);
+    }
+    if (const std::optional<float> rest = ParseTimeToken(token))
+        return hours * 3600.0 + double(*rest);
+    return std::nullopt;
+}
+
+std::optional<ImportResult> ReadTwistyExport(QStringView text)
+{
+    SetBuilder set;
+    bool alwaysFour = true;
+    qsizetype rows = 0;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::vector<QStringView> fields = QuotedFields(line);
+        if (fields.size() < 3 || fields.size() > 4 || !IsIsoDate(fields[2])) {
+            if (rows == 0)
+                return std::nullopt;
+            set.addUnreadable();
+            continue;
+        }
+        ++rows;
+        alwaysFour = alwaysFour && fields.size() == 4;
+        std::optional<qint64> end;
+        if (const QDateTime date = QDateTime::fromString(fields[2].toString(), Qt::ISODateWithMs);
+            date.isValid())
+            end = date.toMSecsSinceEpoch();
+        const std::optional<double> time = TwistyTime(fields[0]);
+        if ((fields.size() == 4 && fields[3] == u"DNF") || fields[0] == u"--")
+            set.addDnf(end);
+        else if (time)
+            set.addTime(*time, end); // the +2 is already in the time
+        else
+            set.addUnreadable();
+    }
+    if (rows == 0)
+        return std::nullopt;
+    ImportResult result;
+    result.format = alwaysFour ? ImportTr("Cubic Timer export") : ImportTr("Twisty Timer export");
+    result.sets.push_back(set.finish());
+    return result;
+}
+
+} // namespace
+
+std::optional<ImportResult> importformats::ReadTimerText(QStringView text)
+{
+    const QList<QStringView> head = Lines(text, 6);
+    if (head.isEmpty())
+        return std::nullopt;
+    if (head[0].startsWith(u"Generated by CubeTime"))
+        return ReadCubeTimeText(text);
+    if (head[0].startsWith(u"Generated by CubeDesk"))
+        return ReadCubeDeskText(text);
+    if (text.startsWith(u"Generated By csTimer") || IsCsTimerStatistics(head))
+        return ReadCsTimerStatistics(text);
+    if (head[0].startsWith(u'"'))
+        return ReadTwistyExport(text);
+    return std::nullopt;
+}
+
+ImportResult importformats::ReadPlainList(QStringView text)
+{
+    ImportResult result;
+    result.format = ImportTr("Plain list");
+    result.sets.push_back(ReadEntries(text));
+    return result;
+}

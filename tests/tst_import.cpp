@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "import/Import.h"
+#include "import/TimesParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray Describe(const TimeList &times)
+{
+    QByteArray out = "{";
+    for (const float t : times)
+        out += ' ' + QByteArray::number(t, 'g', 9);
+    return out + " }";
+}
+
+QString FixturePath(const QString &name)
+{
+    return QStringLiteral(TAMBERLUNE_FIXTURES "/formats/") + name;
+}
+
+QByteArray ReadFixture(const QString &name)
+{
+    QFile file(FixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Every LF becomes CR LF, in whatever encoding the file is in.
+QByteArray WithCrLf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QByteArray(bytes)
+            .replace(QByteArray("\r\0\n\0", 4), QByteArray("\n\0", 2))
+            .replace(QByteArray("\n\0", 2), QByteArray("\r\0\n\0", 4));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QByteArray(bytes)
+            .replace(QByteArray("\0\r\0\n", 4), QByteArray("\0\n", 2))
+            .replace(QByteArray("\0\n", 2), QByteArray("\0\r\0\n", 4));
+    return QByteArray(bytes).replace("\r\n", "\n").replace("\n", "\r\n");
+}
+
+const TimeList kStatsSolves{11.23f, 9.87f, 15.05f, 62.34f};
+
+} // namespace
+
+class TstImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formats_data();
+    void formats();
+    void failures_data();
+    void failures();
+    void plainTextAsParseTimes_data();
+    void plainTextAsParseTimes();
+    void clipboardTextMatchesFile();
+    void fileMatchesBytes();
+    void largeFileEncodings_data();
+    void largeFileEncodings();
+    void chooseDataSet_data();
+    void chooseDataSet();
+    void describeDataSet();
+    void fileRefusals();
+};
+
+void TstImport::formats_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("crLf");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("setCount");
+    QTest::addColumn<int>("setIndex");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("dnf");
+    QTest::addColumn<int>("skipped");
+
+    struct Row
+    {
+        const char *fixture;
+        const char *format;
+        int setCount;
+        int setIndex;
+        QString name;
+        QString event;
+        TimeList times;
+        int dnf;
+        int skipped;
+    };
+    const QString none;
+    const std::vector<Row> rows{
+        // csTimer's statistics text: the labels differ, the solves do not.
+        {"cstimer_stats_en.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_de.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_es.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_pt.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_ru.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_zh.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_ja.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        {"cstimer_stats_sv_oneline.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1,
+         0},
+        {"cstimer_avg_de.txt", "csTimer statistics", 1, 0, none, none, kStatsSolves, 1, 0},
+        // Backup: ranked order, empty session left out, +2 added, names unescaped.
+        {"cstimer_backup.txt", "csTimer backup", 3, 0, "1", "333", {11.23f, 15.05f}, 1, 0},
+        {"cstimer_backup.txt", "csTimer backup", 3, 1, "OH & feet", "333oh", {14.34f}, 0, 0},
+        {"cstimer_backup.txt", "csTimer backup", 3, 2, "Clock", "clkwca", {8.5f, 7.2505f}, 0, 1},
+        {"cstimer_backup_2017.txt",
+         "csTimer backup",
+         1,
+         0,
+         "Old one",
+         "444wca",
+         {61.23f, 62.0f},
+         0,
+         0},
+        {"utf8_bom.txt",
+         "csTimer backup",
+         1,
+         0,
+         QStringLiteral("Sch\u00f6ne Zeiten"),
+         "333",
+         {11.23f},
+         0,
+         0},
+        // CubeTime: no order in the file, the timestamps give it.
+        {"cubetime.json",
+         "CubeTime JSON",
+         2,
+         0,
+         "CubeTime Export - Main",
+         "333",
+         {11.234f, 15.05f},
+         1,
+         0},
+        {"cubetime.json", "CubeTime JSON", 2, 1, "CubeTime Export - Sq/1", "sqrs", {20.5f}, 0, 0},
+        {"cubetime.csv", "CubeTime CSV", 1, 0, none, none, {11.234567891f, 12.0f, 13.05f}, 0, 0},
+        {"utf16le_bom.txt", "CubeTime CSV", 1, 0, none, none, {11.5f}, 0, 0},
+        {"cubetime_average.txt",
+         "CubeTime text",
+         1,
+         0,
+         none,
+         none,
+         {62.345f, 9.87f, 15.05f, 12.51f},
+         1,
+         0},
+        {"cubetime_selection.txt", "CubeTime text", 1, 0, none, none, {15.05f, 12.51f}, 1, 0},
+        // CubeDesk: newest first in the file; raw_time plus the +2.
+        {"cubedesk.txt", "CubeDesk data export", 2, 0, "Main", "333", {11.23f, 15.05f}, 1, 0},
+        {"cubedesk.txt", "CubeDesk data export", 2, 1, "OH", "333oh", {20.5f}, 0, 0},
+        {"cubedesk_legacy.txt", "CubeDesk data export", 1, 0, "Main", "333", {13.23f}, 1, 0},
+        {"cubedesk.csv", "CubeDesk CSV", 1, 0, none, none, {10.01f, 15.05f}, 1, 0},
+        {"cubedesk_text.txt", "CubeDesk text", 1, 0, none, none, {10.01f, 15.05f}, 1, 0},
+        // Twisty Timer and its fork: the stored time already holds the +2.
+        {"twisty_backup.txt", "Twisty Timer backup", 2, 0, "Normal", "333", {11.23f, 15.05f}, 0, 0},
+        {"twisty_backup.txt", "Twisty Timer backup", 2, 1, "Weekend", "pyra", {4.56f}, 1, 0},
+        // A penalty far out of range is no penalty this program knows.
+        {"twisty_backup_odd_penalty.txt",
+         "Twisty Timer backup",
+         1,
+         0,
+         "Normal",
+         "333",
+         {11.23f},
+         0,
+         1},
+        {"latin1.txt",
+         "Twisty Timer backup",
+         1,
+         0,
+         QStringLiteral("Caf\u00e9"),
+         "333",
+         {12.34f},
+         0,
+         0},
+        {"twisty_export.txt",
+         "Twisty Timer export",
+         1,
+         0,
+         none,
+         none,
+         {11.23f, 62.34f, 3605.45f},
+         2,
+         0},
+        {"cubic_backup.txt", "Cubic Timer backup", 2, 0, "Normal", "333", {11.234f, 15.05f}, 1, 0},
+        {"cubic_backup.txt", "Cubic Timer backup", 2, 1, "Normal", "333mbld", {}, 0, 1},
+        {"cubic_export.txt", "Cubic Timer export", 1, 0, none, none, {11.234f}, 1, 0},
+        // Block Keeper: raw time, result says +2 or DNF.
+        {"blockkeeper.json",
+         "Block Keeper JSON",
+         2,
+         0,
+         "11/14/2023",
+         "3x3x3",
+         {11.23f, 15.05f},
+         1,
+         0},
+        {"blockkeeper.json", "Block Keeper JSON", 2, 1, "11/14/2023", "2x2x2", {3.5f}, 0, 0},
+        {"blockkeeper.csv",
+         "Block Keeper CSV",
+         1,
+         0,
+         "11/14/2023",
+         "3x3x3",
+         {11.23f, 15.05f},
+         1,
+         0},
+        {"cstimer.csv", "csTimer CSV", 1, 0, none, none, {11.23f, 15.05f, 65.23f, 5.0f}, 1, 0},
+        {"mateus.csv", "Cube Timer CSV", 1, 0, "Main", "3x3x3", {15.05f, 11.23f}, 1, 0},
+        {"gan.json", "GAN CubeStation JSON", 1, 0, none, none, {13.05f}, 1, 0},
+        // Spreadsheet tables: a header cell with "time" picks the column.
+        {"sheet.tsv", "Table", 1, 0, none, none, {11.23f, 11.87f, 62.34f}, 1, 1},
+        {"sheet_ms.csv", "Table", 1, 0, none, none, {11.23f, 15.05f, 12.5f}, 1, 0},
+        {"sheet_semicolon.csv", "Table", 1, 0, none, none, {13.05f, 62.34f}, 1, 0},
+        {"plain_list.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f, 15.05f}, 1, 1},
+        {"utf16be_bom.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f}, 0, 0},
+    };
+    for (const Row &row : rows) {
+        for (const bool crLf : {false, true}) {
+            QTest::addRow("%s #%d%s", row.fixture, row.setIndex, crLf ? " CR LF" : "")
+                << QString::fromLatin1(row.fixture) << crLf << QString::fromLatin1(row.format)
+                << row.setCount << row.setIndex << row.name << row.event << row.times << row.dnf
+                << row.skipped;
+        }
+    }
+}
+
+void TstImport::formats()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, crLf);
+    QFETCH(QString, format);
+    QFETCH(int, setCount);
+    QFETCH(int, setIndex);
+    QFETCH(QString, name);
+    QFETCH(QString, event);
+    QFETCH(TimeList, times);
+    QFETCH(int, dnf);
+    QFETCH(int, skipped);
+
+    QByteArray bytes = ReadFixture(fixture);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(fixture));
+    if (crLf)
+        bytes = WithCrLf(bytes);
+    const ImportResult result = ImportBytes(bytes);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.format, format);
+    QCOMPARE(int(result.sets.size()), setCount);
+    const DataSet &set = result.sets[std::size_t(setIndex)];
+    QCOMPARE(set.name, name);
+    QCOMPARE(set.event, event);
+    QVERIFY2(set.times == times, "got " + Describe(set.times) + ", expected " + Describe(times));
+    QCOMPARE(set.dnfCount, dnf);
+    QCOMPARE(set.skippedCount, skipped);
+}
+
+void TstImport::failures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("broken JSON") << "broken.json"
+                                 << "broken";
+    QTest::newRow("JSON of another shape") << "unknown.json"
+                                           << "not a timer file";
+    QTest::newRow("binary") << "binary.bin"
+                            << "binary";
+    QTest::newRow("SQLite database") << "dctimer.db"
+                                     << "database";
+}
+
+// A failed read hands back no set at all, so a caller cannot replace a set
+// with a partial one.
+void TstImport::failures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, reason);
+    const ImportResult result = ImportFile(FixturePath(fixture));
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(result.sets.empty());
+}
+
+void TstImport::plainTextAsParseTimes_data()
+{
+    QTest::addColumn<QString>("text");
+    const auto fixture = [](const char *name) {
+        QFile file(QStringLiteral(TAMBERLUNE_FIXTURES "/") + QLatin1StringView(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTest::newRow("csTimer session") << fixture("cstimer_session.txt");
+    QTest::newRow("csTimer average") << fixture("cstimer_avg5.txt");
+    QTest::newRow("csTimer megaminx") << fixture("cstimer_megaminx.txt");
+    QTest::newRow("csTimer one line") << fixture("cstimer_oneline.txt");
+    QTest::newRow("comma list") << "11.23, 9.87,DNF, 1:02.34[a, b], 15.05+";
+    QTest::newRow("numbered line") << "1. 11.23   R U";
+    QTest::newRow("lines with junk") << "12.5\nabc\n\n  13.5  \n1:00:00.5\r\n";
+    QTest::newRow("stray bracket") << "[1.5, 2.5";
+    QTest::newRow("one word") << "hello";
+    QTest::newRow("empty") << "";
+}
+
+// Text that is none of the formats reads exactly as ParseTimes reads it.
+void TstImport::plainTextAsParseTimes()
+{
+    QFETCH(QString, text);
+    const ImportResult result = ImportText(text);
+    QVERIFY(result.ok());
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const TimeList expected = ParseTimes(text);
+    QVERIFY2(result.sets[0].times == expected,
+             "got " + Describe(result.sets[0].times) + ", expected " + Describe(expected));
+}
+
+void TstImport::clipboardTextMatchesFile()
+{
+    for (const char *name :
+         {"cstimer_backup.txt", "cstimer_stats_zh.txt", "twisty_backup.txt", "sheet.tsv"}) {
+        const QByteArray bytes = ReadFixture(QString::fromLatin1(name));
+        const ImportResult fromFile = ImportBytes(bytes);
+        const ImportResult fromText = ImportText(QString::fromUtf8(bytes));
+        QCOMPARE(fromText.format, fromFile.format);
+        QCOMPARE(fromText.sets.size(), fromFile.sets.size());
+        for (std::size_t i = 0; i < fromFile.sets.size(); ++i)
+            QVERIFY(fromText.sets[i].times == fromFile.sets[i].times);
+    }
+}
+
+static bool SameResult(const ImportResult &a, const ImportResult &b)
+{
+    if (a.format != b.format || a.error != b.error || a.sets.size() != b.sets.size())
+        return false;
+    for (std::size_t i = 0; i < a.sets.size(); ++i) {
+        const DataSet &x = a.sets[i];
+        const DataSet &y = b.sets[i];
+        if (x.name != y.name || x.event != y.event || x.times != y.times || x.dnfCount != y.dnfCount
+            || x.skippedCount != y.skippedCount || x.firstSolve != y.firstSolve
+            || x.lastSolve != y.lastSolve)
+            return false;
+    }
+    return true;
+}
+
+// Files are decoded chunk by chunk; the result must be the one of the whole bytes.
+void TstImport::fileMatchesBytes()
+{
+    const QDir dir(FixturePath(QString()));
+    const QStringList names = dir.entryList(QDir::Files);
+    QVERIFY(names.size() > 30);
+    for (const QString &name : names) {
+        const ImportResult fromFile = ImportFile(dir.filePath(name));
+        const ImportResult fromBytes = ImportBytes(ReadFixture(name));
+        QVERIFY2(SameResult(fromFile, fromBytes), qPrintable(name));
+    }
+}
+
+void TstImport::largeFileEncodings_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<float>("tailTime");
+    // Three-byte characters in a comment column straddle every chunk border.
+    QTest::newRow("UTF-8 across chunks")
+        << QByteArray("Time;Note\n") + QByteArray("11.5;\xe2\x82\xac\xe2\x82\xac\n")
+        << QByteArray("12.5;\xe2\x82\xac\n") << 12.5f;
+    // The only byte that is not UTF-8 comes after the first chunk: the whole
+    // file is read again as Latin-1.
+    QTest::newRow("Latin-1 late") << QByteArray("Time;Note\n") + QByteArray("11.5;ab\n")
+                                  << QByteArray("12.5;sch\xf6n\n") << 12.5f;
+}
+
+void TstImport::largeFileEncodings()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(QByteArray, tail);
+    QFETCH(float, tailTime);
+    const qsizetype header = unit.indexOf('\n') + 1;
+    const QByteArray row = unit.sliced(header);
+    const int rows = int((3 << 20) / row.size());
+    QByteArray bytes = unit.first(header) + row.repeated(rows) + tail;
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"large.csv"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const ImportResult result = ImportFile(path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.format, u"Table"_qs);
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    QCOMPARE(set.times.size(), std::size_t(rows) + 1);
+    QCOMPARE(set.skippedCount, 0);
+    QCOMPARE(set.times.back(), tailTime);
+    QVERIFY(SameResult(result, ImportBytes(bytes)));
+}
+
+void TstImport::chooseDataSet_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("expected"); // -1: none
+    QTest::newRow("number") << "2" << 1;
+    QTest::newRow("last number") << "3" << 2;
+    QTest::newRow("number out of range") << "4" << -1;
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("exact name") << "OH & feet" << 1;
+    QTest::newRow("name in other case") << "clock" << 2;
+    // The default name of session 1 is its number; the number wins.
+    QTest::newRow("name that is a number") << "1" << 0;
+    QTest::newRow("unknown name") << "Main" << -1;
+    QTest::newRow("no choice among several") << "" << -1;
+}
+
+void TstImport::chooseDataSet()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, expected);
+    const ImportResult result = ImportFile(FixturePath(u"cstimer_backup.txt"_qs));
+    QString error;
+    const std::optional<std::size_t> chosen = ChooseDataSet(result, choice, &error);
+    if (expected < 0) {
+        QVERIFY(!chosen);
+        // The message lists every set to choose from.
+        QVERIFY2(error.contains(u"OH & feet, 333oh, 1 solve"_qs), qPrintable(error));
+        QVERIFY2(error.contains(u"\n3. Clock"_qs), qPrintable(error));
+    } else {
+        QCOMPARE(chosen, std::optional<std::size_t>(std::size_t(expected)));
+    }
+
+    const ImportResult single = ImportText(u"11.5, 12.5"_qs);
+    QCOMPARE(ChooseDataSet(single, QString(), nullptr), std::optional<std::size_t>(0));
+}
+
+void TstImport::describeDataSet()
+{
+    const ImportResult result = ImportFile(FixturePath(u"cstimer_backup.txt"_qs));
+    QVERIFY(result.ok());
+    const DataSet &first = result.sets[0];
+    QCOMPARE(first.firstSolve, std::optional(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)));
+    QCOMPARE(first.lastSolve, std::optional(QDateTime::fromSecsSinceEpoch(1700000180, Qt::UTC)));
+    const QString day = first.firstSolve->toLocalTime().date().toString(Qt::ISODate);
+    QCOMPARE(DescribeDataSet(first), u"1, 333, 3 solves, "_qs + day);
+    DataSet plain;
+    plain.times = {1.0f};
+    QCOMPARE(DescribeDataSet(plain), u"1 solve"_qs);
+}
+
+void TstImport::fileRefusals()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ImportResult result = ImportFile(dir.filePath(u"missing.txt"_qs));
+    QVERIFY(!result.ok());
+    QVERIFY(result.error.contains(u"does not exist"_qs));
+    result = ImportFile(dir.path());
+    QVERIFY(!result.ok());
+    QVERIFY(result.error.contains(u"folder"_qs));
+
+    const QString locked = dir.filePath(u"locked.txt"_qs);
+    {
+        QFile file(locked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("11.5\n");
+    }
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    QFile probe(locked);
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("running with rights that read any file");
+    result = ImportFile(locked);
+    QVERIFY(!result.ok());
+    QVERIFY(result.error.contains(u"cannot be read"_qs));
+    QVERIFY(result.sets.empty());
+}
+
+QTEST_GUILESS_MAIN(TstImport)
+#include "tst_import.moc"
