@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class DataSetLoader;
 class QPainter;
 class SavePrompts;
 struct TimesDistributionForm;
@@ -87,4 +88,5 @@ private:
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;
+    DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };
