@@ -299,7 +299,6 @@ bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
         const std::optional<LoadSource> source =
             drop->mimeData() ? LoadSourceOf(*drop->mimeData()) : std::nullopt;
         if (!source) {
-            chartArea.repaint();
             drop->ignore();
             return true;
         }
