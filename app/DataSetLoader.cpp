@@ -102,24 +102,25 @@ void DialogLoadPrompts::refuse(QWidget *parent, const QString &title, const QStr
 
 QString DescribeLoad(const DataSet &set)
 {
-    QStringList parts;
+    // One fact a line; English needs no plural forms this way, and other
+    // languages still get theirs through %n.
+    QStringList lines;
+    if (!set.name.isEmpty())
+        lines << set.name;
     if (set.times.empty()) {
-        parts << QCoreApplication::translate("TimesDistributionDialog",
-                                             "No solve times found; the set is now empty");
+        lines << QCoreApplication::translate("TimesDistributionDialog",
+                                             "No solve times found: the set is now empty.");
     } else {
-        parts << QCoreApplication::translate("TimesDistributionDialog", "%n solve(s) read", nullptr,
+        lines << QCoreApplication::translate("TimesDistributionDialog", "Solves read: %n", nullptr,
                                              static_cast<int>(set.times.size()));
     }
     if (set.dnfCount > 0)
-        parts << QCoreApplication::translate("TimesDistributionDialog", "%n DNF left out", nullptr,
+        lines << QCoreApplication::translate("TimesDistributionDialog", "DNF left out: %n", nullptr,
                                              set.dnfCount);
     if (set.skippedCount > 0)
-        parts << QCoreApplication::translate("TimesDistributionDialog", "%n entries skipped",
+        lines << QCoreApplication::translate("TimesDistributionDialog", "Entries skipped: %n",
                                              nullptr, set.skippedCount);
-    const QString counts = parts.join(QStringLiteral(", "));
-    if (set.name.isEmpty())
-        return counts;
-    return QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(set.name, counts);
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::optional<LoadSource> LoadSourceOf(const QMimeData &data)
@@ -131,7 +132,12 @@ std::optional<LoadSource> LoadSourceOf(const QMimeData &data)
                 files << url.toLocalFile();
         }
     }
-    const QString text = data.hasText() ? data.text() : QString();
+    // QMimeData offers its URLs as text when it has no text of its own; a
+    // link is no list of times, and nothing here fetches it.
+    bool hasOwnText = false;
+    for (const QString &format : data.formats())
+        hasOwnText = hasOwnText || format.startsWith(QLatin1String("text/plain"));
+    const QString text = hasOwnText ? data.text() : QString();
     bool textNamesTheFiles = !files.isEmpty();
     if (!text.isEmpty() && !files.isEmpty()) {
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -203,7 +209,7 @@ void DataSetLoader::paste(Role role)
         chartArea.repaint();
         loadNotice->showAt(belowButton(role),
                            QCoreApplication::translate("TimesDistributionDialog",
-                                                       "The clipboard holds no text or file"));
+                                                       "The clipboard holds no text or file."));
         return;
     }
     load(*source, role, belowButton(role));

@@ -84,7 +84,6 @@ void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
     }
     move(topLeft);
     show();
-    raise();
     hideTimer.start(ShownMilliseconds(text));
 
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
