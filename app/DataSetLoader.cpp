@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -175,6 +176,8 @@ DataSetLoader::DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWi
     // No object names: the window's named children are its form alone.
     dialog.setAcceptDrops(true);
     dialog.installEventFilter(this);
+    for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
+        field->installEventFilter(this);
 
     auto *openMain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &dialog);
     connect(openMain, &QShortcut::activated, this, [this] { open(Role::Main); });
@@ -281,8 +284,30 @@ void DataSetLoader::highlightTarget(Role role)
 
 bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &dialog)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave
+        && type != QEvent::Drop)
         return QObject::eventFilter(watched, event);
+    if (watched == &dialog)
+        return handleDrag(event, QPoint(0, 0));
+    // A text field takes dropped text as typing; a dropped file is a data
+    // set, not its name pasted into the title.
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (field == nullptr)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::DragLeave) {
+        highlight->hide();
+        return QObject::eventFilter(watched, event);
+    }
+    const QMimeData *data = static_cast<QDropEvent *>(event)->mimeData();
+    const std::optional<LoadSource> source = data ? LoadSourceOf(*data) : std::nullopt;
+    if (!source || source->path.isEmpty())
+        return QObject::eventFilter(watched, event);
+    return handleDrag(event, field->mapTo(&dialog, QPoint(0, 0)));
+}
+
+bool DataSetLoader::handleDrag(QEvent *event, const QPoint &offset)
+{
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -292,7 +317,7 @@ bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
             drag->ignore();
             return true;
         }
-        highlightTarget(roleAt(drag->position().toPoint()));
+        highlightTarget(roleAt(drag->position().toPoint() + offset));
         drag->acceptProposedAction();
         return true;
     }
@@ -309,7 +334,7 @@ bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        const QPoint dialogPos = drop->position().toPoint();
+        const QPoint dialogPos = drop->position().toPoint() + offset;
         const Role role = roleAt(dialogPos);
         const QPoint globalPos = dialog.mapToGlobal(dialogPos);
         // The drag ends first: a menu or message box inside the drop event
@@ -319,6 +344,6 @@ bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     default:
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 }

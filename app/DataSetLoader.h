@@ -78,7 +78,8 @@ public:
     using Role = TimesDistributionDialog::DataSetRole;
 
     // Lives as long as `dialog`, whose drops it watches. A drop on
-    // `secondButton` loads the background set, anywhere else the foreground.
+    // `secondButton` loads the background set, anywhere else the foreground;
+    // the dialog's text fields keep taking dropped text.
     DataSetLoader(TimesDistributionDialog &dialog, QWidget &chartArea, QWidget &mainButton,
                   QWidget &secondButton);
     ~DataSetLoader() override;
@@ -103,6 +104,8 @@ private:
     QPoint belowButton(Role role) const;
     Role roleAt(const QPoint &dialogPos) const;
     void highlightTarget(Role role);
+    // A drag event at a position `offset` from the dialog's top left.
+    bool handleDrag(QEvent *event, const QPoint &offset);
 
     TimesDistributionDialog &dialog;
     QWidget &chartArea;

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -173,6 +174,7 @@ private slots:
     void describesWhatWasRead();
     void noticeIsAnAlertThatGoesAway();
     void dragShowsItsTarget();
+    void titleLineTakesTextButNotFiles();
 
 private:
     QTemporaryDir dir;
@@ -597,6 +599,36 @@ void TstLoading::dragShowsItsTarget()
     QVERIFY(!window.drag(image, window.centreOf(QStringLiteral("display"))));
     QVERIFY(!highlight->isVisible());
     QVERIFY(window.unchanged());
+}
+
+void TstLoading::titleLineTakesTextButNotFiles()
+{
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    auto *title = Child<QLineEdit>(window.dialog, QStringLiteral("nameEdit"));
+    title->setText(QStringLiteral("Title"));
+    const QPoint at = title->rect().center();
+    const auto send = [&](const QMimeData &data) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &drop);
+        QCoreApplication::processEvents();
+        return enter.isAccepted() && drop.isAccepted();
+    };
+
+    // A file is the foreground set, not a name typed into the title.
+    const QString file = Fixture(QStringLiteral("twisty_export.txt"));
+    QVERIFY(send(*FileData(file)));
+    QCOMPARE(title->text(), QStringLiteral("Title"));
+    QCOMPARE(window.times(Role::Main), ImportFile(file).sets.at(0).times);
+    QCOMPARE(window.times(Role::Second), TimeList{3.0f});
+
+    // Text dropped on a text field is typing.
+    QVERIFY(send(*TextData(QStringLiteral(" 12.5"))));
+    QVERIFY2(title->text().contains(QStringLiteral("12.5")), qPrintable(title->text()));
+    QCOMPARE(window.times(Role::Main), ImportFile(file).sets.at(0).times);
 }
 
 QTEST_MAIN(TstLoading)
