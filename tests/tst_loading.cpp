@@ -618,9 +618,12 @@ void TstLoading::titleLineTakesTextButNotFiles()
         return enter.isAccepted() && drop.isAccepted();
     };
 
-    // A file is the foreground set, not a name typed into the title.
+    // A file is the foreground set, not a name typed into the title. File
+    // managers drag its URL with its path as text.
     const QString file = Fixture(QStringLiteral("twisty_export.txt"));
-    QVERIFY(send(*FileData(file)));
+    const auto dragged = FileData(file);
+    dragged->setText(file);
+    QVERIFY(send(*dragged));
     QCOMPARE(title->text(), QStringLiteral("Title"));
     QCOMPARE(window.times(Role::Main), ImportFile(file).sets.at(0).times);
     QCOMPARE(window.times(Role::Second), TimeList{3.0f});
