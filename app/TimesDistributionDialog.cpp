@@ -5,11 +5,11 @@
 
 #include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
+#include "app/DataSetLoader.h"
 #include "app/TimesDistributionForm.h"
 #include "app/TitleStore.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
-#include "import/TimesParser.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
@@ -44,6 +45,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     describeChart();
     form->display->installEventFilter(this);
     setUpChartMenu();
+    loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
     mainColor = QColor(QStringLiteral("#66CCFF"));
@@ -203,13 +205,7 @@ void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 
 void TimesDistributionDialog::pasteInto(DataSetRole role)
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    // An empty clipboard is no data set; any other text replaces the list,
-    // even one that holds no usable time.
-    if (text.isEmpty())
-        repaintDisplay();
-    else
-        replaceDataSet(role, ParseTimes(text));
+    loader->paste(role);
 }
 
 void TimesDistributionDialog::chooseColor(QColor &color, const QString &title)

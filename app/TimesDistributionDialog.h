@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class DataSetLoader;
 class QPainter;
 class SavePrompts;
 struct TimesDistributionForm;
@@ -116,4 +117,5 @@ private:
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;
+    DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -16,11 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -57,6 +59,7 @@ private slots:
     void cleanup();
     void pasteCopyAndClose();
     void sigtermKeepsTypedTitle();
+    void pastesAFileCopiedInAFileManager();
 
 private:
     QProcessEnvironment environment() const;
@@ -65,7 +68,8 @@ private:
     QByteArray tool(const QString &program, const QStringList &arguments,
                     const QByteArray &input = {});
     QByteArray clipboard(const QString &target);
-    void offerClipboardText(const QByteArray &text);
+    void offerClipboardText(const QByteArray &text,
+                            const QString &target = QStringLiteral("UTF8_STRING"));
     void startProgram();
     void keys(const QStringList &keys);
     void typeText(const QString &text);
@@ -188,18 +192,20 @@ QByteArray TstWindow::clipboard(const QString &target)
     return process.readAllStandardOutput();
 }
 
-void TstWindow::offerClipboardText(const QByteArray &text)
+void TstWindow::offerClipboardText(const QByteArray &text, const QString &target)
 {
     // xclip in the foreground owns the clipboard until another client takes
     // it, which is what "To Clipboard" does later.
     clipboardOwner.setProcessEnvironment(environment());
-    clipboardOwner.start(xclip,
-                         {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                          QStringLiteral("-quiet"), QStringLiteral("-i")});
+    QStringList arguments{QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                          QStringLiteral("-quiet"), QStringLiteral("-i")};
+    if (target != QLatin1String("UTF8_STRING"))
+        arguments << QStringLiteral("-t") << target;
+    clipboardOwner.start(xclip, arguments);
     QVERIFY(clipboardOwner.waitForStarted(kPatience));
     clipboardOwner.write(text);
     clipboardOwner.closeWriteChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")), text, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(target), text, kPatience);
 }
 
 void TstWindow::startProgram()
@@ -341,6 +347,41 @@ void TstWindow::sigtermKeepsTypedTitle()
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
     QCOMPARE(storedTitle(), title);
 #endif
+}
+
+void TstWindow::pastesAFileCopiedInAFileManager()
+{
+    // A file manager's copy offers the file's URL and no text of times.
+    const QString file = QStringLiteral(TAMBERLUNE_FIXTURES "/../../fixtures/formats/cubetime.csv");
+    QVERIFY(QFile::exists(file));
+    offerClipboardText(QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath()).toEncoded()
+                           + "\r\n",
+                       QStringLiteral("text/uri-list"));
+    if (QTest::currentTestFailed())
+        return;
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    // "Paste data", then "To Clipboard", as in pasteCopyAndClose.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QByteArray png;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
+                              "no image on the clipboard after \"To Clipboard\"", kPatience);
+    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    // An empty chart has no curve: any fill inside the plot is the file's.
+    int fill = 0;
+    for (int y = 45; y < image.height() - 35; ++y) {
+        for (int x = 25; x < image.width() - 25; ++x)
+            fill += Near(image.pixel(x, y), kFill, 3);
+    }
+    QVERIFY2(fill > 1000, qPrintable(QStringLiteral("%1 fill pixels").arg(fill)));
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
 }
 
 QTEST_GUILESS_MAIN(TstWindow)
