@@ -22,5 +22,5 @@ int main(int argc, char *argv[])
     // Destroyed before the application object: its destructor stores the title.
     TimesDistributionDialog dialog;
     dialog.show();
-    return app.exec();
+    return QApplication::exec();
 }

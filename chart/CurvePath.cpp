@@ -15,8 +15,8 @@ constexpr int kSampleCount = 256;
 
 } // namespace
 
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
-                     int plotHeight, int margin, TimeList *samplesOut)
+QPainterPath GetPath(const TimeList &times, float lower, float upper, float widthFactor,
+                     int plotWidth, int plotHeight, int margin, TimeList *samplesOut)
 {
     TimeList samples = GetDensity(times, kSampleCount, lower, upper, widthFactor);
 

@@ -11,5 +11,5 @@
 // samples scaled to a peak of 1, from the bottom-left corner of the plot area
 // along the curve to its bottom-right corner, moved by (2 * margin, 4 * margin).
 // When `samplesOut` is not null it receives the scaled samples.
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
-                     int plotHeight, int margin, TimeList *samplesOut);
+QPainterPath GetPath(const TimeList &times, float lower, float upper, float widthFactor,
+                     int plotWidth, int plotHeight, int margin, TimeList *samplesOut);

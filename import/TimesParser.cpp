@@ -64,7 +64,7 @@ QList<QStringView> SplitCommaList(QStringView text)
 
 } // namespace
 
-TimeList ParseTimes(QString text)
+TimeList ParseTimes(const QString &text)
 {
     QStringView rest = text;
 

@@ -10,4 +10,4 @@
 // Turns clipboard text (a csTimer statistics export, or a list of times) into
 // solve times in seconds. Unusable entries are skipped one by one; the parse
 // never fails.
-TimeList ParseTimes(QString text);
+TimeList ParseTimes(const QString &text);

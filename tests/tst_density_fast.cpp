@@ -25,10 +25,10 @@ namespace {
 struct Case
 {
     TimeList times;
-    float width;
-    float lower;
-    float upper;
-    int count;
+    float width = 0.0f;
+    float lower = 0.0f;
+    float upper = 0.0f;
+    int count = 0;
 };
 
 // The painter's range: whole seconds, cut at the slow end by trim, never

@@ -88,7 +88,8 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, bool ign
         std::signal(SIGTERM, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The forked child has one thread.
+        sigprocmask(SIG_SETMASK, &none, nullptr); // NOLINT(concurrency-mt-unsafe)
     });
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
