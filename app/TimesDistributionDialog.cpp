@@ -169,7 +169,7 @@ bool TimesDistributionDialog::eventFilter(QObject *watched, QEvent *event)
         Paint();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TimesDistributionDialog::repaintDisplay()

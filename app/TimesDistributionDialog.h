@@ -28,6 +28,7 @@ struct TimesDistributionForm;
 class TimesDistributionDialog : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TimesDistributionDialog)
 
 public:
     // Asks the user for a colour; returns an invalid colour when cancelled.

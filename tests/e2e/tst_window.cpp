@@ -65,13 +65,13 @@ private:
     QProcessEnvironment environment() const;
     // Runs an X tool to its end and returns what it printed; fails the test
     // on a non-zero exit.
-    QByteArray tool(const QString &program, const QStringList &arguments,
+    QByteArray tool(const QString &name, const QStringList &arguments,
                     const QByteArray &input = {});
     QByteArray clipboard(const QString &target);
     void offerClipboardText(const QByteArray &text,
                             const QString &target = QStringLiteral("UTF8_STRING"));
     void startProgram();
-    void keys(const QStringList &keys);
+    void keys(const QStringList &names);
     void typeText(const QString &text);
     QString storedTitle() const;
 
@@ -217,7 +217,8 @@ void TstWindow::startProgram()
         std::signal(SIGTERM, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The forked child has one thread.
+        sigprocmask(SIG_SETMASK, &none, nullptr); // NOLINT(concurrency-mt-unsafe)
     });
 #endif
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
