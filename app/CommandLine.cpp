@@ -8,7 +8,7 @@
 #include "chart/ChartPainter.h"
 #include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
-#include "import/TimesParser.h"
+#include "import/Import.h"
 #include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 
@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLoggingCategory>
@@ -28,9 +27,6 @@
 
 namespace {
 
-// More than any timer file holds; it keeps a stray device or image from
-// being read into memory whole.
-constexpr qint64 kMaxDataBytes = qint64(1) << 30;
 // Large enough for print, small enough that the image fits in memory.
 constexpr qint64 kMaxOutputPixels = qint64(100) * 1000 * 1000;
 constexpr int kMaxOutputSide = 30000;
@@ -435,66 +431,30 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
                                             QString *error)
 {
-    const bool fromStdin = pathOrDash == QLatin1String("-");
-    const QString name = fromStdin
+    const QString name = pathOrDash == QLatin1String("-")
         ? QCoreApplication::translate("TimesDistributionDialog", "standard input")
         : QDir::toNativeSeparators(pathOrDash);
-    QFile file;
-    if (fromStdin) {
-        if (!file.open(stdin, QIODevice::ReadOnly)) {
-            *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
-                         .arg(name, file.errorString());
-            return std::nullopt;
-        }
-    } else {
-        const QFileInfo info(pathOrDash);
-        if (info.isDir()) {
-            *error = QCoreApplication::translate("TimesDistributionDialog",
-                                                 "%1: is a folder, not a file of times")
-                         .arg(name);
-            return std::nullopt;
-        }
-        file.setFileName(pathOrDash);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
-                         .arg(name, file.errorString());
-            return std::nullopt;
-        }
-    }
-    // Read in pieces, so that neither a pipe nor a growing file can make the
-    // read unbounded.
-    QByteArray bytes;
-    while (true) {
-        const QByteArray piece = file.read(1 << 20);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-        if (bytes.size() > kMaxDataBytes) {
-            *error = QCoreApplication::translate("TimesDistributionDialog",
-                                                 "%1: larger than 1 GiB, not a file of times")
-                         .arg(name);
-            return std::nullopt;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
+    ImportResult result = ImportFile(pathOrDash);
+    if (!result.ok()) {
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
-                     .arg(name, file.errorString());
+                     .arg(name, result.error);
         return std::nullopt;
     }
-    // A list of times is a single set; it can only be chosen as the first.
-    if (!session.isEmpty() && session != QLatin1String("1")) {
-        *error = QCoreApplication::translate("TimesDistributionDialog",
-                                             "%1: holds one list of times, no session \"%2\"")
-                     .arg(name, session);
+    QString choiceError;
+    const std::optional<std::size_t> chosen = ChooseDataSet(result, session, &choiceError);
+    if (!chosen) {
+        *error =
+            QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(name, choiceError);
         return std::nullopt;
     }
-    TimeList times = ParseTimes(QString::fromUtf8(bytes));
-    if (times.empty()) {
+    DataSet &set = result.sets[*chosen];
+    // A chart of nothing is no answer to a script that named a file.
+    if (set.times.empty()) {
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: holds no solve times")
                      .arg(name);
         return std::nullopt;
     }
-    return times;
+    return std::move(set.times);
 }
 
 QSize DefaultChartSize()

@@ -7,12 +7,12 @@
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
 #include "app/TargetStore.h"
+#include "app/DataSetLoader.h"
 #include "app/TimesDistributionForm.h"
 #include "app/TitleStore.h"
 #include "chart/ChartPainter.h"
 #include "chart/TargetLine.h"
 #include "export/ChartExport.h"
-#include "import/TimesParser.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +26,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
@@ -68,6 +69,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
         QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
     form->display->installEventFilter(this);
     setUpChartMenu();
+    loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
 
     pointer = new ChartPointer(form->display, [this] {
         if (!form) // being destroyed
@@ -260,7 +262,7 @@ bool TimesDistributionDialog::eventFilter(QObject *watched, QEvent *event)
         Paint();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TimesDistributionDialog::repaintDisplay()
@@ -301,13 +303,7 @@ void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 
 void TimesDistributionDialog::pasteInto(DataSetRole role)
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    // An empty clipboard is no data set; any other text replaces the list,
-    // even one that holds no usable time.
-    if (text.isEmpty())
-        repaintDisplay();
-    else
-        replaceDataSet(role, ParseTimes(text));
+    loader->paste(role);
 }
 
 void TimesDistributionDialog::chooseColor(QColor &color, const QString &title)

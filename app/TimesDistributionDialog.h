@@ -20,6 +20,7 @@
 
 class ChartPointer;
 class QAction;
+class DataSetLoader;
 class QPainter;
 class SavePrompts;
 struct TimesDistributionForm;
@@ -30,6 +31,7 @@ struct TimesDistributionForm;
 class TimesDistributionDialog : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TimesDistributionDialog)
 
 public:
     // Asks the user for a colour; returns an invalid colour when cancelled.
@@ -159,4 +161,5 @@ private:
     ChartPointer *pointer = nullptr;
     QAction *setTargetAction = nullptr;
     QAction *removeTargetAction = nullptr;
+    DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -34,5 +34,5 @@ int main(int argc, char *argv[])
     if (!LoadIntoWindow(start.commandLine, dialog))
         return 1;
     dialog.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -53,8 +53,8 @@ QPainterPath CurvePathOf(const TimeList &samples, int plotWidth, int plotHeight,
     return path;
 }
 
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
-                     int plotHeight, int margin, TimeList *samplesOut)
+QPainterPath GetPath(const TimeList &times, float lower, float upper, float widthFactor,
+                     int plotWidth, int plotHeight, int margin, TimeList *samplesOut)
 {
     TimeList samples = ScaledDensity(times, lower, upper, widthFactor);
     QPainterPath path = CurvePathOf(samples, plotWidth, plotHeight, margin);

@@ -18,5 +18,5 @@ QPainterPath CurvePathOf(const TimeList &samples, int plotWidth, int plotHeight,
 
 // Both of the above in one step. When `samplesOut` is not null it receives
 // the scaled samples.
-QPainterPath GetPath(TimeList times, float lower, float upper, float widthFactor, int plotWidth,
-                     int plotHeight, int margin, TimeList *samplesOut);
+QPainterPath GetPath(const TimeList &times, float lower, float upper, float widthFactor,
+                     int plotWidth, int plotHeight, int margin, TimeList *samplesOut);

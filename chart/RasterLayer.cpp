@@ -11,7 +11,7 @@
 namespace {
 
 // 32 MB a layer; larger viewports draw directly instead.
-constexpr qint64 kMaxLayerPixels = 8 * 1024 * 1024;
+constexpr qint64 kMaxLayerPixels = qint64{8} * 1024 * 1024;
 
 } // namespace
 

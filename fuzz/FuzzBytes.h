@@ -16,7 +16,9 @@
 // (the pass over the seed corpus) lets it reach `huge`.
 inline std::size_t GrowthCap(std::size_t usual, std::size_t huge)
 {
-    static const bool hugeAllowed = std::getenv("TAMBERLUNE_FUZZ_HUGE") != nullptr;
+    // Read once, before any thread of the fuzzed code can run; nothing sets it.
+    static const bool hugeAllowed =
+        std::getenv("TAMBERLUNE_FUZZ_HUGE") != nullptr; // NOLINT(concurrency-mt-unsafe)
     return hugeAllowed ? huge : usual;
 }
 

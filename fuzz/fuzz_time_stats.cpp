@@ -347,7 +347,7 @@ TimeList ReferenceStats(TimeList t)
     float blockSum = 0.0f;
     std::size_t blocks = 0;
     for (std::size_t start = 0; start + 5 <= n; start += 5, ++blocks) {
-        std::array<float, 5> b;
+        std::array<float, 5> b{};
         std::copy_n(t.begin() + static_cast<std::ptrdiff_t>(start), 5, b.begin());
         std::sort(b.begin(), b.end());
         blockSum += ((b[1] + b[2]) + b[3]) / 3.0f;
@@ -497,7 +497,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int window = in.value<std::int32_t>();
     const int plotWidth = in.value<std::int16_t>();
     const int plotHeight = in.value<std::int16_t>();
-    const int margin = static_cast<std::int8_t>(in.byte());
+    // A signed byte on purpose: negative margins are fuzzed too.
+    const int margin = static_cast<std::int8_t>(in.byte()); // NOLINT(bugprone-signed-char-misuse)
     const std::uint8_t growth = in.byte();
 
     TimeList times;

@@ -9,7 +9,8 @@
 
 #include <QStringView>
 
-TimeList ParseTimes(QString text)
+// QString is implicitly shared, so taking the text by value copies nothing.
+TimeList ParseTimes(QString text) // NOLINT(performance-unnecessary-value-param)
 {
     const QStringView list = timeentries::ListPart(text);
     // Sized once: a doubling list holds up to three times its times at its

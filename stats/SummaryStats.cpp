@@ -44,7 +44,7 @@ float MeanOfAo5Blocks(const TimeList &times)
     std::ptrdiff_t blocks = 0;
     // Signed on purpose: for n < 5, n - 4 must not wrap around.
     for (std::ptrdiff_t start = 0; start < n - 4; start += 5) {
-        std::array<float, 5> block;
+        std::array<float, 5> block{};
         std::copy_n(times.begin() + start, block.size(), block.begin());
         SortFive(block);
         const float ao5 = ((block[1] + block[2]) + block[3]) / 3.0f;

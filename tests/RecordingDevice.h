@@ -21,6 +21,8 @@
 class RecordingDevice : public QPaintDevice
 {
 public:
+    Q_DISABLE_COPY_MOVE(RecordingDevice)
+
     struct Line
     {
         QLineF line;

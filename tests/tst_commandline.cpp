@@ -82,6 +82,11 @@ private slots:
     void helpAndVersion();
     void qtOptionsAreLeftToQt();
     void windowRunLoadsTheFiles();
+    void sessionsOfABackup_data();
+    void sessionsOfABackup();
+    void backupWithoutAChoiceIsRefused_data();
+    void backupWithoutAChoiceIsRefused();
+    void windowRunLoadsChosenSessions();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -497,19 +502,31 @@ void TstCommandLine::unreadableData_data()
     QTest::addColumn<QString>("named");
     const QString stats = QStringLiteral("--print-stats");
     QTest::newRow("missing file") << QStringList{stats, QStringLiteral("nothere.txt")}
-                                  << "nothere.txt: No such file or directory";
+                                  << "nothere.txt: The file does not exist.";
     QTest::newRow("missing second file")
         << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("gone.txt")}
-        << "gone.txt: No such file or directory";
+        << "gone.txt: The file does not exist.";
     QTest::newRow("a folder") << QStringList{stats, QStringLiteral("runtime")}
-                              << "runtime: is a folder";
+                              << "runtime: This is a folder, not a file.";
     QTest::newRow("no times in it")
         << QStringList{stats, QStringLiteral("EMPTY")} << "holds no solve times";
     QTest::newRow("no such session") << QStringList{stats, QStringLiteral("--session"),
                                                     QStringLiteral("3"), QStringLiteral("MAIN")}
-                                     << "no session \"3\"";
+                                     << "No set is called \"3\"; the file holds: 1. 500 solves";
+    QTest::newRow("broken JSON") << QStringList{stats, QStringLiteral("FORMATS/broken.json")}
+                                 << "broken.json: The JSON is broken at character 42";
+    QTest::newRow("JSON of an unknown shape")
+        << QStringList{stats, QStringLiteral("FORMATS/unknown.json")}
+        << "unknown.json: This JSON is not a timer file";
+    QTest::newRow("binary file") << QStringList{stats, QStringLiteral("FORMATS/binary.bin")}
+                                 << "binary.bin: This is a binary file";
+    QTest::newRow("second file broken")
+        << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("FORMATS/broken.json")}
+        << "broken.json: The JSON is broken";
+    QTest::newRow("window run, unknown JSON") << QStringList{QStringLiteral("FORMATS/unknown.json")}
+                                              << "unknown.json: This JSON is not a timer file";
     QTest::newRow("window run, missing file")
-        << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: No such file or directory";
+        << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: The file does not exist.";
 }
 
 void TstCommandLine::unreadableData()
@@ -519,6 +536,8 @@ void TstCommandLine::unreadableData()
     const QString empty = write(QStringLiteral("empty.txt"), QStringLiteral("no times here\n"));
     arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
     arguments.replaceInStrings(QStringLiteral("EMPTY"), empty);
+    arguments.replaceInStrings(QStringLiteral("FORMATS"),
+                               QStringLiteral(TAMBERLUNE_FIXTURES "/formats"));
     // A window run needs a platform before it can read its files; offscreen
     // stands in for the desktop.
     QProcessEnvironment platform;
@@ -620,6 +639,127 @@ void TstCommandLine::windowRunLoadsTheFiles()
                             dialog));
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
+}
+
+namespace {
+
+QString Backup()
+{
+    // Sessions 1 ("1": 11.23, 13.05+2 and a DNF), 2 ("OH & feet": 14.34),
+    // 3 (empty, left out) and 4 ("Clock": 8.5, 7.2505 and an entry that is
+    // no solve), listed in csTimer's order: 1, OH & feet, Clock.
+    return QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cstimer_backup.txt");
+}
+
+QByteArray StatsOf(const TimeList &main, const TimeList &second = {})
+{
+    ChartState state;
+    state.mainTimes = main;
+    state.secondTimes = second;
+    return StatsText(state).toUtf8();
+}
+
+} // namespace
+
+void TstCommandLine::sessionsOfABackup_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TimeList>("main"); // empty: the times of the plain list MAIN
+    QTest::addColumn<TimeList>("second");
+    const TimeList first{11.23f, 15.05f};
+    const TimeList oneHanded{14.34f};
+    const TimeList clock{8.5f, 7.2505f};
+    const QString session = QStringLiteral("--session");
+    QTest::newRow("by number") << QStringList{session, QStringLiteral("3"), Backup()} << clock
+                               << TimeList{};
+    QTest::newRow("the number 1, also a name")
+        << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{};
+    QTest::newRow("by exact name")
+        << QStringList{session, QStringLiteral("OH & feet"), Backup()} << oneHanded << TimeList{};
+    QTest::newRow("by name in another case")
+        << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{};
+    QTest::newRow("both files, second session") << QStringList{session,
+                                                               QStringLiteral("2"),
+                                                               Backup(),
+                                                               QStringLiteral("--second-session"),
+                                                               QStringLiteral("Clock"),
+                                                               Backup()}
+                                                << oneHanded << clock;
+    QTest::newRow("a plain list beside a chosen session")
+        << QStringList{QStringLiteral("MAIN"), QStringLiteral("--second-session"),
+                       QStringLiteral("1"), Backup()}
+        << TimeList{} << first;
+}
+
+void TstCommandLine::sessionsOfABackup()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TimeList, main);
+    QFETCH(TimeList, second);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    if (main.empty())
+        main = ParseTimes(TimesText(1, 500, 12.0f, 1.5f));
+    const Run result = run(QStringList{QStringLiteral("--print-stats")} + arguments);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, StatsOf(main, second));
+}
+
+void TstCommandLine::backupWithoutAChoiceIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no choice") << QStringList{Backup()}
+                               << "The file holds 3 sets of solves; choose one:";
+    QTest::newRow("no choice for the second file")
+        << QStringList{QStringLiteral("--session"), QStringLiteral("1"), Backup(), Backup()}
+        << "The file holds 3 sets of solves; choose one:";
+    QTest::newRow("no such name") << QStringList{QStringLiteral("--session"),
+                                                 QStringLiteral("Megaminx"), Backup()}
+                                  << "No set is called \"Megaminx\"; the file holds:";
+    QTest::newRow("a number past the last")
+        << QStringList{QStringLiteral("--session"), QStringLiteral("4"), Backup()}
+        << "No set is called \"4\"; the file holds:";
+    QTest::newRow("the empty session is not there")
+        << QStringList{QStringLiteral("--session"), QStringLiteral("12.18 pyrso"), Backup()}
+        << "No set is called \"12.18 pyrso\"; the file holds:";
+}
+
+void TstCommandLine::backupWithoutAChoiceIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Run result = run(QStringList{QStringLiteral("--print-stats")} + arguments);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    const QString err = QString::fromLocal8Bit(result.err);
+    // One line, which still lists every set to choose from.
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
+                            + QStringLiteral(": ") + reason),
+             qPrintable(err));
+    for (const char *set :
+         {" 1. 1, 333, 3 solves", " 2. OH & feet, 333oh, 1 solve", " 3. Clock, clkwca, 2 solves"})
+        QVERIFY2(err.contains(QLatin1String(set)), qPrintable(err));
+}
+
+void TstCommandLine::windowRunLoadsChosenSessions()
+{
+    TimesDistributionDialog dialog;
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {1.0f});
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {2.0f});
+    // Without a choice the window refuses the backup and keeps its sets.
+    QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), Backup()}), dialog));
+    QCOMPARE(dialog.chartState().mainTimes, TimeList{1.0f});
+    QCOMPARE(dialog.chartState().secondTimes, TimeList{2.0f});
+
+    QVERIFY(
+        LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), QStringLiteral("--session"),
+                                         QStringLiteral("Clock"),
+                                         QStringLiteral("--second-session=1"), Backup(), Backup()}),
+                       dialog));
+    QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
+    QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -27,10 +27,10 @@ namespace {
 struct Case
 {
     TimeList times;
-    float width;
-    float lower;
-    float upper;
-    int count;
+    float width = 0.0f;
+    float lower = 0.0f;
+    float upper = 0.0f;
+    int count = 0;
 };
 
 // Half the population standard deviation times the Detail slider's factor;

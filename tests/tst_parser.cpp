@@ -39,8 +39,8 @@ QString WithCrLf(QString text)
 
 #define COMPARE_TIMES(actual, expected)                                                            \
     do {                                                                                           \
-        const TimeList a_ = (actual);                                                              \
-        const TimeList e_ = (expected);                                                            \
+        const TimeList &a_ = (actual);                                                             \
+        const TimeList &e_ = (expected);                                                           \
         QVERIFY2(a_ == e_, "got " + Describe(a_) + ", expected " + Describe(e_));                  \
     } while (false)
 

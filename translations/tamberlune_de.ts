@@ -361,167 +361,167 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Copy Image at 2×</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in 2×-Auflösung kopieren</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2×-Auflösung speichern …</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime JSON</translation>
     </message>
     <message>
         <source>csTimer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer-Backup</translation>
     </message>
     <message>
         <source>CubeDesk data export</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk-Datenexport</translation>
     </message>
     <message>
         <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Datenbankdatei (DCTimer), keine Datei mit Solve-Zeiten, die dieses Programm lesen kann.</translation>
     </message>
     <message>
         <source>This is a binary file, not a text of solve times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Binärdatei, kein Text mit Solve-Zeiten.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>The file is larger than 1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 1 GiB.</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keinen Datensatz mit Solves.</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Datensätze mit Solves; bitte einen auswählen:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz heißt „%1“; die Datei enthält:</translation>
     </message>
     <message>
         <source>1 solve</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Solve</translation>
     </message>
     <message>
         <source>%1 solves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Solves</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper JSON</translation>
     </message>
     <message>
         <source>GAN CubeStation JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>GAN CubeStation JSON</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>The JSON is broken at character %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON ist bei Zeichen %1 fehlerhaft: %2.</translation>
     </message>
     <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (csTimer, CubeTime, CubeDesk, Block Keeper oder GAN CubeStation).</translation>
     </message>
     <message>
         <source>The JSON is broken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON ist fehlerhaft: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer CSV</translation>
     </message>
     <message>
         <source>CubeTime CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime CSV</translation>
     </message>
     <message>
         <source>Cubic Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic-Timer-Backup</translation>
     </message>
     <message>
         <source>Twisty Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty-Timer-Backup</translation>
     </message>
     <message>
         <source>Block Keeper CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper CSV</translation>
     </message>
     <message>
         <source>CubeDesk CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk CSV</translation>
     </message>
     <message>
         <source>Cube Timer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube Timer CSV</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>csTimer statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer-Statistik</translation>
     </message>
     <message>
         <source>CubeTime text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime-Text</translation>
     </message>
     <message>
         <source>CubeDesk text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk-Text</translation>
     </message>
     <message>
         <source>Cubic Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic-Timer-Export</translation>
     </message>
     <message>
         <source>Twisty Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty-Timer-Export</translation>
     </message>
     <message>
         <source>DCTimer export</source>
-        <translation type="unfinished"></translation>
+        <translation>DCTimer-Export</translation>
     </message>
     <message>
         <source>Plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Liste</translation>
     </message>
     <message>
         <source>Target %1.</source>

@@ -361,167 +361,167 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>Copy Image at 2×</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen a 2×</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a 2×…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime JSON</translation>
     </message>
     <message>
         <source>csTimer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de csTimer</translation>
     </message>
     <message>
         <source>CubeDesk data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de datos de CubeDesk</translation>
     </message>
     <message>
         <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo de base de datos (DCTimer), no un archivo de tiempos de resolución que este programa pueda leer.</translation>
     </message>
     <message>
         <source>This is a binary file, not a text of solve times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo binario, no un texto de tiempos de resolución.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada estándar.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>The file is larger than 1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es mayor que 1 GiB.</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún conjunto de resoluciones.</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene %1 conjuntos de resoluciones; elige uno:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún conjunto se llama «%1»; el archivo contiene:</translation>
     </message>
     <message>
         <source>1 solve</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resolución</translation>
     </message>
     <message>
         <source>%1 solves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resoluciones</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>del %1 al %2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper JSON</translation>
     </message>
     <message>
         <source>GAN CubeStation JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>GAN CubeStation JSON</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>The JSON is broken at character %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON está mal formado en el carácter %1: %2.</translation>
     </message>
     <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
     </message>
     <message>
         <source>The JSON is broken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON está mal formado: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer CSV</translation>
     </message>
     <message>
         <source>CubeTime CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime CSV</translation>
     </message>
     <message>
         <source>Cubic Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de Cubic Timer</translation>
     </message>
     <message>
         <source>Twisty Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de Twisty Timer</translation>
     </message>
     <message>
         <source>Block Keeper CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper CSV</translation>
     </message>
     <message>
         <source>CubeDesk CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk CSV</translation>
     </message>
     <message>
         <source>Cube Timer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube Timer CSV</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>csTimer statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de csTimer</translation>
     </message>
     <message>
         <source>CubeTime text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de CubeTime</translation>
     </message>
     <message>
         <source>CubeDesk text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de CubeDesk</translation>
     </message>
     <message>
         <source>Cubic Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de Cubic Timer</translation>
     </message>
     <message>
         <source>Twisty Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de Twisty Timer</translation>
     </message>
     <message>
         <source>DCTimer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de DCTimer</translation>
     </message>
     <message>
         <source>Plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista simple</translation>
     </message>
     <message>
         <source>Target %1.</source>

@@ -361,167 +361,167 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image</translation>
     </message>
     <message>
         <source>Copy Image at 2×</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’image en 2×</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en 2×…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime JSON</translation>
     </message>
     <message>
         <source>csTimer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde csTimer</translation>
     </message>
     <message>
         <source>CubeDesk data export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de données CubeDesk</translation>
     </message>
     <message>
         <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un fichier de base de données (DCTimer), pas un fichier de temps de résolution que ce programme sait lire.</translation>
     </message>
     <message>
         <source>This is a binary file, not a text of solve times.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un fichier binaire, pas un texte de temps de résolution.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’entrée standard.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe pas.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>The file is larger than 1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait plus de 1 Gio.</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun jeu de résolutions.</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient %1 jeux de résolutions&#xa0;; choisissez-en un&#xa0;:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; le fichier contient&#xa0;:</translation>
     </message>
     <message>
         <source>1 solve</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résolution</translation>
     </message>
     <message>
         <source>%1 solves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résolutions</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper JSON</translation>
     </message>
     <message>
         <source>GAN CubeStation JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>GAN CubeStation JSON</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>The JSON is broken at character %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le JSON est mal formé au caractère %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
     </message>
     <message>
         <source>The JSON is broken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le JSON est mal formé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer CSV</translation>
     </message>
     <message>
         <source>CubeTime CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime CSV</translation>
     </message>
     <message>
         <source>Cubic Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Cubic Timer</translation>
     </message>
     <message>
         <source>Twisty Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Twisty Timer</translation>
     </message>
     <message>
         <source>Block Keeper CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper CSV</translation>
     </message>
     <message>
         <source>CubeDesk CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk CSV</translation>
     </message>
     <message>
         <source>Cube Timer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube Timer CSV</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>csTimer statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques csTimer</translation>
     </message>
     <message>
         <source>CubeTime text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte CubeTime</translation>
     </message>
     <message>
         <source>CubeDesk text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte CubeDesk</translation>
     </message>
     <message>
         <source>Cubic Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Cubic Timer</translation>
     </message>
     <message>
         <source>Twisty Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Twisty Timer</translation>
     </message>
     <message>
         <source>DCTimer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export DCTimer</translation>
     </message>
     <message>
         <source>Plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste simple</translation>
     </message>
     <message>
         <source>Target %1.</source>

@@ -361,167 +361,167 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 복사</translation>
     </message>
     <message>
         <source>Copy Image at 2×</source>
-        <translation type="unfinished"></translation>
+        <translation>2× 크기로 이미지 복사</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation type="unfinished"></translation>
+        <translation>2× 크기로 저장…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime JSON</translation>
     </message>
     <message>
         <source>csTimer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer 백업</translation>
     </message>
     <message>
         <source>CubeDesk data export</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk 데이터 내보내기</translation>
     </message>
     <message>
         <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터베이스 파일(DCTimer)이며, 이 프로그램이 읽을 수 있는 솔브 기록 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>This is a binary file, not a text of solve times.</source>
-        <translation type="unfinished"></translation>
+        <translation>바이너리 파일이며, 솔브 기록 텍스트가 아닙니다.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>표준 입력을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 없습니다.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더이며 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>The file is larger than 1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 1GiB보다 큽니다.</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일에는 솔브 세트가 없습니다.</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일에는 솔브 세트가 %1개 있습니다. 하나를 선택하세요:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름이 &quot;%1&quot;인 세트가 없습니다. 파일에 있는 세트:</translation>
     </message>
     <message>
         <source>1 solve</source>
-        <translation type="unfinished"></translation>
+        <translation>솔브 1회</translation>
     </message>
     <message>
         <source>%1 solves</source>
-        <translation type="unfinished"></translation>
+        <translation>솔브 %1회</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper JSON</translation>
     </message>
     <message>
         <source>GAN CubeStation JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>GAN CubeStation JSON</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>The JSON is broken at character %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON이 문자 위치 %1에서 손상되었습니다: %2.</translation>
     </message>
     <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation type="unfinished"></translation>
+        <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(csTimer, CubeTime, CubeDesk, Block Keeper 또는 GAN CubeStation)이 아닙니다.</translation>
     </message>
     <message>
         <source>The JSON is broken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON이 손상되었습니다: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer CSV</translation>
     </message>
     <message>
         <source>CubeTime CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime CSV</translation>
     </message>
     <message>
         <source>Cubic Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic Timer 백업</translation>
     </message>
     <message>
         <source>Twisty Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty Timer 백업</translation>
     </message>
     <message>
         <source>Block Keeper CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper CSV</translation>
     </message>
     <message>
         <source>CubeDesk CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk CSV</translation>
     </message>
     <message>
         <source>Cube Timer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube Timer CSV</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>표</translation>
     </message>
     <message>
         <source>csTimer statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer 통계</translation>
     </message>
     <message>
         <source>CubeTime text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime 텍스트</translation>
     </message>
     <message>
         <source>CubeDesk text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk 텍스트</translation>
     </message>
     <message>
         <source>Cubic Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic Timer 내보내기</translation>
     </message>
     <message>
         <source>Twisty Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty Timer 내보내기</translation>
     </message>
     <message>
         <source>DCTimer export</source>
-        <translation type="unfinished"></translation>
+        <translation>DCTimer 내보내기</translation>
     </message>
     <message>
         <source>Plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>단순 목록</translation>
     </message>
     <message>
         <source>Target %1.</source>

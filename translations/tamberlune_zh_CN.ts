@@ -361,167 +361,167 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图像</translation>
     </message>
     <message>
         <source>Copy Image at 2×</source>
-        <translation type="unfinished"></translation>
+        <translation>以 2× 尺寸复制图像</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation type="unfinished"></translation>
+        <translation>以 2× 尺寸保存…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime JSON</translation>
     </message>
     <message>
         <source>csTimer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer 备份</translation>
     </message>
     <message>
         <source>CubeDesk data export</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk 数据导出</translation>
     </message>
     <message>
         <source>This is a database file (DCTimer), not a file of solve times this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是数据库文件（DCTimer），不是本程序可读取的复原成绩文件。</translation>
     </message>
     <message>
         <source>This is a binary file, not a text of solve times.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是二进制文件，不是复原成绩文本。</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1。</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取标准输入。</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是文件夹，不是文件。</translation>
     </message>
     <message>
         <source>The file is larger than 1 GiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大于 1 GiB。</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不包含任何成绩组。</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件包含 %1 个成绩组，请选择一个：</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为“%1”的成绩组；该文件包含：</translation>
     </message>
     <message>
         <source>1 solve</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次复原</translation>
     </message>
     <message>
         <source>%1 solves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 次复原</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper JSON</translation>
     </message>
     <message>
         <source>GAN CubeStation JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>GAN CubeStation JSON</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>The JSON is broken at character %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 在字符位置 %1 处损坏：%2。</translation>
     </message>
     <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation type="unfinished"></translation>
+        <translation>此 JSON 不是本程序可读取的计时器文件（csTimer、CubeTime、CubeDesk、Block Keeper 或 GAN CubeStation）。</translation>
     </message>
     <message>
         <source>The JSON is broken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 已损坏：%1。</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer CSV</translation>
     </message>
     <message>
         <source>CubeTime CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime CSV</translation>
     </message>
     <message>
         <source>Cubic Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic Timer 备份</translation>
     </message>
     <message>
         <source>Twisty Timer backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty Timer 备份</translation>
     </message>
     <message>
         <source>Block Keeper CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Block Keeper CSV</translation>
     </message>
     <message>
         <source>CubeDesk CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk CSV</translation>
     </message>
     <message>
         <source>Cube Timer CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube Timer CSV</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表格</translation>
     </message>
     <message>
         <source>csTimer statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>csTimer 统计</translation>
     </message>
     <message>
         <source>CubeTime text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeTime 文本</translation>
     </message>
     <message>
         <source>CubeDesk text</source>
-        <translation type="unfinished"></translation>
+        <translation>CubeDesk 文本</translation>
     </message>
     <message>
         <source>Cubic Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic Timer 导出</translation>
     </message>
     <message>
         <source>Twisty Timer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Twisty Timer 导出</translation>
     </message>
     <message>
         <source>DCTimer export</source>
-        <translation type="unfinished"></translation>
+        <translation>DCTimer 导出</translation>
     </message>
     <message>
         <source>Plain list</source>
-        <translation type="unfinished"></translation>
+        <translation>简单列表</translation>
     </message>
     <message>
         <source>Target %1.</source>

@@ -45,6 +45,7 @@ QByteArray makeIco(const std::vector<QImage> &images)
     constexpr int headerSize = 6;
     constexpr int entrySize = 16;
     std::vector<QByteArray> payloads;
+    payloads.reserve(images.size());
     for (const QImage &image : images)
         payloads.push_back(pngBytes(image));
 

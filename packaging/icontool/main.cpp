@@ -101,6 +101,7 @@ QString compareEntries(const std::optional<std::vector<IconEntry>> &found,
 std::vector<IconEntry> windowsEntries()
 {
     std::vector<IconEntry> entries;
+    entries.reserve(kWindowsSizes.size());
     for (int size : kWindowsSizes)
         entries.push_back({{}, square(size)});
     return entries;
@@ -109,6 +110,7 @@ std::vector<IconEntry> windowsEntries()
 std::vector<IconEntry> macEntries()
 {
     std::vector<IconEntry> entries;
+    entries.reserve(kMacEntries.size());
     for (const auto &[type, size] : kMacEntries)
         entries.push_back({type, square(size)});
     return entries;

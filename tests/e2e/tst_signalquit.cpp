@@ -109,7 +109,8 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, int igno
             std::signal(ignored, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The forked child has one thread.
+        sigprocmask(SIG_SETMASK, &none, nullptr); // NOLINT(concurrency-mt-unsafe)
     });
     program.setProcessChannelMode(channels);
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});

@@ -17,11 +17,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -94,17 +96,19 @@ private slots:
     void pasteCopyAndClose();
     void sigtermKeepsTypedTitle();
     void hoverReadsAndClickPinsTarget();
+    void pastesAFileCopiedInAFileManager();
 
 private:
     QProcessEnvironment environment() const;
     // Runs an X tool to its end and returns what it printed; fails the test
     // on a non-zero exit.
-    QByteArray tool(const QString &program, const QStringList &arguments,
+    QByteArray tool(const QString &name, const QStringList &arguments,
                     const QByteArray &input = {});
     QByteArray clipboard(const QString &target);
-    void offerClipboardText(const QByteArray &text);
+    void offerClipboardText(const QByteArray &text,
+                            const QString &target = QStringLiteral("UTF8_STRING"));
     void startProgram();
-    void keys(const QStringList &keys);
+    void keys(const QStringList &names);
     void typeText(const QString &text);
     QString storedTitle() const;
     QVariant storedSetting(const QString &key) const;
@@ -226,18 +230,20 @@ QByteArray TstWindow::clipboard(const QString &target)
     return process.readAllStandardOutput();
 }
 
-void TstWindow::offerClipboardText(const QByteArray &text)
+void TstWindow::offerClipboardText(const QByteArray &text, const QString &target)
 {
     // xclip in the foreground owns the clipboard until another client takes
     // it, which is what "To Clipboard" does later.
     clipboardOwner.setProcessEnvironment(environment());
-    clipboardOwner.start(xclip,
-                         {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                          QStringLiteral("-quiet"), QStringLiteral("-i")});
+    QStringList arguments{QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                          QStringLiteral("-quiet"), QStringLiteral("-i")};
+    if (target != QLatin1String("UTF8_STRING"))
+        arguments << QStringLiteral("-t") << target;
+    clipboardOwner.start(xclip, arguments);
     QVERIFY(clipboardOwner.waitForStarted(kPatience));
     clipboardOwner.write(text);
     clipboardOwner.closeWriteChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")), text, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(target), text, kPatience);
 }
 
 void TstWindow::startProgram()
@@ -249,7 +255,8 @@ void TstWindow::startProgram()
         std::signal(SIGTERM, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        // The forked child has one thread.
+        sigprocmask(SIG_SETMASK, &none, nullptr); // NOLINT(concurrency-mt-unsafe)
     });
 #endif
     program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
@@ -447,6 +454,41 @@ void TstWindow::hoverReadsAndClickPinsTarget()
     const int guideX = int(tallest - guide.begin()) - offset;
     QVERIFY(guideX > 0 && guideX < image.width());
     QVERIFY2(ColumnCounts(image, kGuide, 8).at(guideX) < 5, "the image holds the hover guide");
+}
+
+void TstWindow::pastesAFileCopiedInAFileManager()
+{
+    // A file manager's copy offers the file's URL and no text of times.
+    const QString file = QStringLiteral(TAMBERLUNE_FIXTURES "/../../fixtures/formats/cubetime.csv");
+    QVERIFY(QFile::exists(file));
+    offerClipboardText(QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath()).toEncoded()
+                           + "\r\n",
+                       QStringLiteral("text/uri-list"));
+    if (QTest::currentTestFailed())
+        return;
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    // "Paste data", then "To Clipboard", as in pasteCopyAndClose.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QByteArray png;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
+                              "no image on the clipboard after \"To Clipboard\"", kPatience);
+    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    // An empty chart has no curve: any fill inside the plot is the file's.
+    int fill = 0;
+    for (int y = 45; y < image.height() - 35; ++y) {
+        for (int x = 25; x < image.width() - 25; ++x)
+            fill += Near(image.pixel(x, y), kFill, 3);
+    }
+    QVERIFY2(fill > 1000, qPrintable(QStringLiteral("%1 fill pixels").arg(fill)));
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
 }
 
 QTEST_GUILESS_MAIN(TstWindow)

@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/DataSetLoader.h"
+
+#include "app/LoadNotice.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// A frame over the control a drop would load into, drawn above it without
+// taking its clicks.
+class DropHighlight final : public QWidget
+{
+public:
+    explicit DropHighlight(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = palette().color(QPalette::Highlight);
+        fill.setAlphaF(0.2f);
+        painter.setBrush(fill);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+};
+
+QString FileName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+std::optional<std::size_t> ChooseDataSetFromMenu(QWidget *parent, const QPoint &globalPos,
+                                                 const ImportResult &result)
+{
+    QMenu menu(parent);
+    menu.setObjectName(QStringLiteral("dataSetMenu"));
+    menu.setAccessibleName(
+        QCoreApplication::translate("TimesDistributionDialog", "Choose a set of solves"));
+    for (std::size_t i = 0; i < result.sets.size(); ++i) {
+        // A set's name is the timer's text, not a mnemonic.
+        QString text = DescribeDataSet(result.sets[i]);
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        menu.addAction(text)->setData(QVariant::fromValue(static_cast<qulonglong>(i)));
+    }
+    if (!menu.actions().isEmpty())
+        menu.setActiveAction(menu.actions().constFirst());
+    const QAction *chosen = menu.exec(globalPos);
+    if (chosen == nullptr)
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen->data().toULongLong());
+}
+
+std::optional<std::size_t> DialogLoadPrompts::chooseDataSet(QWidget *parent,
+                                                            const QPoint &globalPos,
+                                                            const ImportResult &result)
+{
+    return ChooseDataSetFromMenu(parent, globalPos, result);
+}
+
+QString DialogLoadPrompts::openFileName(QWidget *parent, const QString &caption,
+                                        const QString &folder)
+{
+    // The content decides the format, so every file can be chosen.
+    return QFileDialog::getOpenFileName(
+        parent, caption, folder,
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Timer files (*.txt *.csv *.tsv *.json);;All files (*)"));
+}
+
+void DialogLoadPrompts::refuse(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+QString DescribeLoad(const DataSet &set)
+{
+    // One fact a line; English needs no plural forms this way, and other
+    // languages still get theirs through %n.
+    QStringList lines;
+    if (!set.name.isEmpty())
+        lines << set.name;
+    if (set.times.empty()) {
+        lines << QCoreApplication::translate("TimesDistributionDialog",
+                                             "No solve times found: the set is now empty.");
+    } else {
+        lines << QCoreApplication::translate("TimesDistributionDialog", "Solves read: %n", nullptr,
+                                             static_cast<int>(set.times.size()));
+    }
+    if (set.dnfCount > 0)
+        lines << QCoreApplication::translate("TimesDistributionDialog", "DNF left out: %n", nullptr,
+                                             set.dnfCount);
+    if (set.skippedCount > 0)
+        lines << QCoreApplication::translate("TimesDistributionDialog", "Entries skipped: %n",
+                                             nullptr, set.skippedCount);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<LoadSource> LoadSourceOf(const QMimeData &data)
+{
+    QStringList files;
+    if (data.hasUrls()) {
+        for (const QUrl &url : data.urls()) {
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+        }
+    }
+    // QMimeData offers its URLs as text when it has no text of its own; a
+    // link is no list of times, and nothing here fetches it.
+    bool hasOwnText = false;
+    for (const QString &format : data.formats())
+        hasOwnText = hasOwnText || format.startsWith(QLatin1String("text/plain"));
+    const QString text = hasOwnText ? data.text() : QString();
+    bool textNamesTheFiles = !files.isEmpty();
+    if (!text.isEmpty() && !files.isEmpty()) {
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &rawLine : lines) {
+            const QString line = rawLine.trimmed();
+            if (line.isEmpty())
+                continue;
+            const QUrl asUrl(line);
+            const QString asPath = asUrl.isLocalFile() ? asUrl.toLocalFile() : line;
+            if (!files.contains(asPath) && !files.contains(QDir::fromNativeSeparators(asPath))) {
+                textNamesTheFiles = false;
+                break;
+            }
+        }
+    }
+    // Only one set is loaded at a time: the first file named.
+    if (!files.isEmpty() && (text.isEmpty() || textNamesTheFiles))
+        return LoadSource{files.constFirst(), QString()};
+    if (!text.isEmpty())
+        return LoadSource{QString(), text};
+    return std::nullopt;
+}
+
+DataSetLoader::DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWidget &main,
+                             QWidget &second)
+    : QObject(&owner)
+    , dialog(owner)
+    , chartArea(chart)
+    , mainButton(main)
+    , secondButton(second)
+    , prompts(std::make_unique<DialogLoadPrompts>())
+    , loadNotice(new LoadNotice(&owner))
+    , highlight(new DropHighlight(&owner))
+{
+    // No object names: the window's named children are its form alone.
+    dialog.setAcceptDrops(true);
+    dialog.installEventFilter(this);
+    for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+
+    auto *openMain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &dialog);
+    connect(openMain, &QShortcut::activated, this, [this] { open(Role::Main); });
+    auto *openSecond = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &dialog);
+    connect(openSecond, &QShortcut::activated, this, [this] { open(Role::Second); });
+}
+
+DataSetLoader::~DataSetLoader() = default;
+
+void DataSetLoader::setPrompts(std::unique_ptr<LoadPrompts> newPrompts)
+{
+    prompts = std::move(newPrompts);
+}
+
+QWidget &DataSetLoader::button(Role role) const
+{
+    return role == Role::Main ? mainButton : secondButton;
+}
+
+QPoint DataSetLoader::belowButton(Role role) const
+{
+    const QWidget &target = button(role);
+    return target.mapToGlobal(QPoint(0, target.height()));
+}
+
+void DataSetLoader::paste(Role role)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const std::optional<LoadSource> source = data ? LoadSourceOf(*data) : std::nullopt;
+    // An empty clipboard is no data set: both stay as they are.
+    if (!source) {
+        chartArea.repaint();
+        loadNotice->showAt(belowButton(role),
+                           QCoreApplication::translate("TimesDistributionDialog",
+                                                       "The clipboard holds no text or file."));
+        return;
+    }
+    load(*source, role, belowButton(role));
+}
+
+void DataSetLoader::open(Role role)
+{
+    const QString caption = role == Role::Main
+        ? QCoreApplication::translate("TimesDistributionDialog", "Open data")
+        : QCoreApplication::translate("TimesDistributionDialog", "Open 2nd data");
+    const QString path = prompts->openFileName(&dialog, caption, lastFolder);
+    if (path.isEmpty())
+        return;
+    lastFolder = QFileInfo(path).absolutePath();
+    load(LoadSource{path, QString()}, role, belowButton(role));
+}
+
+void DataSetLoader::load(const QMimeData &data, Role role, const QPoint &globalPos)
+{
+    if (const std::optional<LoadSource> source = LoadSourceOf(data))
+        load(*source, role, globalPos);
+}
+
+void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &globalPos)
+{
+    const bool fromFile = !source.path.isEmpty();
+    const ImportResult result = fromFile ? ImportFile(source.path) : ImportText(source.text);
+    if (!result.ok() || result.sets.empty()) {
+        const QString what = fromFile
+            ? QCoreApplication::translate("TimesDistributionDialog", "\"%1\" cannot be read.")
+                  .arg(FileName(source.path))
+            : QCoreApplication::translate("TimesDistributionDialog", "The text cannot be read.");
+        const QString reason = result.ok()
+            ? QCoreApplication::translate("TimesDistributionDialog", "It holds no set of solves.")
+            : result.error;
+        prompts->refuse(&dialog,
+                        QCoreApplication::translate("TimesDistributionDialog", "Nothing loaded"),
+                        QCoreApplication::translate("TimesDistributionDialog",
+                                                    "%1\n%2\nBoth data sets are as they were.")
+                            .arg(what, reason));
+        return;
+    }
+    std::size_t index = 0;
+    if (result.sets.size() > 1) {
+        const std::optional<std::size_t> chosen =
+            prompts->chooseDataSet(&dialog, globalPos, result);
+        if (!chosen || *chosen >= result.sets.size())
+            return;
+        index = *chosen;
+    }
+    const DataSet &set = result.sets[index];
+    dialog.replaceDataSet(role, set.times);
+    loadNotice->showAt(globalPos, DescribeLoad(set));
+}
+
+DataSetLoader::Role DataSetLoader::roleAt(const QPoint &dialogPos) const
+{
+    const QRect second(secondButton.mapTo(&dialog, QPoint(0, 0)), secondButton.size());
+    return second.contains(dialogPos) ? Role::Second : Role::Main;
+}
+
+void DataSetLoader::highlightTarget(Role role)
+{
+    QWidget &target = role == Role::Main ? chartArea : secondButton;
+    highlight->setGeometry(QRect(target.mapTo(&dialog, QPoint(0, 0)), target.size()));
+    highlight->show();
+    highlight->raise();
+}
+
+bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave
+        && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    if (watched == &dialog)
+        return handleDrag(event, QPoint(0, 0));
+    // A text field takes dropped text as typing; a dropped file is a data
+    // set, not its name pasted into the title.
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (field == nullptr)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::DragLeave) {
+        highlight->hide();
+        return QObject::eventFilter(watched, event);
+    }
+    const QMimeData *data = static_cast<QDropEvent *>(event)->mimeData();
+    const std::optional<LoadSource> source = data ? LoadSourceOf(*data) : std::nullopt;
+    if (!source || source->path.isEmpty())
+        return QObject::eventFilter(watched, event);
+    return handleDrag(event, field->mapTo(&dialog, QPoint(0, 0)));
+}
+
+bool DataSetLoader::handleDrag(QEvent *event, const QPoint &offset)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (drag->mimeData() == nullptr || !LoadSourceOf(*drag->mimeData())) {
+            highlight->hide();
+            drag->ignore();
+            return true;
+        }
+        highlightTarget(roleAt(drag->position().toPoint() + offset));
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragLeave:
+        highlight->hide();
+        return true;
+    case QEvent::Drop: {
+        highlight->hide();
+        auto *drop = static_cast<QDropEvent *>(event);
+        const std::optional<LoadSource> source =
+            drop->mimeData() ? LoadSourceOf(*drop->mimeData()) : std::nullopt;
+        if (!source) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        const QPoint dialogPos = drop->position().toPoint() + offset;
+        const Role role = roleAt(dialogPos);
+        const QPoint globalPos = dialog.mapToGlobal(dialogPos);
+        // The drag ends first: a menu or message box inside the drop event
+        // would run while the source still waits for its answer.
+        QTimer::singleShot(
+            0, this, [this, source = *source, role, globalPos] { load(source, role, globalPos); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}

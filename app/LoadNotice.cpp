@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/LoadNotice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Qt 6.4 has no announcement call; an object in the alert role that shows
+// itself, followed by an alert event, is what screen readers read out.
+class NoticeAccessible final : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::AlertMessage)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name || kind == QAccessible::Description)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *NoticeAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LoadNotice") && object && object->isWidgetType())
+        return new NoticeAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+LoadNotice::LoadNotice(QWidget *parent)
+    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+{
+    static const bool kFactoryInstalled = [] {
+        QAccessible::installFactory(NoticeAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(kFactoryInstalled);
+
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(6);
+
+    hideTimer.setSingleShot(true);
+    connect(&hideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+int LoadNotice::ShownMilliseconds(const QString &text)
+{
+    // About a reading speed of 15 characters a second, from 4 s to 10 s.
+    const qsizetype perCharacter = 70;
+    return static_cast<int>(std::clamp<qsizetype>(text.size() * perCharacter, 4000, 10000));
+}
+
+void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
+{
+    setText(text);
+    setAccessibleName(text);
+    adjustSize();
+    QPoint topLeft = globalPos;
+    if (const QScreen *screen = QGuiApplication::screenAt(globalPos)) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(),
+                                std::max(area.left(), area.right() - width() + 1)));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(),
+                                std::max(area.top(), area.bottom() - height() + 1)));
+    }
+    move(topLeft);
+    show();
+    hideTimer.start(ShownMilliseconds(text));
+
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+// A short message beside the control or drop point that loaded a data set.
+// It hides itself after a few seconds, takes neither focus nor clicks, and
+// is an alert to screen readers, which read it out when it shows.
+class LoadNotice final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LoadNotice(QWidget *parent);
+
+    // Shows `text` with its top left corner at `globalPos` (kept on the
+    // screen), replacing a notice still shown.
+    void showAt(const QPoint &globalPos, const QString &text);
+
+    // How long `text` stays: long enough to read it, never for good.
+    static int ShownMilliseconds(const QString &text);
+
+private:
+    QTimer hideTimer;
+};

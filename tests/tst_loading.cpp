@@ -1,0 +1,638 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+// Every way into the window's data sets but the command line (which has its
+// own test): the paste buttons with a text or a copied file, drops on each
+// target, Ctrl+O and Ctrl+Shift+O; the choice among several sets, the
+// refusals that keep both sets, and the notice that says what was read.
+
+#include "app/DataSetLoader.h"
+#include "app/LoadNotice.h"
+#include "app/TimesDistributionDialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+using Role = TimesDistributionDialog::DataSetRole;
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(TAMBERLUNE_FIXTURES "/formats/") + name;
+}
+
+QString FixtureText(const QString &name)
+{
+    QFile file(Fixture(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+template<typename T = QWidget>
+T *Child(QObject &root, const QString &name)
+{
+    T *child = root.findChild<T *>(name);
+    if (child == nullptr)
+        qFatal("no child %s", qPrintable(name));
+    return child;
+}
+
+// Answers the loader's questions as a test sets them, and remembers them.
+struct FakePrompts final : LoadPrompts
+{
+    std::optional<std::size_t> choice;
+    QString fileName;
+    int menus = 0;
+    QPoint menuPos;
+    QStringList setsOffered;
+    QStringList captions;
+    QStringList refusals;
+
+    std::optional<std::size_t> chooseDataSet(QWidget *, const QPoint &globalPos,
+                                             const ImportResult &result) override
+    {
+        ++menus;
+        menuPos = globalPos;
+        setsOffered.clear();
+        for (const DataSet &set : result.sets)
+            setsOffered << set.name;
+        return choice;
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &) override
+    {
+        captions << caption;
+        return fileName;
+    }
+    void refuse(QWidget *, const QString &, const QString &text) override { refusals << text; }
+};
+
+struct Window
+{
+    TimesDistributionDialog dialog;
+    DataSetLoader *loader = dialog.findChild<DataSetLoader *>();
+    FakePrompts *prompts = nullptr;
+
+    Window()
+    {
+        auto owned = std::make_unique<FakePrompts>();
+        prompts = owned.get();
+        loader->setPrompts(std::move(owned));
+        // Sets that a failed load must leave as they are.
+        dialog.replaceDataSet(Role::Main, {1.0f, 2.0f});
+        dialog.replaceDataSet(Role::Second, {3.0f});
+    }
+    TimeList times(Role role) const
+    {
+        const ChartState state = dialog.chartState();
+        return role == Role::Main ? state.mainTimes : state.secondTimes;
+    }
+    bool unchanged() const
+    {
+        return times(Role::Main) == TimeList{1.0f, 2.0f} && times(Role::Second) == TimeList{3.0f};
+    }
+    QWidget *widget(const QString &name) { return Child(dialog, name); }
+    QPoint centreOf(const QString &name)
+    {
+        QWidget *target = widget(name);
+        return target->mapTo(&dialog, target->rect().center());
+    }
+
+    // A drag that enters at `pos`, and drops there when `drop` is set. The
+    // answer to the drag enter: whether the window took it.
+    bool drag(const QMimeData &data, const QPoint &pos, bool drop = true)
+    {
+        QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &move);
+        if (drop) {
+            QDropEvent dropEvent(QPointF(pos), Qt::CopyAction | Qt::MoveAction, &data,
+                                 Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &dropEvent);
+            // The load runs once the drag has ended.
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<QMimeData> FileData(const QString &path)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+
+std::unique_ptr<QMimeData> TextData(const QString &text)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
+
+} // namespace
+
+class TstLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyWayInReadsTheFixture_data();
+    void everyWayInReadsTheFixture();
+    void sourceOfClipboardOrDrop_data();
+    void sourceOfClipboardOrDrop();
+    void emptyClipboardChangesNothing();
+    void textWithoutTimesEmptiesTheSet();
+    void severalSetsAskWhichOne_data();
+    void severalSetsAskWhichOne();
+    void realMenuPicksOrLoadsNothing_data();
+    void realMenuPicksOrLoadsNothing();
+    void failuresKeepBothSets_data();
+    void failuresKeepBothSets();
+    void cancelledFileDialogChangesNothing();
+    void describesWhatWasRead_data();
+    void describesWhatWasRead();
+    void noticeIsAnAlertThatGoesAway();
+    void dragShowsItsTarget();
+    void titleLineTakesTextButNotFiles();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TstLoading::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+}
+
+void TstLoading::cleanup()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void TstLoading::everyWayInReadsTheFixture_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<Role>("role");
+    const QStringList ways{
+        QStringLiteral("paste text"),           QStringLiteral("paste 2nd text"),
+        QStringLiteral("paste file"),           QStringLiteral("paste 2nd file"),
+        QStringLiteral("drop file on chart"),   QStringLiteral("drop text on chart"),
+        QStringLiteral("drop file on 2nd"),     QStringLiteral("drop text on 2nd"),
+        QStringLiteral("drop on color button"), QStringLiteral("Ctrl+O"),
+        QStringLiteral("Ctrl+Shift+O")};
+    const QStringList fixtures{QStringLiteral("twisty_export.txt"), QStringLiteral("cubetime.csv"),
+                               QStringLiteral("cstimer_stats_ja.txt"),
+                               QStringLiteral("sheet_semicolon.csv")};
+    for (const QString &way : ways) {
+        const Role role = way.contains(QLatin1String("2nd")) || way.contains(QLatin1String("Shift"))
+            ? Role::Second
+            : Role::Main;
+        for (const QString &fixture : fixtures)
+            QTest::addRow("%s, %s", qPrintable(way), qPrintable(fixture)) << way << fixture << role;
+    }
+}
+
+void TstLoading::everyWayInReadsTheFixture()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, fixture);
+    QFETCH(Role, role);
+    const bool asText = way.contains(QLatin1String("text"));
+    const ImportResult expected =
+        asText ? ImportText(FixtureText(fixture)) : ImportFile(Fixture(fixture));
+    QVERIFY(expected.ok());
+    QCOMPARE(expected.sets.size(), std::size_t{1});
+    QVERIFY(!expected.sets[0].times.empty());
+
+    Window window;
+    window.dialog.show();
+    window.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+    const auto data = asText ? TextData(FixtureText(fixture)) : FileData(Fixture(fixture));
+    const QString button =
+        role == Role::Main ? QStringLiteral("pasteButton") : QStringLiteral("pasteButton_2");
+    QPoint noticeAt =
+        window.widget(button)->mapToGlobal(QPoint(0, window.widget(button)->height()));
+    if (way.startsWith(QLatin1String("paste"))) {
+        QGuiApplication::clipboard()->setMimeData(
+            (asText ? TextData(FixtureText(fixture)) : FileData(Fixture(fixture))).release());
+        Child<QPushButton>(window.dialog, button)->click();
+    } else if (way.startsWith(QLatin1String("drop"))) {
+        const QString target = way.endsWith(QLatin1String("chart")) ? QStringLiteral("display")
+            : way.endsWith(QLatin1String("2nd")) ? QStringLiteral("pasteButton_2")
+                                                 : QStringLiteral("colorButton");
+        const QPoint at = window.centreOf(target);
+        QVERIFY(window.drag(*data, at));
+        noticeAt = window.dialog.mapToGlobal(at);
+    } else {
+        window.prompts->fileName = Fixture(fixture);
+        QTest::keyClick(&window.dialog, Qt::Key_O,
+                        role == Role::Main ? Qt::ControlModifier
+                                           : Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.prompts->captions,
+                 QStringList{role == Role::Main ? QStringLiteral("Open data")
+                                                : QStringLiteral("Open 2nd data")});
+    }
+
+    QCOMPARE(window.times(role), expected.sets[0].times);
+    // The other set stays.
+    if (role == Role::Main)
+        QCOMPARE(window.times(Role::Second), TimeList{3.0f});
+    else
+        QCOMPARE(window.times(Role::Main), (TimeList{1.0f, 2.0f}));
+    QCOMPARE(window.prompts->refusals, QStringList());
+    QCOMPARE(window.prompts->menus, 0);
+    LoadNotice *notice = window.loader->notice();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), DescribeLoad(expected.sets[0]));
+    // At the control or the drop point, moved only as far as the screen needs.
+    const QRect screen = window.dialog.screen()->availableGeometry();
+    if (noticeAt.x() + notice->width() > screen.right() + 1)
+        noticeAt.setX(screen.right() + 1 - notice->width());
+    if (noticeAt.y() + notice->height() > screen.bottom() + 1)
+        noticeAt.setY(screen.bottom() + 1 - notice->height());
+    QCOMPARE(notice->pos(), noticeAt);
+}
+
+void TstLoading::sourceOfClipboardOrDrop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("path"); // expected; "-" for nothing to load
+    QTest::addColumn<QString>("expectedText");
+    const QString file = QStringLiteral("/home/cuber/times.txt");
+    const QString url = QUrl::fromLocalFile(file).toString();
+    QTest::newRow("text only") << "12.34, 13.5" << QStringList{} << QString() << "12.34, 13.5";
+    QTest::newRow("a file only") << QString() << QStringList{url} << file << QString();
+    QTest::newRow("the file's path as text") << file << QStringList{url} << file << QString();
+    QTest::newRow("the file's URL as text")
+        << url + QStringLiteral("\r\n") << QStringList{url} << file << QString();
+    QTest::newRow("a text of times beside a file")
+        << "12.34" << QStringList{url} << QString() << "12.34";
+    QTest::newRow("two files: the first")
+        << QString() << QStringList{url, QStringLiteral("file:///tmp/b.csv")} << file << QString();
+    QTest::newRow("a web link is never fetched")
+        << QString() << QStringList{QStringLiteral("https://example.org/times.txt")}
+        << QStringLiteral("-") << QString();
+    QTest::newRow("nothing") << QString() << QStringList{} << QStringLiteral("-") << QString();
+    QTest::newRow("white space is a text, as a paste took it")
+        << " \n"
+        << QStringList{} << QString() << " \n";
+}
+
+void TstLoading::sourceOfClipboardOrDrop()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, urls);
+    QFETCH(QString, path);
+    QFETCH(QString, expectedText);
+    QMimeData data;
+    if (!text.isNull())
+        data.setText(text);
+    QList<QUrl> list;
+    for (const QString &url : urls)
+        list << QUrl(url);
+    if (!list.isEmpty())
+        data.setUrls(list);
+    const std::optional<LoadSource> source = LoadSourceOf(data);
+    if (path == u"-") {
+        QVERIFY(!source);
+        return;
+    }
+    QVERIFY(source);
+    QCOMPARE(source->path, path);
+    QCOMPARE(source->text, expectedText);
+}
+
+void TstLoading::emptyClipboardChangesNothing()
+{
+    Window window;
+    QGuiApplication::clipboard()->clear();
+    Child<QPushButton>(window.dialog, QStringLiteral("pasteButton"))->click();
+    Child<QPushButton>(window.dialog, QStringLiteral("pasteButton_2"))->click();
+    QVERIFY(window.unchanged());
+    QCOMPARE(window.loader->notice()->text(),
+             QStringLiteral("The clipboard holds no text or file."));
+}
+
+void TstLoading::textWithoutTimesEmptiesTheSet()
+{
+    Window window;
+    const auto data = TextData(QStringLiteral("no times in here"));
+    QVERIFY(window.drag(*data, window.centreOf(QStringLiteral("pasteButton_2"))));
+    QCOMPARE(window.times(Role::Second), TimeList{});
+    QCOMPARE(window.times(Role::Main), (TimeList{1.0f, 2.0f}));
+    QVERIFY(window.loader->notice()->text().startsWith(
+        QStringLiteral("No solve times found: the set is now empty.")));
+}
+
+void TstLoading::severalSetsAskWhichOne_data()
+{
+    QTest::addColumn<std::optional<std::size_t>>("choice");
+    QTest::addColumn<TimeList>("loaded"); // empty: nothing loaded
+    QTest::newRow("first") << std::optional<std::size_t>(0) << TimeList{11.23f, 13.05f + 2.0f};
+    QTest::newRow("last") << std::optional<std::size_t>(2) << TimeList{8.5f, 7.2505f};
+    QTest::newRow("escape") << std::optional<std::size_t>() << TimeList{};
+    QTest::newRow("past the end") << std::optional<std::size_t>(3) << TimeList{};
+}
+
+void TstLoading::severalSetsAskWhichOne()
+{
+    QFETCH(std::optional<std::size_t>, choice);
+    QFETCH(TimeList, loaded);
+    for (const bool dropped : {true, false}) {
+        Window window;
+        window.prompts->choice = choice;
+        QPoint expectedAt;
+        if (dropped) {
+            const QPoint at = window.centreOf(QStringLiteral("pasteButton_2"));
+            QVERIFY(window.drag(*FileData(Fixture(QStringLiteral("cstimer_backup.txt"))), at));
+            expectedAt = window.dialog.mapToGlobal(at);
+        } else {
+            window.prompts->fileName = Fixture(QStringLiteral("cstimer_backup.txt"));
+            window.loader->open(Role::Second);
+            QWidget *button = window.widget(QStringLiteral("pasteButton_2"));
+            expectedAt = button->mapToGlobal(QPoint(0, button->height()));
+        }
+        QCOMPARE(window.prompts->menus, 1);
+        QCOMPARE(window.prompts->menuPos, expectedAt);
+        QCOMPARE(window.prompts->setsOffered,
+                 (QStringList{QStringLiteral("1"), QStringLiteral("OH & feet"),
+                              QStringLiteral("Clock")}));
+        QCOMPARE(window.times(Role::Main), (TimeList{1.0f, 2.0f}));
+        if (loaded.empty()) {
+            QCOMPARE(window.times(Role::Second), TimeList{3.0f});
+            QVERIFY(!window.loader->notice()->isVisible());
+        } else {
+            QCOMPARE(window.times(Role::Second), loaded);
+            QVERIFY(window.loader->notice()->isVisible());
+        }
+    }
+}
+
+void TstLoading::realMenuPicksOrLoadsNothing_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<std::optional<std::size_t>>("chosen");
+    QTest::newRow("Return on the first")
+        << QList<int>{Qt::Key_Return} << std::optional<std::size_t>(0);
+    QTest::newRow("Down twice, Return")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << std::optional<std::size_t>(2);
+    QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << std::optional<std::size_t>();
+    QTest::newRow("Down, Escape") << QList<int>{Qt::Key_Down, Qt::Key_Escape}
+                                  << std::optional<std::size_t>();
+}
+
+void TstLoading::realMenuPicksOrLoadsNothing()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(std::optional<std::size_t>, chosen);
+    const ImportResult backup = ImportFile(Fixture(QStringLiteral("cstimer_backup.txt")));
+    QCOMPARE(backup.sets.size(), std::size_t{3});
+    QWidget parent;
+    parent.show();
+    QStringList entries;
+    QTimer::singleShot(0, &parent, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        for (const int key : keys)
+            QTest::keyClick(menu, Qt::Key(key));
+    });
+    QCOMPARE(ChooseDataSetFromMenu(&parent, QPoint(10, 10), backup), chosen);
+    // An "&" in a name is shown, not taken for a shortcut key.
+    QCOMPARE(entries,
+             (QStringList{
+                 DescribeDataSet(backup.sets[0]),
+                 DescribeDataSet(backup.sets[1]).replace(QStringLiteral("&"), QStringLiteral("&&")),
+                 DescribeDataSet(backup.sets[2])}));
+}
+
+void TstLoading::failuresKeepBothSets_data()
+{
+    QTest::addColumn<QString>("path"); // empty: the text below, dropped
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << Fixture(QStringLiteral("nothere.txt")) << QString()
+                             << "The file does not exist.";
+    QTest::newRow("a folder") << QStringLiteral(TAMBERLUNE_FIXTURES) << QString()
+                              << "This is a folder, not a file.";
+    QTest::newRow("binary") << Fixture(QStringLiteral("binary.bin")) << QString()
+                            << "This is a binary file";
+    QTest::newRow("larger than 1 GiB")
+        << QStringLiteral("BIG") << QString() << "The file is larger than 1 GiB.";
+    QTest::newRow("broken JSON") << Fixture(QStringLiteral("broken.json")) << QString()
+                                 << "The JSON is broken";
+    QTest::newRow("JSON of an unknown shape")
+        << Fixture(QStringLiteral("unknown.json")) << QString() << "This JSON is not a timer file";
+    QTest::newRow("broken JSON as text")
+        << QString() << FixtureText(QStringLiteral("broken.json")) << "The JSON is broken";
+}
+
+void TstLoading::failuresKeepBothSets()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    if (path == u"BIG") {
+        // Sparse: it takes no room on the disk.
+        path = dir.filePath(QStringLiteral("big.txt"));
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(kMaxImportBytes + 1));
+    }
+    const QString named = path.isEmpty()
+        ? QStringLiteral("The text cannot be read.")
+        : QStringLiteral("\"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
+    // Each way in that can meet the failure: paste, drop on either target, open.
+    for (int way = 0; way < 4; ++way) {
+        Window window;
+        const auto data = path.isEmpty() ? TextData(text) : FileData(path);
+        if (way == 0) {
+            QGuiApplication::clipboard()->setMimeData(
+                (path.isEmpty() ? TextData(text) : FileData(path)).release());
+            Child<QPushButton>(window.dialog, QStringLiteral("pasteButton"))->click();
+        } else if (way == 1) {
+            QVERIFY(window.drag(*data, window.centreOf(QStringLiteral("display"))));
+        } else if (way == 2) {
+            QVERIFY(window.drag(*data, window.centreOf(QStringLiteral("pasteButton_2"))));
+        } else {
+            if (path.isEmpty())
+                continue;
+            window.prompts->fileName = path;
+            window.loader->open(Role::Second);
+        }
+        QVERIFY2(window.unchanged(), qPrintable(QString::number(way)));
+        QCOMPARE(window.prompts->refusals.size(), 1);
+        const QString message = window.prompts->refusals.constFirst();
+        QVERIFY2(message.startsWith(named + QLatin1Char('\n') + reason), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("Both data sets are as they were.")),
+                 qPrintable(message));
+        QVERIFY(!window.loader->notice()->isVisible());
+    }
+}
+
+void TstLoading::cancelledFileDialogChangesNothing()
+{
+    Window window;
+    window.loader->open(Role::Main);
+    window.loader->open(Role::Second);
+    QCOMPARE(window.prompts->captions.size(), 2);
+    QVERIFY(window.unchanged());
+    QCOMPARE(window.prompts->refusals, QStringList());
+    QVERIFY(!window.loader->notice()->isVisible());
+}
+
+void TstLoading::describesWhatWasRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("dnf");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a plain list") << QString() << 12 << 0 << 0 << "Solves read: 12";
+    QTest::newRow("one solve") << QString() << 1 << 0 << 0 << "Solves read: 1";
+    QTest::newRow("named, with DNF and skipped")
+        << "OH & feet" << 3 << 2 << 1
+        << "OH & feet\nSolves read: 3\nDNF left out: 2\nEntries skipped: 1";
+    QTest::newRow("only DNF") << "Clock" << 0 << 4 << 0
+                              << "Clock\nNo solve times found: the set is now empty.\nDNF left "
+                                 "out: 4";
+    QTest::newRow("nothing usable") << QString() << 0 << 0 << 3
+                                    << "No solve times found: the set is now empty.\nEntries "
+                                       "skipped: 3";
+}
+
+void TstLoading::describesWhatWasRead()
+{
+    QFETCH(QString, name);
+    QFETCH(int, times);
+    QFETCH(int, dnf);
+    QFETCH(int, skipped);
+    QFETCH(QString, notice);
+    DataSet set;
+    set.name = name;
+    set.times.assign(static_cast<std::size_t>(times), 10.0f);
+    set.dnfCount = dnf;
+    set.skippedCount = skipped;
+    QCOMPARE(DescribeLoad(set), notice);
+}
+
+void TstLoading::noticeIsAnAlertThatGoesAway()
+{
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    const auto data = FileData(Fixture(QStringLiteral("twisty_export.txt")));
+    QVERIFY(window.drag(*data, window.centreOf(QStringLiteral("display"))));
+    LoadNotice *notice = window.loader->notice();
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->isWindow());
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible->text(QAccessible::Name), notice->text());
+    QVERIFY(notice->text().startsWith(QStringLiteral("Solves read: ")));
+    // It hides itself within a few seconds, whatever it says.
+    QVERIFY(LoadNotice::ShownMilliseconds(notice->text()) <= 10000);
+    QVERIFY(LoadNotice::ShownMilliseconds(QString(5000, QLatin1Char('x'))) <= 10000);
+    QVERIFY(LoadNotice::ShownMilliseconds(QString()) >= 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 12000);
+}
+
+void TstLoading::dragShowsItsTarget()
+{
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    QWidget *highlight = window.loader->dropHighlight();
+    const auto geometryIn = [&](const QString &name) {
+        QWidget *target = window.widget(name);
+        return QRect(target->mapTo(&window.dialog, QPoint(0, 0)), target->size());
+    };
+    const auto data = FileData(Fixture(QStringLiteral("twisty_export.txt")));
+
+    QVERIFY(window.drag(*data, window.centreOf(QStringLiteral("pasteButton_2")), false));
+    QVERIFY(highlight->isVisible());
+    QCOMPARE(highlight->geometry(), geometryIn(QStringLiteral("pasteButton_2")));
+
+    QDragMoveEvent move(window.centreOf(QStringLiteral("saveButton")), Qt::CopyAction, data.get(),
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window.dialog, &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(highlight->geometry(), geometryIn(QStringLiteral("display")));
+
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&window.dialog, &leave);
+    QVERIFY(!highlight->isVisible());
+    QVERIFY(window.unchanged());
+
+    // Nothing to load: the window does not take the drag.
+    QMimeData image;
+    image.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QVERIFY(!window.drag(image, window.centreOf(QStringLiteral("display"))));
+    QVERIFY(!highlight->isVisible());
+    QVERIFY(window.unchanged());
+}
+
+void TstLoading::titleLineTakesTextButNotFiles()
+{
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    auto *title = Child<QLineEdit>(window.dialog, QStringLiteral("nameEdit"));
+    title->setText(QStringLiteral("Title"));
+    const QPoint at = title->rect().center();
+    const auto send = [&](const QMimeData &data) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &drop);
+        QCoreApplication::processEvents();
+        return enter.isAccepted() && drop.isAccepted();
+    };
+
+    // A file is the foreground set, not a name typed into the title. File
+    // managers drag its URL with its path as text.
+    const QString file = Fixture(QStringLiteral("twisty_export.txt"));
+    const auto dragged = FileData(file);
+    dragged->setText(file);
+    QVERIFY(send(*dragged));
+    QCOMPARE(title->text(), QStringLiteral("Title"));
+    QCOMPARE(window.times(Role::Main), ImportFile(file).sets.at(0).times);
+    QCOMPARE(window.times(Role::Second), TimeList{3.0f});
+
+    // Text dropped on a text field is typing.
+    QVERIFY(send(*TextData(QStringLiteral(" 12.5"))));
+    QVERIFY2(title->text().contains(QStringLiteral("12.5")), qPrintable(title->text()));
+    QCOMPARE(window.times(Role::Main), ImportFile(file).sets.at(0).times);
+}
+
+QTEST_MAIN(TstLoading)
+#include "tst_loading.moc"
