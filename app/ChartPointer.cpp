@@ -66,9 +66,11 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != display)
         return QObject::eventFilter(watched, event);
+    const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseMove:
-        moveTo(static_cast<QMouseEvent *>(event)->position());
+        if (mouse != nullptr)
+            moveTo(mouse->position());
         break;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -76,16 +78,13 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
         pressedAt.reset();
         moveTo(std::nullopt);
         break;
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
+    case QEvent::MouseButtonPress:
+        if (mouse != nullptr && mouse->button() == Qt::LeftButton)
             pressedAt = mouse->position().toPoint();
         break;
-    }
     case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
         // A press that wanders off is no click on a time.
-        const bool click = mouse->button() == Qt::LeftButton && pressedAt
+        const bool click = mouse != nullptr && mouse->button() == Qt::LeftButton && pressedAt
             && (mouse->position().toPoint() - *pressedAt).manhattanLength()
                 < QApplication::startDragDistance();
         pressedAt.reset();
@@ -95,15 +94,13 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    case QEvent::MouseButtonDblClick: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+    case QEvent::MouseButtonDblClick:
         // Qt 6 sends press, release, press, double click, release: the last
         // release must not pin the target again.
         pressedAt.reset();
-        if (mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
+        if (mouse != nullptr && mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
             emit targetRemoved();
         break;
-    }
     default:
         break;
     }
