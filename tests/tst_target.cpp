@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -215,6 +216,7 @@ private slots:
     void storedTargetIsRead_data();
     void storedTargetIsRead();
     void targetKeptAcrossRestart();
+    void heldStoreDoesNotStallTheClick();
     void targetStaysWhenPasting();
     void clickPinsAndDoubleClickRemoves();
     void promptSetsExactTime();
@@ -284,6 +286,24 @@ void TstTarget::targetKeptAcrossRestart()
     QVERIFY(!StoredTarget().isValid());
     TimesDistributionDialog third;
     QCOMPARE(third.targetTime(), std::nullopt);
+}
+
+void TstTarget::heldStoreDoesNotStallTheClick()
+{
+    TimesDistributionDialog dialog;
+    dialog.setTargetTime(10.5f);
+    // Another instance (or a lock left behind that is not ours to remove)
+    // holds the settings file's lock.
+    QLockFile held(QSettings(organization, application).fileName() + QStringLiteral(".lock"));
+    QVERIFY(held.tryLock(0));
+    // The store gives up after its lock wait, where QSettings would wait for
+    // ever; the target holds for this run and the store keeps the old one.
+    dialog.setTargetTime(12.0f);
+    QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
+    held.unlock();
+    QCOMPARE(StoredTarget().toFloat(), 10.5f);
+    dialog.setTargetTime(12.0f);
+    QCOMPARE(StoredTarget().toFloat(), 12.0f);
 }
 
 void TstTarget::targetStaysWhenPasting()

@@ -288,18 +288,6 @@ Do you want to replace it?</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: is a folder, not a file of times</source>
-        <translation>%1: es una carpeta, no un archivo de tiempos</translation>
-    </message>
-    <message>
-        <source>%1: larger than 1 GiB, not a file of times</source>
-        <translation>%1: mayor que 1 GiB, no es un archivo de tiempos</translation>
-    </message>
-    <message>
-        <source>%1: holds one list of times, no session &quot;%2&quot;</source>
-        <translation>%1: contiene una sola lista de tiempos, no hay ninguna sesión «%2»</translation>
-    </message>
-    <message>
         <source>%1: holds no solve times</source>
         <translation>%1: no contiene tiempos de resolución</translation>
     </message>
@@ -574,6 +562,70 @@ Do you want to replace it?</source>
     <message>
         <source>Target %1</source>
         <translation>Objetivo %1</translation>
+    </message>
+    <message>
+        <source>Choose a set of solves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve times found: the set is now empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>DNF left out: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Entries skipped: %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text or file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open 2nd data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds no set of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Both data sets are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1: %2</source>
+        <translation>Tamberlune: no se pudo guardar el tiempo objetivo en %1: %2</translation>
     </message>
 </context>
 </TS>
