@@ -42,7 +42,7 @@ std::optional<float> LoadTargetTime()
         return std::nullopt;
     bool ok = false;
     const double seconds = stored.toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || !std::isfinite(static_cast<float>(seconds)))
+    if (!ok || !std::isfinite(static_cast<float>(seconds)) || !(static_cast<float>(seconds) > 0))
         return std::nullopt;
     return static_cast<float>(seconds);
 }

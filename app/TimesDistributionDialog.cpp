@@ -41,7 +41,7 @@ std::optional<double> AskTargetTime(QWidget *parent, double initial)
     const double seconds = QInputDialog::getDouble(
         parent, QCoreApplication::translate("TimesDistributionDialog", "Set Target Time"),
         QCoreApplication::translate("TimesDistributionDialog", "Target time in seconds:"), initial,
-        -1e7, 1e7, 2, &ok);
+        0.01, 1e7, 2, &ok);
     if (!ok)
         return std::nullopt;
     return seconds;
@@ -76,8 +76,11 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
             return ChartPointer::Chart{};
         return ChartPointer::Chart{&laidOut, &data};
     });
-    connect(pointer, &ChartPointer::targetPicked, this,
-            [this](float seconds) { setTargetTime(seconds); });
+    connect(pointer, &ChartPointer::targetPicked, this, [this](float seconds) {
+        // A click at the axis's 0 s picks no time, and keeps the target.
+        if (seconds > 0.0f)
+            setTargetTime(seconds);
+    });
     connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
     target = LoadTargetTime();
     removeTargetAction->setEnabled(target.has_value());
@@ -226,7 +229,9 @@ void TimesDistributionDialog::setTargetPrompt(TargetPrompt prompt)
 
 void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
 {
-    if (seconds && !std::isfinite(*seconds))
+    // No solve takes no time: a target at or below 0 s, like one that is no
+    // number, is no target.
+    if (seconds && !(std::isfinite(*seconds) && *seconds > 0.0f))
         seconds.reset();
     target = seconds;
     removeTargetAction->setEnabled(target.has_value());

@@ -220,6 +220,8 @@ private slots:
     void targetStaysWhenPasting();
     void clickPinsAndDoubleClickRemoves();
     void promptSetsExactTime();
+    void unusableTargetIsNone_data();
+    void unusableTargetIsNone();
     void actionsReachTheTarget();
     void hoverIsOnScreenOnly();
     void hoverRepaintsOnlyWhatChanges();
@@ -257,6 +259,8 @@ void TstTarget::storedTargetIsRead_data()
     QTest::newRow("nan") << QVariant(QStringLiteral("nan")) << std::optional<float>();
     QTest::newRow("infinite") << QVariant(QStringLiteral("inf")) << std::optional<float>();
     QTest::newRow("beyond float") << QVariant(1e39) << std::optional<float>();
+    QTest::newRow("zero") << QVariant(0.0) << std::optional<float>();
+    QTest::newRow("negative") << QVariant(QStringLiteral("-2.5")) << std::optional<float>();
 }
 
 void TstTarget::storedTargetIsRead()
@@ -389,6 +393,26 @@ void TstTarget::promptSetsExactTime()
     QCOMPARE(dialog.targetTime(), std::nullopt);
     // Offered as the hundredths the prompt shows, not as float noise.
     QCOMPARE(asked, (QList<double>{11.7, 9.99, 9.99}));
+}
+
+void TstTarget::unusableTargetIsNone_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::newRow("zero") << 0.0f;
+    QTest::newRow("negative") << -3.0f;
+    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+}
+
+void TstTarget::unusableTargetIsNone()
+{
+    QFETCH(float, seconds);
+    TimesDistributionDialog dialog;
+    dialog.setTargetTime(11.0f);
+    dialog.setTargetTime(seconds);
+    QCOMPARE(dialog.targetTime(), std::nullopt);
+    QVERIFY(!StoredTarget().isValid());
+    QVERIFY(!dialog.targetActions().at(1)->isEnabled());
 }
 
 void TstTarget::actionsReachTheTarget()
