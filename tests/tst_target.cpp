@@ -577,6 +577,11 @@ void TstTarget::exportHoldsTargetLine()
     const int far = int(PointAt(display, 13.0).x());
     QCOMPARE(Column(with, far), Column(without, far));
     QCOMPARE(Exported(dialog), with);
+
+    // At twice the resolution it is drawn too, where the chart has it.
+    const QImage twice = dialog.exportAt(2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(twice.size(), with.size() * 2);
+    QVERIFY(HasColorNear(Column(twice, 2 * x), kTargetColor, 20));
 }
 
 void TstTarget::chartDrawsTargetInItsOwnStyle()
