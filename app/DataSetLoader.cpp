@@ -112,8 +112,9 @@ QString DescribeLoad(const DataSet &set)
         lines << QCoreApplication::translate("TimesDistributionDialog",
                                              "No solve times found: the set is now empty.");
     } else {
+        const int solves = static_cast<int>(set.times.size());
         lines << QCoreApplication::translate("TimesDistributionDialog", "Solves read: %n", nullptr,
-                                             static_cast<int>(set.times.size()));
+                                             solves);
     }
     if (set.dnfCount > 0)
         lines << QCoreApplication::translate("TimesDistributionDialog", "DNF left out: %n", nullptr,

@@ -389,6 +389,9 @@ void TestTranslations::windowFitsEveryText()
     // text in the font it draws it with.
     int controls = 0;
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        // Pop-ups such as the load notice size themselves to their text.
+        if (widget->isWindow())
+            continue;
         QString text;
         int room = TextRoom(widget);
         if (auto *button = qobject_cast<QAbstractButton *>(widget))

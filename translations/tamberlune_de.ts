@@ -565,67 +565,76 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Choose a set of solves</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Datensatz mit Solves wählen</translation>
     </message>
     <message>
         <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Dateien (*.txt *.csv *.tsv *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Solve-Zeiten gefunden: Der Datensatz ist jetzt leer.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ausgelassene DNF: %n</numerusform>
+            <numerusform>Ausgelassene DNF: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Übersprungene Einträge: %n</numerusform>
+            <numerusform>Übersprungene Einträge: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no text or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält weder Text noch Datei.</translation>
     </message>
     <message>
         <source>Open data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten öffnen</translation>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Datensatz öffnen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er enthält keinen Datensatz mit Solves.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts geladen</translation>
     </message>
     <message>
         <source>%1
 %2
 Both data sets are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
         <translation>Tamberlune: Die Zielzeit konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solves read: %n</source>
+        <translation>
+            <numerusform>Gelesene Solves: %n</numerusform>
+            <numerusform>Gelesene Solves: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -565,67 +565,76 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Choose a set of solves</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un conjunto de resoluciones</translation>
     </message>
     <message>
         <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de cronómetro (*.txt *.csv *.tsv *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron tiempos: el conjunto ahora está vacío.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DNF omitidos: %n</numerusform>
+            <numerusform>DNF omitidos: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Entradas omitidas: %n</numerusform>
+            <numerusform>Entradas omitidas: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no text or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene texto ni archivo.</translation>
     </message>
     <message>
         <source>Open data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos</translation>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir 2.º conjunto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1».</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el texto.</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene ningún conjunto de resoluciones.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó nada</translation>
     </message>
     <message>
         <source>%1
 %2
 Both data sets are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
         <translation>Tamberlune: no se pudo guardar el tiempo objetivo en %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solves read: %n</source>
+        <translation>
+            <numerusform>Resoluciones leídas: %n</numerusform>
+            <numerusform>Resoluciones leídas: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

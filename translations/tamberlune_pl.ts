@@ -565,69 +565,79 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Choose a set of solves</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zestaw ułożeń</translation>
     </message>
     <message>
         <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki timerów (*.txt *.csv *.tsv *.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono czasów: zestaw jest teraz pusty.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięte DNF: %n</numerusform>
+            <numerusform>Pominięte DNF: %n</numerusform>
+            <numerusform>Pominięte DNF: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięte wpisy: %n</numerusform>
+            <numerusform>Pominięte wpisy: %n</numerusform>
+            <numerusform>Pominięte wpisy: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no text or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera tekstu ani pliku.</translation>
     </message>
     <message>
         <source>Open data</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dane</translation>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz 2. zestaw</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”.</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tekstu.</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zawiera żadnego zestawu ułożeń.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wczytano</translation>
     </message>
     <message>
         <source>%1
 %2
 Both data sets are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
         <translation>Tamberlune: nie udało się zapisać czasu docelowego w %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solves read: %n</source>
+        <translation>
+            <numerusform>Wczytane ułożenia: %n</numerusform>
+            <numerusform>Wczytane ułożenia: %n</numerusform>
+            <numerusform>Wczytane ułożenia: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

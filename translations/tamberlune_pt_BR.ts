@@ -565,67 +565,76 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Choose a set of solves</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um conjunto de resoluções</translation>
     </message>
     <message>
         <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de timer (*.txt *.csv *.tsv *.json);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tempo encontrado: o conjunto agora está vazio.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>DNF deixados de fora: %n</numerusform>
+            <numerusform>DNF deixados de fora: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Entradas ignoradas: %n</numerusform>
+            <numerusform>Entradas ignoradas: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no text or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém texto nem arquivo.</translation>
     </message>
     <message>
         <source>Open data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir dados</translation>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir 2º conjunto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o texto.</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não contém nenhum conjunto de resoluções.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada carregado</translation>
     </message>
     <message>
         <source>%1
 %2
 Both data sets are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
         <translation>Tamberlune: não foi possível salvar o tempo-meta em %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solves read: %n</source>
+        <translation>
+            <numerusform>Resoluções lidas: %n</numerusform>
+            <numerusform>Resoluções lidas: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

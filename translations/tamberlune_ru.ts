@@ -565,69 +565,79 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Choose a set of solves</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите набор сборок</translation>
     </message>
     <message>
         <source>Timer files (*.txt *.csv *.tsv *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы таймеров (*.txt *.csv *.tsv *.json);;Все файлы (*)</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Времена не найдены: набор теперь пуст.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено DNF: %n</numerusform>
+            <numerusform>Пропущено DNF: %n</numerusform>
+            <numerusform>Пропущено DNF: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущено записей: %n</numerusform>
+            <numerusform>Пропущено записей: %n</numerusform>
+            <numerusform>Пропущено записей: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no text or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет ни текста, ни файла.</translation>
     </message>
     <message>
         <source>Open data</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть данные</translation>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть 2-й набор</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1».</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать текст.</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>В нём нет ни одного набора сборок.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не загружено</translation>
     </message>
     <message>
         <source>%1
 %2
 Both data sets are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Оба набора остались прежними.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
         <translation>Tamberlune: не удалось сохранить целевое время в %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solves read: %n</source>
+        <translation>
+            <numerusform>Прочитано сборок: %n</numerusform>
+            <numerusform>Прочитано сборок: %n</numerusform>
+            <numerusform>Прочитано сборок: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
