@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
     Paste(dialog, Session(1218, 1000, 11.6, 1.5), "pasteButton");
     dialog.findChild<QLineEdit *>(QStringLiteral("nameEdit"))
         ->setText(QStringLiteral("3x3 progress"));
+    dialog.setTargetTime(12.0f);
     dialog.show();
 
     bool ok = dialog.grab().save(windowFile, "PNG");
