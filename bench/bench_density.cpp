@@ -13,8 +13,6 @@
 #include "stats/TimeRange.h"
 #include "stats/WorkerPool.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
@@ -236,16 +234,4 @@ BENCHMARK(BM_GetStats)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000);
-int main(int argc, char **argv)
-{
-    // Painting needs a GUI application, but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

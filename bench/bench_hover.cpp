@@ -150,17 +150,3 @@ BENCHMARK(BM_HoverOverlay)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_HoverRepaint)->Unit(benchmark::kMicrosecond)->UseRealTime()->Arg(0)->Arg(1);
 BENCHMARK(BM_LayOutTarget)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(0)->Arg(1);
-
-int main(int argc, char **argv)
-{
-    // Painting needs a GUI application, but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

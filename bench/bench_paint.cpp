@@ -15,7 +15,6 @@
 #include "chart/CurveLayers.h"
 #include "stats/WorkerPool.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -201,17 +200,3 @@ BENCHMARK(BM_DetailStep)->Apply(DefaultSize);
 BENCHMARK(BM_TrimStep)->Apply(DefaultSize);
 BENCHMARK(BM_TitleKey)->Apply(LargeSizes);
 BENCHMARK(BM_DetailStep)->Apply(LargeSizes);
-
-int main(int argc, char **argv)
-{
-    // Painting needs a GUI application, but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
