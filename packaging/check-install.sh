@@ -132,6 +132,7 @@ else
         [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: '$depends'"
     done
     [[ "$(field Recommends)" == *fonts-urw-base35* ]] || fail "Recommends lacks fonts-urw-base35"
+    [[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
     description=$(field Description)
     [ "$(printf '%s\n' "$description" | wc -l)" -ge 2 ] || fail "Description has no long text: '$description'"
     if printf '%s\n' "$description" | awk 'length > 80 { found = 1 } END { exit !found }'; then
