@@ -45,6 +45,8 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     describeChart();
     form->display->installEventFilter(this);
     setUpChartMenu();
+    // Not in the initializer list: it needs the widgets setupForm() makes.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
 
     QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
