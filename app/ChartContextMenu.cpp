@@ -39,8 +39,10 @@ bool ChartContextMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != area)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::ContextMenu) {
-        const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    const auto *menuEvent = event->type() == QEvent::ContextMenu
+        ? dynamic_cast<const QContextMenuEvent *>(event)
+        : nullptr;
+    if (menuEvent != nullptr) {
         // A keyboard request has no pointer position worth following.
         const QPoint at = menuEvent->reason() == QContextMenuEvent::Mouse
             ? menuEvent->globalPos()
@@ -48,8 +50,9 @@ bool ChartContextMenu::eventFilter(QObject *watched, QEvent *event)
         popup(at);
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+    const auto *key =
+        event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent *>(event) : nullptr;
+    if (key != nullptr) {
         // Not every platform turns these keys into a context menu event, and
         // Shift+F10 none of them does for a plain widget.
         const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;

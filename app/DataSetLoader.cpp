@@ -300,7 +300,8 @@ bool DataSetLoader::eventFilter(QObject *watched, QEvent *event)
         highlight->hide();
         return QObject::eventFilter(watched, event);
     }
-    const QMimeData *data = static_cast<QDropEvent *>(event)->mimeData();
+    const auto *drop = dynamic_cast<const QDropEvent *>(event);
+    const QMimeData *data = drop ? drop->mimeData() : nullptr;
     const std::optional<LoadSource> source = data ? LoadSourceOf(*data) : std::nullopt;
     if (!source || source->path.isEmpty())
         return QObject::eventFilter(watched, event);
@@ -312,7 +313,9 @@ bool DataSetLoader::handleDrag(QEvent *event, const QPoint &offset)
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
+        auto *drag = dynamic_cast<QDragMoveEvent *>(event);
+        if (drag == nullptr)
+            return false;
         if (drag->mimeData() == nullptr || !LoadSourceOf(*drag->mimeData())) {
             highlight->hide();
             drag->ignore();
@@ -327,7 +330,9 @@ bool DataSetLoader::handleDrag(QEvent *event, const QPoint &offset)
         return true;
     case QEvent::Drop: {
         highlight->hide();
-        auto *drop = static_cast<QDropEvent *>(event);
+        auto *drop = dynamic_cast<QDropEvent *>(event);
+        if (drop == nullptr)
+            return false;
         const std::optional<LoadSource> source =
             drop->mimeData() ? LoadSourceOf(*drop->mimeData()) : std::nullopt;
         if (!source) {

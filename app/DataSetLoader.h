@@ -77,11 +77,11 @@ class DataSetLoader final : public QObject
 public:
     using Role = TimesDistributionDialog::DataSetRole;
 
-    // Lives as long as `dialog`, whose drops it watches. A drop on
-    // `secondButton` loads the background set, anywhere else the foreground;
-    // the dialog's text fields keep taking dropped text.
-    DataSetLoader(TimesDistributionDialog &dialog, QWidget &chartArea, QWidget &mainButton,
-                  QWidget &secondButton);
+    // Lives as long as `owner`, whose drops it watches. A drop on `second`
+    // loads the background set, anywhere else the foreground; the dialog's
+    // text fields keep taking dropped text.
+    DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWidget &main, QWidget &second);
+    Q_DISABLE_COPY_MOVE(DataSetLoader)
     ~DataSetLoader() override;
 
     void paste(Role role);

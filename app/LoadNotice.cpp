@@ -23,16 +23,18 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name || kind == QAccessible::Description)
-            return static_cast<const QLabel *>(widget())->text();
+        const auto *label = qobject_cast<const QLabel *>(widget());
+        if (label && (kind == QAccessible::Name || kind == QAccessible::Description))
+            return label->text();
         return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface *NoticeAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("LoadNotice") && object && object->isWidgetType())
-        return new NoticeAccessible(static_cast<QWidget *>(object));
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (className == QLatin1String("LoadNotice") && widget)
+        return new NoticeAccessible(widget);
     return nullptr;
 }
 

@@ -69,6 +69,8 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
         QCoreApplication::translate("TimesDistributionDialog", "Solve time distribution chart"));
     form->display->installEventFilter(this);
     setUpChartMenu();
+    // Not in the initializer list: it needs the widgets setupForm() makes.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
 
     pointer = new ChartPointer(form->display, [this] {

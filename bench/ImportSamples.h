@@ -21,17 +21,17 @@ inline QByteArray CsTimerBackupSample(int solves, int sessions)
             const int penalty = n % 17 == 0 ? -1 : (n % 11 == 0 ? 2000 : 0);
             out += "[[" + QByteArray::number(penalty) + ','
                 + QByteArray::number(9000 + (n * 7919) % 9000)
-                + "],\"R  U  R' U' F2  D  B2 L  U2 R' F  \",\"\","
+                + R"(],"R  U  R' U' F2  D  B2 L  U2 R' F  ","",)"
                 + QByteArray::number(1700000000 + n * 20) + ']';
             if (i + 1 < perSession)
                 out += ',';
         }
         out += "],";
-        sessionData += "\\\"" + QByteArray::number(s) + "\\\":{\\\"name\\\":\\\"Session "
-            + QByteArray::number(s) + "\\\",\\\"opt\\\":{\\\"scrType\\\":\\\"333\\\"},\\\"rank\\\":"
+        sessionData += "\\\"" + QByteArray::number(s) + R"(\":{\"name\":\"Session )"
+            + QByteArray::number(s) + R"(\",\"opt\":{\"scrType\":\"333\"},\"rank\":)"
             + QByteArray::number(s) + '}' + (s < sessions ? "," : "");
     }
-    out += "\"properties\":{\"sessionData\":\"" + sessionData + "}\"}}";
+    out += R"("properties":{"sessionData":")" + sessionData + "}\"}}";
     return out;
 }
 
@@ -76,15 +76,15 @@ inline QByteArray CubeDeskSample(int solves)
         const bool plusTwo = i % 11 == 0;
         const bool dnf = i % 17 == 0;
         const QByteArray start = QByteArray::number(1700000000000LL + qint64(i) * 20000);
-        out += "{\"id\":\"a1b2c3d4-0000-4000-8000-" + QByteArray::number(100000000000LL + i)
-            + "\",\"time\":"
+        out += R"({"id":"a1b2c3d4-0000-4000-8000-)" + QByteArray::number(100000000000LL + i)
+            + R"(","time":)"
             + (dnf ? QByteArray("-1") : QByteArray::number(raw + (plusTwo ? 2 : 0), 'f', 3))
             + ",\"raw_time\":" + QByteArray::number(raw, 'f', 3)
-            + ",\"cube_type\":\"333\",\"scramble\":\"R U R' U' F2 D B2 L U2\","
-            + "\"session_id\":\"6f1c2a9e-0000-4000-8000-00000000000" + (i % 2 ? "1" : "2")
-            + "\",\"started_at\":" + start + ",\"ended_at\":" + start + ",\"dnf\":"
+            + R"(,"cube_type":"333","scramble":"R U R' U' F2 D B2 L U2",)"
+            + R"("session_id":"6f1c2a9e-0000-4000-8000-00000000000)" + (i % 2 ? "1" : "2")
+            + R"(","started_at":)" + start + ",\"ended_at\":" + start + ",\"dnf\":"
             + (dnf ? "true" : "false") + ",\"plus_two\":" + (plusTwo ? "true" : "false")
-            + ",\"notes\":null,\"from_timer\":true,\"is_smart_cube\":false,\"bulk\":false}";
+            + R"(,"notes":null,"from_timer":true,"is_smart_cube":false,"bulk":false})";
         if (i > 0)
             out += ',';
     }

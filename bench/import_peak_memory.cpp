@@ -35,6 +35,7 @@ double PeakMb()
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc's rusage field is in a union.
     return double(usage.ru_maxrss) / 1024.0;
 }
 

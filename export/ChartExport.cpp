@@ -237,7 +237,7 @@ QString DialogSavePrompts::askFileName(QWidget *parent)
     for (const FormatEntry &entry : kFormats)
         filters << Translate(entry.filter);
     QString selected = filters.front();
-    const QString name = QFileDialog::getSaveFileName(
+    QString name = QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("TimesDistributionDialog", "Save chart to disk"),
         QDir::currentPath(), filters.join(QStringLiteral(";;")), &selected);
     const auto index = filters.indexOf(selected);

@@ -42,7 +42,7 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
     std::size_t index = 0;
     for (auto elementResult : solve) {
         od::value element;
-        if (std::move(elementResult).get(element) != simdjson::SUCCESS)
+        if (elementResult.get(element) != simdjson::SUCCESS)
             return false;
         if (index == 0) {
             od::array times;
@@ -51,7 +51,7 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
                 std::size_t at = 0;
                 for (auto timeResult : times) {
                     od::value time;
-                    if (std::move(timeResult).get(time) != simdjson::SUCCESS)
+                    if (timeResult.get(time) != simdjson::SUCCESS)
                         return false;
                     if (at == 0)
                         penalty = StreamedNumber(time);
@@ -231,7 +231,7 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
             return Broken(code);
         for (auto solveResult : solves) {
             od::value solve;
-            if (const auto code = std::move(solveResult).get(solve); code != simdjson::SUCCESS)
+            if (const auto code = solveResult.get(solve); code != simdjson::SUCCESS)
                 return Broken(code);
             if (!ReadStreamedSolve(solve, session))
                 return Broken(simdjson::TAPE_ERROR);

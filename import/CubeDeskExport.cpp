@@ -177,7 +177,7 @@ std::optional<ImportResult> importformats::ReadCubeDeskExport(const QByteArray &
         for (auto itemResult : array) {
             od::object object;
             // Anything but objects is another shape, which the toolkit's reader names.
-            if (std::move(itemResult).get_object().get(object) != simdjson::SUCCESS)
+            if (itemResult.get_object().get(object) != simdjson::SUCCESS)
                 return std::nullopt;
             if (isSessions) {
                 Session session;

@@ -17,7 +17,7 @@
 class DelimitedRecords
 {
 public:
-    DelimitedRecords(QStringView text, QChar separator, bool backslashEscapes = false);
+    DelimitedRecords(QStringView content, QChar fieldSeparator, bool backslashes = false);
 
     // The next record; false at the end of the text. Empty lines are skipped.
     bool next();

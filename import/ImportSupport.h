@@ -20,7 +20,7 @@ public:
     QString name;
     QString event;
 
-    void addTime(double seconds, std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt);
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
     void addUnreadable() { ++skipped; }
     void reserve(std::size_t solves) { seconds.reserve(solves); }

@@ -170,8 +170,10 @@ ImportResult ReadCubeTimeText(QStringView text)
             token = token.sliced(token.indexOf(u". ") + 2);
         tokens.push_back(token.trimmed());
     }
-    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
-        QString token = it->toString().remove(u'(').remove(u')');
+    // Oldest first, as the set takes them.
+    std::reverse(tokens.begin(), tokens.end());
+    for (const QStringView listed : tokens) {
+        QString token = listed.toString().remove(u'(').remove(u')');
         if (importformats::IsDnfToken(token)) {
             set.addDnf();
             continue;

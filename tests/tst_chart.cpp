@@ -448,8 +448,8 @@ void TstChart::statsBlocksCarryTheirSetsKey()
         const QLineF key = keys[b]->line;
         QVERIFY(key.x1() + 2 < rowX);
         QVERIFY(key.x1() - 2 >= 7);
-        QVERIFY(key.y1() < rows[b * 5]->baseline.y());
-        QCOMPARE(key.y2(), rows[b * 5 + 4]->baseline.y());
+        QVERIFY(key.y1() < rows[qsizetype(b) * 5]->baseline.y());
+        QCOMPARE(key.y2(), rows[qsizetype(b) * 5 + 4]->baseline.y());
     }
     for (const auto *row : rows) {
         const double end =

@@ -116,7 +116,7 @@ void TstCommandLine::initTestCase()
 
 QString TstCommandLine::write(const QString &name, const QString &text)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
@@ -419,7 +419,7 @@ void TstCommandLine::badCommandLines_data()
     const QString out = QStringLiteral("--output");
     const QString png = QStringLiteral("x.png");
     const QString data = QStringLiteral("DATA");
-    auto row = [&](const char *name, QStringList arguments, const char *named) {
+    auto row = [&](const char *name, const QStringList &arguments, const char *named) {
         QTest::newRow(name) << arguments << QString::fromUtf8(named);
     };
     row("unknown option", {QStringLiteral("--frobnicate"), data}, "frobnicate");

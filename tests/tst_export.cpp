@@ -509,9 +509,11 @@ void TstExport::fullDiskIsReportedInWords()
         QSKIP("mounting a small file system needs root");
     QTemporaryDir dir;
     const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (mount("tamberlune-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    if (mount("tamberlune-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0) {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the test runs on one thread.
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(reason)));
+    }
     const auto unmount = qScopeGuard([&] { umount(mountPoint.constData()); });
 
     const QString existing = dir.filePath(QStringLiteral("chart") + ChartSuffix(format));
@@ -533,6 +535,7 @@ void TstExport::fullDiskIsReportedInWords()
     prompts.fileName = existing;
     QVERIFY(!SaveChart(nullptr, prompts, QSize(400, 250), 1.0, PaintOf(RealState())));
     QCOMPARE(prompts.failures, QStringList{existing});
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the test runs on one thread.
     QCOMPARE(prompts.reasons, QStringList{QString::fromLocal8Bit(std::strerror(ENOSPC))});
     QCOMPARE(Contents(existing), older);
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

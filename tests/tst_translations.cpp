@@ -126,12 +126,13 @@ QStringList Tags(const QString &text)
 class RecordingTranslator : public QTranslator
 {
 public:
-    QSet<QString> asked;
+    // Recorded from translate(), which the base class declares const.
+    mutable QSet<QString> asked;
 
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, kContext) == 0)
-            const_cast<RecordingTranslator *>(this)->asked.insert(QString::fromUtf8(sourceText));
+            asked.insert(QString::fromUtf8(sourceText));
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -310,7 +311,7 @@ void TestTranslations::chooseLanguage_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("chosen");
-    auto row = [](const char *name, QStringList ui, const char *chosen) {
+    auto row = [](const char *name, const QStringList &ui, const char *chosen) {
         QTest::newRow(name) << ui << QString::fromLatin1(chosen);
     };
     // As QLocale::system().uiLanguages() lists them for LANGUAGE=de and the like.
