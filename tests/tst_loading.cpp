@@ -6,6 +6,7 @@
 // target, Ctrl+O and Ctrl+Shift+O; the choice among several sets, the
 // refusals that keep both sets, and the notice that says what was read.
 
+#include "FormatFixtures.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -34,12 +36,18 @@ QString Fixture(const QString &name)
     return QStringLiteral(TAMBERLUNE_FIXTURES "/formats/") + name;
 }
 
+// A clipboard carries text, not bytes: the fixture as the importer decodes
+// it (UTF-16 by its mark, else UTF-8, else Latin-1).
 QString FixtureText(const QString &name)
 {
     QFile file(Fixture(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("no fixture %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 template<typename T = QWidget>
@@ -203,14 +211,19 @@ void TstLoading::everyWayInReadsTheFixture_data()
         QStringLiteral("drop file on 2nd"),     QStringLiteral("drop text on 2nd"),
         QStringLiteral("drop on color button"), QStringLiteral("Ctrl+O"),
         QStringLiteral("Ctrl+Shift+O")};
-    const QStringList fixtures{QStringLiteral("twisty_export.txt"), QStringLiteral("cubetime.csv"),
-                               QStringLiteral("cstimer_stats_ja.txt"),
-                               QStringLiteral("sheet_semicolon.csv")};
+    // Every format and encoding comes in by the ways users take most; a few
+    // of them also by every other way.
+    const QStringList mainWays{QStringLiteral("paste text"), QStringLiteral("paste file"),
+                               QStringLiteral("drop file on chart"), QStringLiteral("Ctrl+O")};
+    const QStringList everyFixture = ReadableFormatFixtures();
+    const QStringList someFixtures{
+        QStringLiteral("twisty_export.txt"), QStringLiteral("cubetime.csv"),
+        QStringLiteral("cstimer_stats_ja.txt"), QStringLiteral("sheet_semicolon.csv")};
     for (const QString &way : ways) {
         const Role role = way.contains(QLatin1String("2nd")) || way.contains(QLatin1String("Shift"))
             ? Role::Second
             : Role::Main;
-        for (const QString &fixture : fixtures)
+        for (const QString &fixture : mainWays.contains(way) ? everyFixture : someFixtures)
             QTest::addRow("%s, %s", qPrintable(way), qPrintable(fixture)) << way << fixture << role;
     }
 }
@@ -221,13 +234,17 @@ void TstLoading::everyWayInReadsTheFixture()
     QFETCH(QString, fixture);
     QFETCH(Role, role);
     const bool asText = way.contains(QLatin1String("text"));
-    const ImportResult expected =
-        asText ? ImportText(FixtureText(fixture)) : ImportFile(Fixture(fixture));
-    QVERIFY(expected.ok());
-    QCOMPARE(expected.sets.size(), std::size_t{1});
-    QVERIFY(!expected.sets[0].times.empty());
+    // Pasted as text or as a file, it reads as the file.
+    const ImportResult expected = ImportFile(Fixture(fixture));
+    QVERIFY2(expected.ok(), qPrintable(expected.error));
+    QVERIFY(!expected.sets.empty());
+    // Of several sets, the menu picks the last.
+    const bool several = expected.sets.size() > 1;
+    const DataSet &chosen = expected.sets.back();
 
     Window window;
+    if (several)
+        window.prompts->choice = expected.sets.size() - 1;
     window.dialog.show();
     window.dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
@@ -257,17 +274,24 @@ void TstLoading::everyWayInReadsTheFixture()
                                                 : QStringLiteral("Open 2nd data")});
     }
 
-    QCOMPARE(window.times(role), expected.sets[0].times);
+    QCOMPARE(window.times(role), chosen.times);
     // The other set stays.
     if (role == Role::Main)
         QCOMPARE(window.times(Role::Second), TimeList{3.0f});
     else
         QCOMPARE(window.times(Role::Main), (TimeList{1.0f, 2.0f}));
     QCOMPARE(window.prompts->refusals, QStringList());
-    QCOMPARE(window.prompts->menus, 0);
+    QCOMPARE(window.prompts->menus, several ? 1 : 0);
+    if (several) {
+        QStringList names;
+        for (const DataSet &set : expected.sets)
+            names << set.name;
+        QCOMPARE(window.prompts->setsOffered, names);
+        QCOMPARE(window.prompts->menuPos, noticeAt);
+    }
     LoadNotice *notice = window.loader->notice();
     QVERIFY(notice->isVisible());
-    QCOMPARE(notice->text(), DescribeLoad(expected.sets[0]));
+    QCOMPARE(notice->text(), DescribeLoad(chosen));
     // At the control or the drop point, moved only as far as the screen needs.
     const QRect screen = window.dialog.screen()->availableGeometry();
     if (noticeAt.x() + notice->width() > screen.right() + 1)
