@@ -6,9 +6,11 @@
 // status; and beside it the real window, whose export the command line has
 // to match pixel for pixel.
 
+#include "FormatFixtures.h"
 #include "app/CommandLine.h"
 #include "app/TimesDistributionDialog.h"
 #include "chart/StatsPanel.h"
+#include "import/Import.h"
 #include "import/TimesParser.h"
 #include "stats/SummaryStats.h"
 
@@ -71,6 +73,8 @@ private slots:
     void vectorFilesAndScale_data();
     void vectorFilesAndScale();
     void printStatsPrintsThePanelsRows();
+    void printStatsOfEveryFormat_data();
+    void printStatsOfEveryFormat();
     void printStatsWithTarget_data();
     void printStatsWithTarget();
     void standardInputIsData();
@@ -349,6 +353,36 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QCOMPARE(QString::fromUtf8(result.out),
              StatsRows(GetStats(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(!QImage(output, "PNG").isNull());
+}
+
+void TstCommandLine::printStatsOfEveryFormat_data()
+{
+    QTest::addColumn<QString>("fixture");
+    for (const QString &name : ReadableFormatFixtures())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TstCommandLine::printStatsOfEveryFormat()
+{
+    QFETCH(QString, fixture);
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/") + fixture;
+    const ImportResult expected = ImportFile(path);
+    QVERIFY2(expected.ok(), qPrintable(expected.error));
+    // Of several sets, the last that holds times, by its number: a set
+    // without any is refused, as the test of unreadable data shows.
+    std::size_t number = expected.sets.size();
+    while (number > 0 && expected.sets[number - 1].times.empty())
+        --number;
+    QVERIFY(number > 0);
+    QStringList arguments{QStringLiteral("--print-stats")};
+    if (expected.sets.size() > 1)
+        arguments << QStringLiteral("--session") << QString::number(number);
+    const Run result = run(arguments << path);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(QString::fromUtf8(result.out),
+             StatsRows(GetStats(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
+                 + QLatin1Char('\n'));
 }
 
 void TstCommandLine::printStatsWithTarget_data()
