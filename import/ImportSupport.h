@@ -59,4 +59,9 @@ std::optional<double> ReadDecimal(QStringView text);
 // "DNF" or "DNS" in a token.
 bool IsDnfToken(QStringView token);
 
+// A token as csTimer and CubeDesk show it, the +2 already counted in:
+// a DNF, a time, or an unreadable solve.
+void AddShownToken(QStringView token, SetBuilder &set,
+                   std::optional<qint64> msecsSinceEpoch = std::nullopt);
+
 } // namespace importformats

@@ -89,17 +89,6 @@ private:
     QHash<QString, std::size_t> index;
 };
 
-// A csTimer or CubeDesk time token: the +2 is already in it.
-void AddShownToken(QStringView token, SetBuilder &set, std::optional<qint64> when = std::nullopt)
-{
-    if (importformats::IsDnfToken(token))
-        set.addDnf(when);
-    else if (const std::optional<float> seconds = ParseTimeToken(token))
-        set.addTime(double(*seconds), when);
-    else
-        set.addUnreadable();
-}
-
 ImportResult ReadCsTimerCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
@@ -107,7 +96,8 @@ ImportResult ReadCsTimerCsv(QStringView text)
     SetBuilder set;
     while (records.next()) {
         // The date is the exporting browser's local time.
-        AddShownToken(records.field(1), set, DateMsecs(records.field(4), Qt::LocalTime));
+        importformats::AddShownToken(records.field(1), set,
+                                     DateMsecs(records.field(4), Qt::LocalTime));
     }
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV");
@@ -240,7 +230,7 @@ ImportResult ReadCubeDeskCsv(QStringView text)
                      [](const Row &a, const Row &b) { return a.index < b.index; });
     SetBuilder set;
     for (const Row &row : rows)
-        AddShownToken(row.token, set);
+        importformats::AddShownToken(row.token, set);
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV");
     result.sets.push_back(set.finish());

@@ -214,14 +214,8 @@ ImportResult ReadCubeDeskText(QStringView text)
     std::stable_sort(solves.begin(), solves.end(),
                      [](const Line &a, const Line &b) { return a.number < b.number; });
     SetBuilder set;
-    for (const Line &solve : solves) {
-        if (importformats::IsDnfToken(solve.token))
-            set.addDnf();
-        else if (const std::optional<float> seconds = ParseTimeToken(solve.token))
-            set.addTime(double(*seconds));
-        else
-            set.addUnreadable();
-    }
+    for (const Line &solve : solves)
+        importformats::AddShownToken(solve.token, set);
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text");
     result.sets.push_back(set.finish());
