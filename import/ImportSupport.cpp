@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -142,4 +143,12 @@ void importformats::AddShownToken(QStringView token, SetBuilder &set,
         set.addTime(double(*seconds), msecsSinceEpoch);
     else
         set.addUnreadable();
+}
+
+ImportResult importformats::OneSet(QString format, DataSet set)
+{
+    ImportResult result;
+    result.format = std::move(format);
+    result.sets.push_back(std::move(set));
+    return result;
 }

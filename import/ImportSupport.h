@@ -52,6 +52,9 @@ std::optional<ImportResult> ReadHeaderTable(QStringView text);
 std::optional<ImportResult> ReadTimerText(QStringView text);
 ImportResult ReadPlainList(QStringView text);
 
+// A reader's result holding the one set it read.
+ImportResult OneSet(QString format, DataSet set);
+
 // A C-locale decimal number ("12.5", "-1e3") without the toolkit's costly
 // locale checks; white space around it is allowed.
 std::optional<double> ReadDecimal(QStringView text);

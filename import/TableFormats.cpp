@@ -99,10 +99,8 @@ ImportResult ReadCsTimerCsv(QStringView text)
         importformats::AddShownToken(records.field(1), set,
                                      DateMsecs(records.field(4), Qt::LocalTime));
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish());
 }
 
 ImportResult ReadCubeTimeCsv(QStringView text)
@@ -122,11 +120,9 @@ ImportResult ReadCubeTimeCsv(QStringView text)
         else
             set.addUnreadable();
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV");
     // CubeTime writes its solves in no order.
-    result.sets.push_back(set.finish(true));
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true));
 }
 
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
@@ -231,10 +227,8 @@ ImportResult ReadCubeDeskCsv(QStringView text)
     SetBuilder set;
     for (const Row &row : rows)
         importformats::AddShownToken(row.token, set);
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV"), set.finish());
 }
 
 // mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
@@ -384,10 +378,8 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
             && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "Table");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
+                                 set.finish());
 }
 
 } // namespace

@@ -184,10 +184,8 @@ ImportResult ReadCubeTimeText(QStringView text)
         else
             set.addUnreadable();
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeTime text");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeTime text"), set.finish());
 }
 
 // CubeDesk: "N. <token>    extras", the +2 already in the token; the running
@@ -216,10 +214,8 @@ ImportResult ReadCubeDeskText(QStringView text)
     SetBuilder set;
     for (const Line &solve : solves)
         importformats::AddShownToken(solve.token, set);
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text"), set.finish());
 }
 
 // ---- Twisty Timer and Cubic Timer "for other timers" --------------------------
@@ -291,12 +287,10 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
     }
     if (rows == 0)
         return std::nullopt;
-    ImportResult result;
-    result.format = alwaysFour
-        ? QCoreApplication::translate("TimesDistributionDialog", "Cubic Timer export")
-        : QCoreApplication::translate("TimesDistributionDialog", "Twisty Timer export");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        alwaysFour ? QCoreApplication::translate("TimesDistributionDialog", "Cubic Timer export")
+                   : QCoreApplication::translate("TimesDistributionDialog", "Twisty Timer export"),
+        set.finish());
 }
 
 // ---- DCTimer's raw export ----------------------------------------------------
