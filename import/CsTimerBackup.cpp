@@ -186,10 +186,9 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
     bool otherKeys = false;
     for (auto fieldResult : root) {
         od::field field;
-        if (const auto code = std::move(fieldResult).get(field); code != simdjson::SUCCESS)
-            return Broken(code);
         std::string_view key;
-        if (const auto code = field.unescaped_key().get(key); code != simdjson::SUCCESS)
+        if (const auto code = ReadField(std::move(fieldResult), field, key);
+            code != simdjson::SUCCESS)
             return Broken(code);
         od::value value = field.value();
         od::json_type type{};

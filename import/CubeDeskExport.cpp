@@ -67,10 +67,9 @@ simdjson::error_code ReadSolve(od::object object, Solve &solve)
 {
     for (auto fieldResult : object) {
         od::field field;
-        if (const auto code = std::move(fieldResult).get(field); code != simdjson::SUCCESS)
-            return code;
         std::string_view key;
-        if (const auto code = field.unescaped_key().get(key); code != simdjson::SUCCESS)
+        if (const auto code = ReadField(std::move(fieldResult), field, key);
+            code != simdjson::SUCCESS)
             return code;
         od::value value = field.value();
         bool unused = false;
@@ -120,10 +119,9 @@ simdjson::error_code ReadSession(od::object object, Session &session)
 {
     for (auto fieldResult : object) {
         od::field field;
-        if (const auto code = std::move(fieldResult).get(field); code != simdjson::SUCCESS)
-            return code;
         std::string_view key;
-        if (const auto code = field.unescaped_key().get(key); code != simdjson::SUCCESS)
+        if (const auto code = ReadField(std::move(fieldResult), field, key);
+            code != simdjson::SUCCESS)
             return code;
         bool unused = false;
         if (key == "id") {
@@ -162,10 +160,9 @@ std::optional<ImportResult> importformats::ReadCubeDeskExport(const QByteArray &
     bool sawSolves = false;
     for (auto fieldResult : root) {
         od::field field;
-        if (const auto code = std::move(fieldResult).get(field); code != simdjson::SUCCESS)
-            return Broken(code);
         std::string_view key;
-        if (const auto code = field.unescaped_key().get(key); code != simdjson::SUCCESS)
+        if (const auto code = ReadField(std::move(fieldResult), field, key);
+            code != simdjson::SUCCESS)
             return Broken(code);
         if (key != "sessions" && key != "solves")
             continue;

@@ -3,6 +3,8 @@
 
 #include "import/ImportSupport.h"
 
+#include "import/TimeToken.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -129,4 +132,23 @@ void importformats::GiveBackMemory(qsizetype textSize)
 #else
     (void)textSize;
 #endif
+}
+
+void importformats::AddShownToken(QStringView token, SetBuilder &set,
+                                  std::optional<qint64> msecsSinceEpoch)
+{
+    if (IsDnfToken(token))
+        set.addDnf(msecsSinceEpoch);
+    else if (const std::optional<float> seconds = ParseTimeToken(token))
+        set.addTime(double(*seconds), msecsSinceEpoch);
+    else
+        set.addUnreadable();
+}
+
+ImportResult importformats::OneSet(QString format, DataSet set)
+{
+    ImportResult result;
+    result.format = std::move(format);
+    result.sets.push_back(std::move(set));
+    return result;
 }

@@ -52,11 +52,19 @@ std::optional<ImportResult> ReadHeaderTable(QStringView text);
 std::optional<ImportResult> ReadTimerText(QStringView text);
 ImportResult ReadPlainList(QStringView text);
 
+// A reader's result holding the one set it read.
+ImportResult OneSet(QString format, DataSet set);
+
 // A C-locale decimal number ("12.5", "-1e3") without the toolkit's costly
 // locale checks; white space around it is allowed.
 std::optional<double> ReadDecimal(QStringView text);
 
 // "DNF" or "DNS" in a token.
 bool IsDnfToken(QStringView token);
+
+// A token as csTimer and CubeDesk show it, the +2 already counted in:
+// a DNF, a time, or an unreadable solve.
+void AddShownToken(QStringView token, SetBuilder &set,
+                   std::optional<qint64> msecsSinceEpoch = std::nullopt);
 
 } // namespace importformats

@@ -148,10 +148,9 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
         else
             set.addUnreadable();
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "GAN CubeStation JSON");
-    result.sets.push_back(set.finish(true));
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "GAN CubeStation JSON"),
+        set.finish(true));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // Pieces of the streamed JSON readers (simdjson's on-demand parser).
 
@@ -67,6 +68,15 @@ inline std::optional<double> StreamedNumber(od::value value)
             return importformats::ReadDecimal(Text(text));
     }
     return std::nullopt;
+}
+
+// The next member of an object being iterated, and its key.
+inline simdjson::error_code ReadField(simdjson::simdjson_result<od::field> &&next, od::field &field,
+                                      std::string_view &key)
+{
+    if (const auto code = std::move(next).get(field); code != simdjson::SUCCESS)
+        return code;
+    return field.unescaped_key().get(key);
 }
 
 inline ImportResult Broken(simdjson::error_code code)

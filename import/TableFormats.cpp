@@ -89,17 +89,6 @@ private:
     QHash<QString, std::size_t> index;
 };
 
-// A csTimer or CubeDesk time token: the +2 is already in it.
-void AddShownToken(QStringView token, SetBuilder &set, std::optional<qint64> when = std::nullopt)
-{
-    if (importformats::IsDnfToken(token))
-        set.addDnf(when);
-    else if (const std::optional<float> seconds = ParseTimeToken(token))
-        set.addTime(double(*seconds), when);
-    else
-        set.addUnreadable();
-}
-
 ImportResult ReadCsTimerCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
@@ -107,12 +96,11 @@ ImportResult ReadCsTimerCsv(QStringView text)
     SetBuilder set;
     while (records.next()) {
         // The date is the exporting browser's local time.
-        AddShownToken(records.field(1), set, DateMsecs(records.field(4), Qt::LocalTime));
+        importformats::AddShownToken(records.field(1), set,
+                                     DateMsecs(records.field(4), Qt::LocalTime));
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish());
 }
 
 ImportResult ReadCubeTimeCsv(QStringView text)
@@ -132,11 +120,9 @@ ImportResult ReadCubeTimeCsv(QStringView text)
         else
             set.addUnreadable();
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV");
     // CubeTime writes its solves in no order.
-    result.sets.push_back(set.finish(true));
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true));
 }
 
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
@@ -240,11 +226,9 @@ ImportResult ReadCubeDeskCsv(QStringView text)
                      [](const Row &a, const Row &b) { return a.index < b.index; });
     SetBuilder set;
     for (const Row &row : rows)
-        AddShownToken(row.token, set);
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV");
-    result.sets.push_back(set.finish());
-    return result;
+        importformats::AddShownToken(row.token, set);
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV"), set.finish());
 }
 
 // mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
@@ -394,10 +378,8 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
             && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "Table");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
+                                 set.finish());
 }
 
 } // namespace

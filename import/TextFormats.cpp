@@ -184,10 +184,8 @@ ImportResult ReadCubeTimeText(QStringView text)
         else
             set.addUnreadable();
     }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeTime text");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeTime text"), set.finish());
 }
 
 // CubeDesk: "N. <token>    extras", the +2 already in the token; the running
@@ -214,18 +212,10 @@ ImportResult ReadCubeDeskText(QStringView text)
     std::stable_sort(solves.begin(), solves.end(),
                      [](const Line &a, const Line &b) { return a.number < b.number; });
     SetBuilder set;
-    for (const Line &solve : solves) {
-        if (importformats::IsDnfToken(solve.token))
-            set.addDnf();
-        else if (const std::optional<float> seconds = ParseTimeToken(solve.token))
-            set.addTime(double(*seconds));
-        else
-            set.addUnreadable();
-    }
-    ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text");
-    result.sets.push_back(set.finish());
-    return result;
+    for (const Line &solve : solves)
+        importformats::AddShownToken(solve.token, set);
+    return importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text"), set.finish());
 }
 
 // ---- Twisty Timer and Cubic Timer "for other timers" --------------------------
@@ -297,12 +287,10 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
     }
     if (rows == 0)
         return std::nullopt;
-    ImportResult result;
-    result.format = alwaysFour
-        ? QCoreApplication::translate("TimesDistributionDialog", "Cubic Timer export")
-        : QCoreApplication::translate("TimesDistributionDialog", "Twisty Timer export");
-    result.sets.push_back(set.finish());
-    return result;
+    return importformats::OneSet(
+        alwaysFour ? QCoreApplication::translate("TimesDistributionDialog", "Cubic Timer export")
+                   : QCoreApplication::translate("TimesDistributionDialog", "Twisty Timer export"),
+        set.finish());
 }
 
 // ---- DCTimer's raw export ----------------------------------------------------
