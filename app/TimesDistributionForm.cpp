@@ -196,12 +196,14 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
         "<html><head/><body><p>Change color of the foreground distribution</p></body></html>",
         nullptr));
     colorButton->setText(QCoreApplication::translate("TimesDistributionDialog", "Color", nullptr));
-    showQuartiles->setToolTip(QCoreApplication::translate(
+    // Both curves' checkboxes share one tooltip.
+    const QString quartilesTip = QCoreApplication::translate(
         "TimesDistributionDialog",
         "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
         "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
         "lines and spikes) the computation becomes iffy.</p></body></html>",
-        nullptr));
+        nullptr);
+    showQuartiles->setToolTip(quartilesTip);
     showQuartiles->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
     pasteButton_2->setText(
@@ -212,12 +214,7 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
         nullptr));
     colorButton_2->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Color", nullptr));
-    showQuartiles2->setToolTip(QCoreApplication::translate(
-        "TimesDistributionDialog",
-        "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
-        "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
-        "lines and spikes) the computation becomes iffy.</p></body></html>",
-        nullptr));
+    showQuartiles2->setToolTip(quartilesTip);
     showQuartiles2->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
     clipboardButton->setToolTip(QCoreApplication::translate(

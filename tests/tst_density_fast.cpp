@@ -165,6 +165,21 @@ private:
     std::mt19937 rng_;
 };
 
+// Every split of kSplits against the literal loop on a 256-point grid.
+void MatchesReferenceOnEverySplit(const TimeList &times, float width, float lower, float upper)
+{
+    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
+    for (const DensitySplit split : kSplits) {
+        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
+        const QString difference = FirstDifference(fast, reference);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("split %1/%2: %3")
+                                .arg(split.locators)
+                                .arg(split.parts)
+                                .arg(difference)));
+    }
+}
+
 } // namespace
 
 class TstDensityFast : public QObject
@@ -294,16 +309,7 @@ void TstDensityFast::longListsMatchReference()
     QFETCH(float, width);
     QFETCH(float, lower);
     QFETCH(float, upper);
-    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
-    for (const DensitySplit split : kSplits) {
-        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
-        const QString difference = FirstDifference(fast, reference);
-        QVERIFY2(difference.isEmpty(),
-                 qPrintable(QStringLiteral("split %1/%2: %3")
-                                .arg(split.locators)
-                                .arg(split.parts)
-                                .arg(difference)));
-    }
+    MatchesReferenceOnEverySplit(times, width, lower, upper);
 }
 
 void TstDensityFast::threadedPathHunt()
@@ -434,12 +440,7 @@ void TstDensityFast::degenerateInputs()
     QFETCH(float, width);
     QFETCH(float, lower);
     QFETCH(float, upper);
-    const TimeList reference = GetKernelDensityReference(times, width, lower, upper, 256);
-    for (const DensitySplit split : kSplits) {
-        const TimeList fast = GetKernelDensitySplit(times, width, lower, upper, 256, split);
-        const QString difference = FirstDifference(fast, reference);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    MatchesReferenceOnEverySplit(times, width, lower, upper);
 }
 
 void TstDensityFast::overflowingSpread()

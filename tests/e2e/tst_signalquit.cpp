@@ -72,6 +72,9 @@ private:
     // and, unless ignored, SIGHUP.
     void start(QProcess &program, const QTemporaryDir &home, int ignored,
                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+    // Makes the settings folder, takes its lock with `held` (made on
+    // lockPath(home)) and starts the program with its error output kept.
+    void startWithLockHeld(QProcess &program, const QTemporaryDir &home, QLockFile &held);
     QString storedTitle(const QTemporaryDir &home) const;
     QString lockPath(const QTemporaryDir &home) const;
 #endif
@@ -124,6 +127,13 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, int igno
         QTest::qWait(10);
     QVERIFY2((SignalMask(program.processId(), "SigCgt") & wanted) == wanted,
              "the program never started to catch SIGTERM and SIGHUP");
+}
+
+void TstSignalQuit::startWithLockHeld(QProcess &program, const QTemporaryDir &home, QLockFile &held)
+{
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    QVERIFY(held.tryLock(0));
+    start(program, home, 0, QProcess::SeparateChannels);
 }
 
 QString TstSignalQuit::storedTitle(const QTemporaryDir &home) const
@@ -263,11 +273,9 @@ void TstSignalQuit::lockFreedInTimeStoresTitle()
     // the wait outlasts that and the title is stored after all.
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
     QLockFile held(lockPath(home));
-    QVERIFY(held.tryLock(0));
     QProcess program;
-    start(program, home, 0, QProcess::SeparateChannels);
+    startWithLockHeld(program, home, held);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
@@ -288,11 +296,9 @@ void TstSignalQuit::signalAfterLoopEndsProcess()
     // and leave the exit to the end of the lock wait (status 130).
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
     QLockFile held(lockPath(home));
-    QVERIFY(held.tryLock(0));
     QProcess program;
-    start(program, home, 0, QProcess::SeparateChannels);
+    startWithLockHeld(program, home, held);
     if (QTest::currentTestFailed())
         return;
     const qint64 pid = program.processId();

@@ -110,6 +110,9 @@ private:
     void startProgram();
     void keys(const QStringList &names);
     void typeText(const QString &text);
+    // Presses "Paste data", then "To Clipboard", from the title line.
+    void pasteAndCopy(QImage &image);
+    void awaitClipboardImage(QImage &image);
     QString storedTitle() const;
     QVariant storedSetting(const QString &key) const;
 
@@ -282,6 +285,27 @@ void TstWindow::keys(const QStringList &names)
              + names);
 }
 
+void TstWindow::pasteAndCopy(QImage &image)
+{
+    // Title line -> Detail -> Trim -> Show Stats -> "Paste data"; then past
+    // Color, Quartiles, "Paste 2nd Data", Color, Quartiles to "To Clipboard".
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    awaitClipboardImage(image);
+}
+
+void TstWindow::awaitClipboardImage(QImage &image)
+{
+    QByteArray png;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
+                              "no image on the clipboard after \"To Clipboard\"", kPatience);
+    image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+}
+
 void TstWindow::typeText(const QString &text)
 {
     tool(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
@@ -324,18 +348,10 @@ void TstWindow::pasteCopyAndClose()
     }
     QCOMPARE(windowSize, QSize(822, 392));
 
-    // Title line -> Detail -> Trim -> Show Stats -> "Paste data"; then past
-    // Color, Quartiles, "Paste 2nd Data", Color, Quartiles to "To Clipboard".
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("space")});
-    QByteArray png;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
-                              "no image on the clipboard after \"To Clipboard\"", kPatience);
-    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
+    QImage image;
+    pasteAndCopy(image);
+    if (QTest::currentTestFailed())
+        return;
 
     // The chart area's size: the window less the options column and the
     // layout's margins.
@@ -437,11 +453,10 @@ void TstWindow::hoverReadsAndClickPinsTarget()
           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
-    QByteArray png;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
-                              "no image on the clipboard after \"To Clipboard\"", kPatience);
-    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
+    QImage image;
+    awaitClipboardImage(image);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TallestColumn(image, kTarget, 24) > 100);
     // The screen still shows the guide; the image holds none where it stands.
     const QImage shown = screen();
@@ -469,17 +484,10 @@ void TstWindow::pastesAFileCopiedInAFileManager()
     startProgram();
     if (QTest::currentTestFailed())
         return;
-    // "Paste data", then "To Clipboard", as in pasteCopyAndClose.
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("space")});
-    QByteArray png;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
-                              "no image on the clipboard after \"To Clipboard\"", kPatience);
-    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
+    QImage image;
+    pasteAndCopy(image);
+    if (QTest::currentTestFailed())
+        return;
     // An empty chart has no curve: any fill inside the plot is the file's.
     int fill = 0;
     for (int y = 45; y < image.height() - 35; ++y) {
