@@ -6,7 +6,6 @@
 #include "chart/ChartData.h"
 #include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
-#include "stats/SummaryStats.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,24 +17,26 @@ QString Translate(const char *text)
     return QCoreApplication::translate("TimesDistributionDialog", text);
 }
 
-QString DescribeSet(const char *name, const TimeList &times)
+QString DescribeSet(const char *name, const TimeList &times, const DerivedSet &set)
 {
     return QCoreApplication::translate("TimesDistributionDialog", "%1: %2 times, median %3 s.")
         .arg(Translate(name))
         .arg(times.size())
-        .arg(FormatFigure(GetStats(times).median));
+        .arg(FormatFigure(set.figures.median));
 }
 
 } // namespace
 
-QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes)
+QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
+                         const ChartData &data)
 {
     QStringList parts;
-    if (!mainTimes.empty())
-        parts << DescribeSet(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Foreground"), mainTimes);
-    if (!secondTimes.empty())
+    if (data.main)
+        parts << DescribeSet(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Foreground"), mainTimes,
+                             *data.main);
+    if (data.second)
         parts << DescribeSet(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Background"),
-                             secondTimes);
+                             secondTimes, *data.second);
     if (parts.isEmpty())
         return QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet.");
     return parts.join(u' ');

@@ -10,8 +10,10 @@
 struct ChartData;
 
 // What the chart shows, in words, for screen readers: each pasted data set
-// with its number of times and its median.
-QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes);
+// with its number of times and its median. The medians come from `data`,
+// derived from the same two lists, so a description sorts nothing again.
+QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
+                         const ChartData &data);
 
 // The target time and each pasted set's share of solves at or below it, from
 // the kept sorted copies of `data`.

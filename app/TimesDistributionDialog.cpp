@@ -279,7 +279,7 @@ void TimesDistributionDialog::repaintDisplay()
 
 void TimesDistributionDialog::describeChart()
 {
-    QString description = DescribeDataSets(mainTimes, secondTimes);
+    QString description = DescribeDataSets(mainTimes, secondTimes, data);
     if (target && !data.empty())
         description += u' ' + DescribeTarget(*target, data);
     form->display->setAccessibleDescription(description);

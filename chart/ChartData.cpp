@@ -6,10 +6,9 @@
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
 #include "chart/QuartileMarkers.h"
-#include "stats/FloatSort.h"
+#include "stats/SolveShares.h"
 #include "stats/WorkerPool.h"
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -24,9 +23,7 @@ void DeriveCurve(DerivedSet &set, const TimeList &times, const ChartData &data)
 void DeriveFigures(DerivedSet &set, const TimeList &times)
 {
     set.figures = GetStats(times);
-    set.sortedTimes = times;
-    std::erase_if(set.sortedTimes, [](float t) { return std::isnan(t); });
-    SortAscending(set.sortedTimes);
+    set.sortedTimes = SortedSolves(times);
 }
 
 // Each estimate splits itself over the idle cores, so the two run side by
