@@ -6,6 +6,7 @@
 // status; and beside it the real window, whose export the command line has
 // to match pixel for pixel.
 
+#include "FindChild.h"
 #include "FormatFixtures.h"
 #include "app/CommandLine.h"
 #include "app/TimesDistributionDialog.h"
@@ -48,15 +49,6 @@ QString TimesText(unsigned seed, int count, float mean, float spread)
     for (int i = 0; i < count; ++i)
         list << QString::number(double(std::max(1.0f, times(random))), 'f', 2);
     return list.join(QStringLiteral(", "));
-}
-
-template<typename T = QWidget>
-T *Child(QObject &root, const QString &name)
-{
-    T *child = root.findChild<T *>(name);
-    if (child == nullptr)
-        qFatal("no child %s", qPrintable(name));
-    return child;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "FindChild.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
@@ -116,12 +117,6 @@ public:
 QList<float> Times(const TimeList &times)
 {
     return QList<float>(times.begin(), times.end());
-}
-
-template<typename T = QWidget>
-T *Child(QObject &root, const QString &name)
-{
-    return root.findChild<T *>(name);
 }
 
 void ClearStore()

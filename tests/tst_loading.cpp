@@ -6,6 +6,7 @@
 // target, Ctrl+O and Ctrl+Shift+O; the choice among several sets, the
 // refusals that keep both sets, and the notice that says what was read.
 
+#include "FindChild.h"
 #include "FormatFixtures.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
@@ -48,15 +49,6 @@ QString FixtureText(const QString &name)
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
     const QString text = decoder(bytes);
     return decoder.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-template<typename T = QWidget>
-T *Child(QObject &root, const QString &name)
-{
-    T *child = root.findChild<T *>(name);
-    if (child == nullptr)
-        qFatal("no child %s", qPrintable(name));
-    return child;
 }
 
 // Answers the loader's questions as a test sets them, and remembers them.
