@@ -4,6 +4,7 @@
 #include "app/ChartDescription.h"
 
 #include "chart/ChartData.h"
+#include "chart/ChartLayout.h"
 #include "chart/HoverReadout.h"
 #include "chart/StatsPanel.h"
 
@@ -55,4 +56,36 @@ QString DescribeTarget(float seconds, const ChartData &data)
                      .arg(name, FormatShare(set.share));
     }
     return parts.join(u' ');
+}
+
+QString DescribeGaveWay(const GaveWay &gaveWay)
+{
+    QStringList parts;
+    if (gaveWay.titleShortened)
+        parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
+                                             "The title is shortened to fit the chart."));
+    if (gaveWay.targetCompact)
+        parts << Translate(QT_TRANSLATE_NOOP(
+            "TimesDistributionDialog", "The target's label shows the shares without counts."));
+    if (gaveWay.targetLabelLeftOut)
+        parts << Translate(
+            QT_TRANSLATE_NOOP("TimesDistributionDialog", "The target's label is left out."));
+    if (gaveWay.statsLeftOut)
+        parts << Translate(
+            QT_TRANSLATE_NOOP("TimesDistributionDialog", "The statistics panel is left out."));
+    else if (gaveWay.statsRowsLeftOut > 0)
+        parts << QCoreApplication::translate("TimesDistributionDialog",
+                                             "The statistics panel shows %1 of its %2 rows.")
+                     .arg(SummaryFigures::kCount - gaveWay.statsRowsLeftOut)
+                     .arg(SummaryFigures::kCount);
+    for (const ChartSet set : gaveWay.quartileLabelsLeftOut)
+        parts << (set == ChartSet::Main ? Translate(QT_TRANSLATE_NOOP(
+                      "TimesDistributionDialog", "The foreground's quartile labels are left out."))
+                                        : Translate(QT_TRANSLATE_NOOP(
+                                            "TimesDistributionDialog",
+                                            "The background's quartile labels are left out.")));
+    if (parts.isEmpty())
+        return {};
+    return Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Too small for everything:"))
+        + u' ' + parts.join(u' ');
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 struct ChartData;
+struct GaveWay;
 
 // What the chart shows, in words, for screen readers: each pasted data set
 // with its number of times and its median. The medians come from `data`,
@@ -18,3 +19,7 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
 // The target time and each pasted set's share of solves at or below it, from
 // the kept sorted copies of `data`.
 QString DescribeTarget(float seconds, const ChartData &data);
+
+// What the chart left out or shortened for lack of room, in words: "The
+// statistics panel shows 3 of its 5 rows." and the like; empty when nothing.
+QString DescribeGaveWay(const GaveWay &gaveWay);

@@ -211,7 +211,7 @@ void DataSetLoader::paste(Role role)
     // An empty clipboard is no data set: both stay as they are.
     if (!source) {
         chartArea.repaint();
-        loadNotice->showAt(belowButton(role),
+        loadNotice->showIn(chartArea,
                            QCoreApplication::translate("TimesDistributionDialog",
                                                        "The clipboard holds no text or file."));
         return;
@@ -266,7 +266,7 @@ void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &glob
     }
     const DataSet &set = result.sets[index];
     dialog.replaceDataSet(role, set.times);
-    loadNotice->showAt(globalPos, DescribeLoad(set));
+    loadNotice->showIn(chartArea, DescribeLoad(set));
 }
 
 DataSetLoader::Role DataSetLoader::roleAt(const QPoint &dialogPos) const

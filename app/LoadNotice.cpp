@@ -3,10 +3,13 @@
 
 #include "app/LoadNotice.h"
 
+#include "chart/ChartStyle.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -92,4 +95,23 @@ void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void LoadNotice::showIn(const QWidget &chartArea, const QString &text)
+{
+    setText(text);
+    adjustSize();
+    // The plot's right end and the axis's baseline lie this far inside the
+    // chart area (see ChartStyle.h); the notice keeps clear of the tick labels.
+    const QPoint corner(chartArea.width() - kPlotRightInset - width(),
+                        chartArea.height() - kPlotBottomInset - static_cast<int>(kTextClearance)
+                            - height());
+    QPoint topLeft = chartArea.mapToGlobal(corner);
+    const QWidget *window = chartArea.window();
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    topLeft.setX(std::clamp(topLeft.x(), inside.left(),
+                            std::max(inside.left(), inside.right() - width() + 1)));
+    topLeft.setY(std::clamp(topLeft.y(), inside.top(),
+                            std::max(inside.top(), inside.bottom() - height() + 1)));
+    showAt(topLeft, text);
 }

@@ -26,11 +26,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +47,36 @@ std::optional<double> AskTargetTime(QWidget *parent, double initial)
     if (!ok)
         return std::nullopt;
     return seconds;
+}
+
+// What an empty chart says on screen, inside its plot: how to start.
+void PaintEmptyHint(QPainter &painter, const ChartLayout &layout)
+{
+    QRectF room(layout.plot);
+    room.setTop(std::max(room.top(), layout.labelCeiling));
+    room.adjust(kLabelPadding, kLabelPadding, -kLabelPadding, -kLabelPadding);
+    if (room.isEmpty())
+        return;
+    painter.setOpacity(1.0);
+    painter.setFont(ChartFonts::fromBase(painter.font()).statsFont);
+    painter.setPen(ChartPen(kHintColor, 1.0));
+    painter.drawText(
+        room, Qt::AlignCenter | Qt::TextWordWrap,
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Paste times, drop a timer's file here, or press Ctrl+O"));
+}
+
+// The chart's keyboard focus, on screen only: a frame around the card.
+void PaintFocusFrame(QPainter &painter, const QWidget &chartArea)
+{
+    painter.setOpacity(1.0);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        ChartPen(chartArea.palette().color(QPalette::Highlight), kFocusFrameWidth, Qt::DotLine));
+    const qreal inset = kFocusFrameInset + kFocusFrameWidth / 2;
+    painter.drawRoundedRect(QRectF(chartArea.rect()).adjusted(inset, inset, -inset, -inset),
+                            kCardRadius, kCardRadius, Qt::AbsoluteSize);
 }
 
 } // namespace
@@ -146,7 +178,7 @@ void TimesDistributionDialog::Paint(QPainter &painter)
         layoutKey = std::move(key);
         targetKey = std::move(forTarget);
     } else if (targetKey != forTarget) {
-        laidOut.target = LayOutTarget(data, laidOut, view, layoutKey->fonts, device);
+        LayOutTexts(laidOut, data, view, layoutKey->fonts, device);
         ++work.targetLayouts;
         targetKey = std::move(forTarget);
     }
@@ -157,9 +189,16 @@ void TimesDistributionDialog::Paint()
 {
     QPainter painter(form->display);
     Paint(painter);
-    // The readout belongs to the screen only; images of the chart come from
-    // Paint(QPainter &) alone.
+    // The hint, the readout and the focus frame belong to the screen only;
+    // images of the chart come from Paint(QPainter &) alone.
+    if (data.empty())
+        PaintEmptyHint(painter, laidOut);
     pointer->paintOverlay(painter, chartView());
+    if (form->display->hasFocus())
+        PaintFocusFrame(painter, *form->display);
+    // What gave way at this size, for the description.
+    if (laidOut.gaveWay != describedGaveWay)
+        describeChart();
 }
 
 QPixmap TimesDistributionDialog::Export()
@@ -269,6 +308,10 @@ bool TimesDistributionDialog::eventFilter(QObject *watched, QEvent *event)
         Paint();
         return true;
     }
+    if (form && watched == form->display
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        form->display->update(); // the focus frame
+
     return QDialog::eventFilter(watched, event);
 }
 
@@ -282,6 +325,9 @@ void TimesDistributionDialog::describeChart()
     QString description = DescribeDataSets(mainTimes, secondTimes, data);
     if (target && !data.empty())
         description += u' ' + DescribeTarget(*target, data);
+    describedGaveWay = laidOut.gaveWay;
+    if (describedGaveWay.any())
+        description += u' ' + DescribeGaveWay(describedGaveWay);
     form->display->setAccessibleDescription(description);
 }
 

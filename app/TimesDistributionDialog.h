@@ -143,8 +143,8 @@ private:
     std::optional<LayoutKey> layoutKey;
     ChartLayout laidOut;
     CurveLayers curveLayers;
-    // The title and target the target's label was laid out for; a change of
-    // either lays out only the target again.
+    // The title and target the texts were laid out for; a change of either
+    // lays out only the texts again (title, panel, target), not the curves.
     struct TargetKey
     {
         QString title;
@@ -154,6 +154,7 @@ private:
     std::optional<TargetKey> targetKey;
     ChartWork work;
     std::optional<float> target;
+    GaveWay describedGaveWay; // what the accessible description says gave way
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;

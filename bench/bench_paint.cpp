@@ -114,13 +114,20 @@ void BM_PaintFromScratch(benchmark::State &state)
     Label(state);
 }
 
-// A key typed in the title: the text and the cursor each repaint once.
+// A key typed in the title: the texts laid out again (the title, the panel
+// and the target give way to each other), as the dialog does, then the text
+// and the cursor each repaint once. A title of up to 40 characters, typed
+// again and again.
 void BM_TitleKey(benchmark::State &state)
 {
     KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
                    SizeOf(state));
+    const QString typed = kept.state.title;
     for (auto _ : state) {
+        if (kept.state.title.size() >= 40)
+            kept.state.title = typed;
         kept.state.title += QLatin1Char('x');
+        LayOutTexts(kept.layout, kept.data, kept.state, kept.fonts, &kept.image);
         kept.paint();
         kept.paint();
     }

@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
+#include "chart/LabelPlacement.h"
 #include "chart/StatsPanel.h"
 #include "chart/TargetLine.h"
 #include "chart/TimeAxis.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -35,7 +37,7 @@ QString TickLabel(double seconds)
 }
 
 std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
-                                  const QFontMetrics &metrics)
+                                  const QFontMetrics &metrics, const QFontMetricsF &textMetrics)
 {
     std::vector<TickMark> ticks;
     if (!(scale.upper >= scale.lower))
@@ -56,6 +58,9 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
         tick.labelBox =
             QRectF(double(tick.x - kHalfBox), labelY, kTickLabelBoxWidth, kTickLabelBoxHeight);
         tick.label = TickLabel(t + 0.0); // + 0.0 turns -0 into 0
+        const QSizeF text(textMetrics.horizontalAdvance(tick.label), textMetrics.height());
+        tick.textBox =
+            QRectF(tick.labelBox.center() - QPointF(text.width(), text.height()) / 2, text);
         ticks.push_back(std::move(tick));
     }
     return ticks;
@@ -80,11 +85,35 @@ std::size_t RowsFor(const std::vector<double> &widths, double gap, double room)
     return rows;
 }
 
+// What the quartile labels of one chart share: their rows' height and the
+// room they may take.
+struct LabelRoom
+{
+    double height = 0.0; // of a label, and the distance between two rows
+    double gap = 0.0; // between two labels of a row
+    double left = 0.0; // the plot's horizontal span
+    double right = 0.0;
+    double lowestCentre = 0.0; // of the lowest row
+    double ceiling = 0.0; // no label reaches above it
+
+    // How many rows fit from the row at `firstCentre` upwards.
+    int rowsFrom(double firstCentre) const
+    {
+        if (height <= 0.0)
+            return 0;
+        const double room = firstCentre - height / 2 - ceiling;
+        return room < 0.0 ? 0 : static_cast<int>(std::floor(room / height + 1e-9)) + 1;
+    }
+};
+
 // The marker lines of one curve and their labels, in the order 25, 50, 75 %,
-// the labels on the row centred at `centreY` and, where the card is too
-// narrow for one row, on rows above it. Returns the number of label rows.
-std::size_t LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plotWidth,
-                          int plotHeight, double centreY, const QFontMetricsF &metrics)
+// on rows upwards from the one centred at `firstCentre`: centred on their
+// lines on as many rows as that takes (at most `maxRows`), else moved apart
+// sideways on the rows there are. Returns the number of rows taken; the
+// labels stay empty when they do not fit at all.
+int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plotWidth,
+                  int plotHeight, double firstCentre, const LabelRoom &room,
+                  const QFontMetricsF &metrics)
 {
     const std::array<QString, 3> texts{
         QCoreApplication::translate("TimesDistributionDialog", "25%"),
@@ -108,55 +137,109 @@ std::size_t LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, 
         widths.push_back(metrics.horizontalAdvance(texts[m]));
         shown.push_back(texts[m]);
     }
-    if (shown.empty())
+    const int maxRows = room.rowsFrom(firstCentre);
+    if (shown.empty() || maxRows <= 0)
         return 0;
 
-    const double left = kQuartileLabelInset;
-    const double right = size.width() - kQuartileLabelInset;
-    const std::size_t rows = RowsFor(widths, kQuartileLabelGap, right - left);
-    const double height = metrics.height();
-    shape.labels.resize(shown.size());
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::vector<std::size_t> members;
-        std::vector<double> rowCentres;
-        std::vector<double> rowWidths;
-        for (std::size_t k = row; k < shown.size(); k += rows) {
-            members.push_back(k);
-            rowCentres.push_back(centres[k]);
-            rowWidths.push_back(widths[k]);
+    std::vector<double> lefts(shown.size());
+    std::vector<int> rows(shown.size(), 0);
+    if (const auto staggered =
+            StaggerRows(centres, widths, room.gap, room.left, room.right, maxRows)) {
+        rows = *staggered;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            lefts[k] = std::clamp(centres[k] - widths[k] / 2, room.left, room.right - widths[k]);
+    } else {
+        // Moved sideways: every row there is (up to one per label), label k
+        // on row k % rows, each row's labels by the least that keeps them apart.
+        const std::size_t rowCount =
+            std::max(std::min(shown.size(), static_cast<std::size_t>(maxRows)),
+                     RowsFor(widths, room.gap, room.right - room.left));
+        if (rowCount > static_cast<std::size_t>(maxRows))
+            return 0;
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            std::vector<std::size_t> members;
+            std::vector<double> rowCentres;
+            std::vector<double> rowWidths;
+            for (std::size_t k = row; k < shown.size(); k += rowCount) {
+                members.push_back(k);
+                rowCentres.push_back(centres[k]);
+                rowWidths.push_back(widths[k]);
+            }
+            const std::vector<double> placed =
+                PlaceInRow(rowCentres, rowWidths, room.gap, room.left, room.right);
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                lefts[members[i]] = placed[i];
+                rows[members[i]] = static_cast<int>(row);
+            }
         }
-        const std::vector<double> lefts =
-            PlaceInRow(rowCentres, rowWidths, kQuartileLabelGap, left, right);
-        const double rowCentreY = centreY - double(row) * height;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const std::size_t k = members[i];
-            shape.labels[k] = {QRectF(lefts[i], rowCentreY - height / 2, widths[k], height),
-                               shown[k]};
+        // Too narrow for them, or moved so far that a label no longer
+        // stands on its line, which would mislead more than no label.
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            if (lefts[k] + widths[k] > room.right + 1e-6 || centres[k] < lefts[k]
+                || centres[k] > lefts[k] + widths[k])
+                return 0;
         }
     }
-    return rows;
+    const int taken = *std::max_element(rows.begin(), rows.end()) + 1;
+    for (int row = 0; row < taken; ++row)
+        shape.rowCentres.push_back(firstCentre - double(row) * room.height);
+    shape.labels.resize(shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const double centreY = shape.rowCentres[static_cast<std::size_t>(rows[k])];
+        shape.labels[k] = {QRectF(lefts[k], centreY - room.height / 2, widths[k], room.height),
+                           shown[k], rows[k]};
+    }
+    return taken;
 }
 
-std::vector<StatsBlock> LayOutStats(const ChartData &data, int width, const QFontMetrics &metrics)
+// Each block's rows and their widths, measured once for every try of the
+// panel: the foreground figures first; the background block follows when
+// both lists hold times, or stands alone when only it does.
+struct StatsText
 {
-    std::vector<StatsBlock> blocks;
-    // The foreground figures first; the background block follows when both
-    // lists hold times, or stands alone when only it does.
+    std::vector<StatsBlock> blocks; // rows only
+    std::vector<std::vector<double>> widths; // of each block's rows
+    std::vector<std::vector<int>> wholeWidths; // the same in whole pixels, for the panel's x
+};
+
+StatsText StatsTextOf(const ChartData &data, const QFontMetrics &wholeMetrics,
+                      const QFontMetricsF &metrics)
+{
+    StatsText text;
     if (data.main)
-        blocks.push_back({ChartSet::Main, StatsRows(data.main->figures), {}, {}});
+        text.blocks.push_back({ChartSet::Main, StatsRows(data.main->figures), {}, {}});
     if (data.second)
-        blocks.push_back({ChartSet::Second, StatsRows(data.second->figures), {}, {}});
+        text.blocks.push_back({ChartSet::Second, StatsRows(data.second->figures), {}, {}});
+    for (const StatsBlock &block : text.blocks) {
+        std::vector<double> widths;
+        std::vector<int> wholeWidths;
+        for (const QString &row : block.rows) {
+            widths.push_back(metrics.horizontalAdvance(row));
+            wholeWidths.push_back(wholeMetrics.horizontalAdvance(row));
+        }
+        text.widths.push_back(std::move(widths));
+        text.wholeWidths.push_back(std::move(wholeWidths));
+    }
+    return text;
+}
+
+std::vector<StatsBlock> LayOutStats(const StatsText &text, int width, int keptRows, double top,
+                                    const QFontMetrics &metrics)
+{
+    std::vector<StatsBlock> blocks = text.blocks;
     int widest = 0;
-    for (const StatsBlock &block : blocks) {
-        for (const QString &row : block.rows)
-            widest = std::max(widest, metrics.horizontalAdvance(row));
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        StatsBlock &block = blocks[b];
+        block.rows = block.rows.mid(0, keptRows);
+        for (qsizetype k = 0; k < block.rows.size(); ++k)
+            widest = std::max(widest, text.wholeWidths[b][static_cast<std::size_t>(k)]);
     }
 
     const int roomX = StatsPanelX(width, kStatsKeyRoom + widest);
     const double rowX = roomX + kStatsKeyRoom;
     const double keyX = roomX + kStatsKeyWidth / 2;
     const int lineHeight = metrics.height();
-    int y = kStatsTop;
+    double y = top;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (b > 0)
             y += lineHeight; // an empty line between blocks
@@ -169,6 +252,93 @@ std::vector<StatsBlock> LayOutStats(const ChartData &data, int width, const QFon
                            block.baselines.back().y());
     }
     return blocks;
+}
+
+// The panel's extent: from its keys' left edge to its widest row's end, from
+// its first row's ascent to its last row's descent.
+QRectF StatsBoxOf(const std::vector<StatsBlock> &blocks, const StatsText &text,
+                  const QFontMetricsF &metrics)
+{
+    if (blocks.empty())
+        return {};
+    double left = blocks.front().key.x1() - kStatsKeyWidth / 2;
+    double right = left;
+    const double top = blocks.front().baselines.front().y() - metrics.ascent();
+    double bottom = top;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const StatsBlock &block = blocks[b];
+        for (qsizetype k = 0; k < block.rows.size(); ++k) {
+            const QPointF &baseline = block.baselines[static_cast<std::size_t>(k)];
+            right = std::max(right, baseline.x() + text.widths[b][static_cast<std::size_t>(k)]);
+            bottom = std::max(bottom, baseline.y() + metrics.descent());
+        }
+        left = std::min(left, block.key.x1() - kStatsKeyWidth / 2);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// Where any text may go: inside the card's border, above the baseline
+// (tick labels apart).
+QRectF TextRoom(const ChartLayout &layout)
+{
+    const qreal inset = kCardBorderWidth;
+    QRectF room = layout.card.adjusted(inset, inset, -inset, -inset);
+    // A row's ascent may reach over the border at the top: its text does not.
+    room.setTop(0.0);
+    if (layout.scale)
+        room.setBottom(double(layout.baseline.y1()) - kBaselineWidth / 2 - kTextClearance);
+    return room;
+}
+
+bool Inside(const QRectF &box, const QRectF &room)
+{
+    return box.left() >= room.left() - 1e-6 && box.right() <= room.right() + 1e-6
+        && box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6;
+}
+
+std::vector<QRectF> BoxesOf(const std::vector<TextBox> &texts)
+{
+    std::vector<QRectF> boxes;
+    boxes.reserve(texts.size());
+    for (const TextBox &text : texts)
+        boxes.push_back(text.box);
+    return boxes;
+}
+
+bool HasShownLabels(const std::optional<CurveShape> &shape, const GaveWay &gaveWay)
+{
+    return shape && !shape->labels.empty()
+        && std::find(gaveWay.quartileLabelsLeftOut.begin(), gaveWay.quartileLabelsLeftOut.end(),
+                     shape->set)
+        == gaveWay.quartileLabelsLeftOut.end();
+}
+
+// Each marker down to just above its own label (where the label lies on its
+// line), broken where another text lies across it; the target's line too.
+void CutLines(ChartLayout &layout)
+{
+    std::vector<QRectF> texts = BoxesOf(TextBoxesOf(layout));
+    for (std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (!*shape)
+            continue;
+        CurveShape &curve = **shape;
+        const bool labelled = HasShownLabels(*shape, layout.gaveWay);
+        curve.markerPieces.clear();
+        for (std::size_t k = 0; k < curve.markers.size(); ++k) {
+            QLine line = curve.markers[k];
+            if (labelled) {
+                const QRectF &own = curve.labels[k].box;
+                if (double(line.x1()) >= own.left() && double(line.x1()) <= own.right())
+                    line.setP2(QPoint(line.x1(),
+                                      static_cast<int>(std::floor(own.top() - kTextClearance))));
+            }
+            curve.markerPieces.push_back(line.y2() > line.y1()
+                                             ? PiecesAround(line, texts, kTextClearance)
+                                             : std::vector<QLine>{});
+        }
+    }
+    if (layout.target && layout.target->line)
+        layout.target->linePieces = PiecesAround(*layout.target->line, texts, kTextClearance);
 }
 
 } // namespace
@@ -243,42 +413,187 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
     const int plotWidth = W - kPlotLeft - kPlotRightInset;
     const int plotHeight = H - kPlotTop - kPlotBottomInset;
     layout.plot = QRect(kPlotLeft, kPlotTop, plotWidth, plotHeight);
+    const QFontMetricsF titleMetrics = MetricsFOf(fonts.titleFont, device);
     layout.titleBaseline = QPointF(kTitleX, double(MetricsOf(fonts.titleFont, device).height()));
-    if (data.empty())
+    layout.labelCeiling = layout.titleBaseline.y() + titleMetrics.descent() + kTextClearance;
+    if (data.empty()) {
+        LayOutTexts(layout, data, view, fonts, device);
         return layout;
+    }
 
     const int baselineY = H - kPlotBottomInset;
     layout.scale = TimeScale{data.range.lower, data.range.upper, plotWidth};
     layout.baseline = QLine(kPlotLeft, baselineY, W - kPlotRightInset, baselineY);
-    layout.ticks = LayOutTicks(*layout.scale, baselineY, MetricsOf(fonts.tickFont, device));
+    layout.ticks = LayOutTicks(*layout.scale, baselineY, MetricsOf(fonts.tickFont, device),
+                               MetricsFOf(fonts.tickFont, device));
 
     const QFontMetricsF labelMetrics = MetricsFOf(fonts.quartileFont, device);
-    const double labelCentreY = H - kQuartileLabelRise;
+    LabelRoom room;
+    room.height = labelMetrics.height();
+    room.gap = kQuartileLabelGapChars * labelMetrics.horizontalAdvance(QLatin1Char('0'));
+    room.left = kPlotLeft;
+    room.right = W - kPlotRightInset;
+    room.ceiling = layout.labelCeiling;
+    // The lowest row keeps clear of the tick labels.
+    const double tickTop = double(baselineY) + double(kTickLabelDrop) + kTickLabelBoxHeight / 2
+        - MetricsFOf(fonts.tickFont, device).height() / 2;
+    room.lowestCentre =
+        std::min(double(H - kQuartileLabelRise), tickTop - kTextClearance - room.height / 2);
+
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;
-    std::size_t mainRows = 0;
-    auto shapeOf = [&](ChartSet set, const DerivedSet &derived, bool markers, double centreY) {
+    int mainRows = 0;
+    auto shapeOf = [&](ChartSet set, const DerivedSet &derived, bool markers, double firstCentre) {
         CurveShape shape;
         shape.set = set;
         shape.path = CurvePathOf(derived.samples, plotWidth, plotHeight, kCurveMargin);
+        shape.keyed = mainMarkers && secondMarkers;
         if (markers) {
-            const std::size_t rows =
-                LayOutMarkers(shape, derived, size, plotWidth, plotHeight, centreY, labelMetrics);
+            const int rows = LayOutMarkers(shape, derived, size, plotWidth, plotHeight, firstCentre,
+                                           room, labelMetrics);
             if (set == ChartSet::Main)
                 mainRows = rows;
         }
         return shape;
     };
     if (data.main)
-        layout.main = shapeOf(ChartSet::Main, *data.main, mainMarkers, labelCentreY);
+        layout.main = shapeOf(ChartSet::Main, *data.main, mainMarkers, room.lowestCentre);
     if (data.second) {
         // With both sets' labels the background's take the rows above.
-        const double centreY = labelCentreY - double(mainRows) * labelMetrics.height();
-        layout.second = shapeOf(ChartSet::Second, *data.second, secondMarkers, centreY);
+        const double firstCentre = room.lowestCentre - double(mainRows) * room.height;
+        layout.second = shapeOf(ChartSet::Second, *data.second, secondMarkers, firstCentre);
     }
-
-    if (view.showStats)
-        layout.stats = LayOutStats(data, W, MetricsOf(fonts.statsFont, device));
-    layout.target = LayOutTarget(data, layout, view, fonts, device);
+    LayOutTexts(layout, data, view, fonts, device);
     return layout;
+}
+
+void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &view,
+                 const ChartFonts &fonts, const QPaintDevice *device)
+{
+    layout.gaveWay = {};
+    layout.stats.clear();
+    layout.statsBox = {};
+    layout.target.reset();
+
+    // The title, cut at the card's edge.
+    const QFontMetricsF titleMetrics = MetricsFOf(fonts.titleFont, device);
+    layout.title = view.title.toUpper();
+    const double titleRoom = layout.card.right() - kCardBorderWidth - layout.titleBaseline.x();
+    if (titleMetrics.horizontalAdvance(layout.title) > titleRoom) {
+        layout.title = titleMetrics.elidedText(layout.title, Qt::ElideRight, titleRoom);
+        layout.gaveWay.titleShortened = true;
+    }
+    layout.titleBox = layout.title.isEmpty()
+        ? QRectF()
+        : QRectF(layout.titleBaseline.x(), layout.titleBaseline.y() - titleMetrics.ascent(),
+                 titleMetrics.horizontalAdvance(layout.title), titleMetrics.height());
+    if (data.empty())
+        return;
+
+    // Labels too many for the room gave way already.
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (*shape && !(*shape)->markers.empty() && (*shape)->labels.empty())
+            layout.gaveWay.quartileLabelsLeftOut.push_back((*shape)->set);
+    }
+    const GaveWay fixed = layout.gaveWay;
+    const QRectF room = TextRoom(layout);
+    const QFontMetrics statsMetrics = MetricsOf(fonts.statsFont, device);
+    const QFontMetricsF statsMetricsF = MetricsFOf(fonts.statsFont, device);
+    const int allRows = view.showStats ? SummaryFigures::kCount : 0;
+    const StatsText statsText =
+        view.showStats ? StatsTextOf(data, statsMetrics, statsMetricsF) : StatsText{};
+
+    // Each try gives way one step further: outermost the quartile labels,
+    // then the panel's rows, innermost the target's label.
+    std::vector<std::vector<ChartSet>> labelSteps{{}};
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (*shape && !(*shape)->labels.empty()) {
+            std::vector<ChartSet> next = labelSteps.back();
+            next.push_back((*shape)->set);
+            labelSteps.push_back(std::move(next));
+        }
+    }
+    // Lays out the panel with `rows` rows and the quartile labels of the
+    // sets of `leftOut` left out; false when the panel would overlap a text.
+    const auto arrange = [&](const std::vector<ChartSet> &leftOut, int rows) {
+        layout.gaveWay = fixed;
+        for (const ChartSet set : leftOut)
+            layout.gaveWay.quartileLabelsLeftOut.push_back(set);
+        layout.gaveWay.statsRowsLeftOut = view.showStats ? allRows - rows : 0;
+        layout.gaveWay.statsLeftOut = view.showStats && rows == 0;
+        layout.stats.clear();
+        layout.statsBox = {};
+        layout.target.reset();
+        if (rows == 0)
+            return true;
+        layout.stats = LayOutStats(statsText, layout.size.width(), rows, kStatsTop, statsMetrics);
+        layout.statsBox = StatsBoxOf(layout.stats, statsText, statsMetricsF);
+        // Below the title where the title reaches under the panel.
+        if (!layout.titleBox.isEmpty()
+            && layout.titleBox.right() + kTextClearance > layout.statsBox.left()) {
+            const double top = layout.titleBox.bottom() + kTextClearance + statsMetricsF.ascent();
+            layout.stats = LayOutStats(statsText, layout.size.width(), rows, top, statsMetrics);
+            layout.statsBox = StatsBoxOf(layout.stats, statsText, statsMetricsF);
+        }
+        std::vector<QRectF> others;
+        for (const TextBox &text : TextBoxesOf(layout)) {
+            if (text.kind != ChartText::Stats)
+                others.push_back(text.box);
+        }
+        return Inside(layout.statsBox, room) && ClearOf(layout.statsBox, others, kTextClearance);
+    };
+
+    const bool wantsTarget = view.targetTime && std::isfinite(*view.targetTime);
+    std::optional<std::pair<std::size_t, int>> firstFit;
+    for (std::size_t step = 0; step < labelSteps.size(); ++step) {
+        for (int rows = allRows; rows >= 0; --rows) {
+            if (!arrange(labelSteps[step], rows))
+                continue;
+            if (!firstFit)
+                firstFit = {step, rows};
+            if (!wantsTarget) {
+                CutLines(layout);
+                return;
+            }
+            for (const bool compact : {false, true}) {
+                std::optional<TargetMark> target =
+                    LayOutTarget(data, layout, view, fonts, device, compact);
+                if (!target || !target->labelBox.isEmpty()) {
+                    layout.gaveWay.targetCompact = target && compact;
+                    layout.target = std::move(target);
+                    CutLines(layout);
+                    return;
+                }
+            }
+        }
+    }
+    // No room for the target's label even with all else given way: the
+    // others as they fitted before, and the target's line without its label.
+    arrange(labelSteps[firstFit->first], firstFit->second);
+    layout.target = LayOutTarget(data, layout, view, fonts, device, true);
+    if (layout.target) {
+        layout.target->labelBox = {};
+        layout.gaveWay.targetLabelLeftOut = true;
+    }
+    CutLines(layout);
+}
+
+std::vector<TextBox> TextBoxesOf(const ChartLayout &layout)
+{
+    std::vector<TextBox> texts;
+    if (!layout.titleBox.isEmpty())
+        texts.push_back({ChartText::Title, layout.titleBox});
+    if (!layout.statsBox.isEmpty())
+        texts.push_back({ChartText::Stats, layout.statsBox});
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (!HasShownLabels(*shape, layout.gaveWay))
+            continue;
+        for (const QuartileLabel &label : (*shape)->labels)
+            texts.push_back({ChartText::QuartileLabel, label.box});
+    }
+    if (layout.target && !layout.target->labelBox.isEmpty())
+        texts.push_back({ChartText::TargetLabel, layout.target->labelBox});
+    for (const TickMark &tick : layout.ticks)
+        texts.push_back({ChartText::TickLabel, tick.textBox});
+    return texts;
 }

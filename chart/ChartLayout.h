@@ -43,20 +43,31 @@ struct TickMark
     QLine line; // across the baseline
     QRectF labelBox; // the label is centred in it and may overflow it
     QString label;
+    QRectF textBox; // the label's own extent, centred in labelBox
 };
 
 struct QuartileLabel
 {
     QRectF box; // exactly the text's extent; the text is centred in it
     QString text;
+    int row = 0; // of the set's label rows, 0 the lowest
 };
 
 struct CurveShape
 {
     ChartSet set = ChartSet::Main;
     QPainterPath path;
-    std::vector<QLine> markers; // dashed, from the curve down to the baseline
+    // Where each marker stands: from the curve down to the baseline.
+    std::vector<QLine> markers;
+    // What is drawn of each marker (dashed): the line down to just above its
+    // label, broken where another text lies across it.
+    std::vector<std::vector<QLine>> markerPieces;
+    // One per marker, in the same order; none when the labels gave way.
     std::vector<QuartileLabel> labels;
+    std::vector<double> rowCentres; // the y of each of the set's label rows, lowest first
+    // With both sets' labels shown, each is written in a dark shade of its
+    // set's colour, so that a label tells which set it belongs to.
+    bool keyed = false;
 };
 
 struct StatsBlock
@@ -65,6 +76,33 @@ struct StatsBlock
     QStringList rows;
     std::vector<QPointF> baselines; // one per row
     QLineF key; // upright, beside the rows
+};
+
+// What gave way when the texts did not all fit, each step in the order they
+// give way (see LayOut).
+struct GaveWay
+{
+    bool targetCompact = false; // the target's label without its counts
+    int statsRowsLeftOut = 0; // from the end of each of the panel's blocks
+    bool statsLeftOut = false; // the whole panel
+    std::vector<ChartSet> quartileLabelsLeftOut; // whose labels, background first
+    bool targetLabelLeftOut = false; // the line stays
+    bool titleShortened = false; // cut with "…" at the card's edge
+
+    bool any() const
+    {
+        return targetCompact || statsRowsLeftOut > 0 || statsLeftOut
+            || !quartileLabelsLeftOut.empty() || targetLabelLeftOut || titleShortened;
+    }
+    bool operator==(const GaveWay &) const = default;
+};
+
+// Every text of a chart, for keeping them apart.
+enum class ChartText { Title, Stats, QuartileLabel, TargetLabel, TickLabel };
+struct TextBox
+{
+    ChartText kind = ChartText::Title;
+    QRectF box;
 };
 
 // One line of a label over the plot; a set's line is written in its colour.
@@ -80,8 +118,10 @@ struct TargetMark
 {
     float seconds = 0.0f;
     std::optional<QLineF> line; // from the plot's top to the baseline; none off the axis
-    QRectF labelBox;
+    std::vector<QLineF> linePieces; // what is drawn of it: broken where a text lies across it
+    QRectF labelBox; // empty when the label gave way
     std::vector<LabelRow> rows;
+    bool compact = false; // the shares without their counts
 };
 
 // Where every part of one chart goes, for one size and one set of fonts.
@@ -97,16 +137,45 @@ struct ChartLayout
     std::optional<CurveShape> second;
     std::optional<CurveShape> main;
     QPointF titleBaseline;
+    QString title; // as written: upper case, shortened when it would leave the card
+    QRectF titleBox; // empty without a title
+    // The rows the quartile labels may take stay below this y, the title's line.
+    double labelCeiling = 0.0;
     std::vector<StatsBlock> stats; // empty when the panel is hidden
+    QRectF statsBox; // the panel's extent, key included; empty when hidden
     std::optional<TargetMark> target; // drawn over the axis, under the title
+    GaveWay gaveWay;
 };
 
 // Lays the chart out. Pure: the same data, view, size and fonts give the same
 // layout. Text is measured with the fonts on `device` (its resolution), or on
-// the screen without one. The colours are not needed; the title's text only
-// for the target's label, which keeps clear of it.
+// the screen without one. The colours are not needed.
+//
+// No two texts overlap and none covers the tick labels. When the room runs
+// out, texts give way in this order, each step only when the ones before it
+// did not make room:
+//   1. the target's label turns compact (its shares without the counts);
+//   2. the statistics panel drops its last row, again and again, down to none;
+//   3. the quartile labels are left out, the background set's before the
+//      foreground's;
+//   4. the target's label is left out (its line stays);
+// and a title too long for the card ends in "…". What gave way is kept in
+// `gaveWay`. Quartile labels stay centred on their lines: where one row cannot
+// hold a set's labels apart, they stagger onto rows above (the background's
+// rows above the foreground's), and only where the rows run out do they move
+// sideways, by the least that keeps them apart. Lines stop short of texts.
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+
+// After a change of the title or the target alone: lays out again what
+// depends on them (the title, the panel, the target and what gave way), the
+// curves, axis and quartile labels kept.
+void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &view,
+                 const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+
+// Every text box of a laid-out chart: the title, the panel, each quartile
+// label, the target's label and each tick label.
+std::vector<TextBox> TextBoxesOf(const ChartLayout &layout);
 
 // Left edges for a row of boxes of `widths`, wanted centred on the ascending
 // `centres`, that neither overlap (at least `gap` apart) nor leave

@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QColor &ColorOf(ChartSet set, const ChartView &view)
@@ -37,16 +39,46 @@ void PaintCurve(QPainter &painter, const CurveShape &shape, const ChartView &vie
     }
 }
 
-void PaintMarkers(QPainter &painter, const CurveShape &shape, const ChartFonts &fonts)
+// A backdrop of the card's white behind a text, so that curves and lines
+// under it do not show through; never over the card's border.
+void PaintBackdrop(QPainter &painter, const ChartLayout &layout, const QRectF &text)
+{
+    const qreal border = kCardBorderWidth / 2;
+    const QRectF inside = layout.card.adjusted(border, border, -border, -border);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(QColor(255, 255, 255, kBackdropAlpha), Qt::SolidPattern));
+    painter.drawRect(
+        text.adjusted(-kBackdropPadding, -kBackdropPadding, kBackdropPadding, kBackdropPadding)
+            .intersected(inside));
+}
+
+void PaintMarkers(QPainter &painter, const CurveShape &shape)
 {
     if (shape.markers.empty())
         return;
     painter.setOpacity(1.0);
     painter.setPen(ChartPen(Qt::black, kMarkerWidth, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
+    for (const std::vector<QLine> &pieces : shape.markerPieces) {
+        for (const QLine &piece : pieces)
+            painter.drawLine(piece);
+    }
+}
+
+void PaintQuartileLabels(QPainter &painter, const CurveShape &shape, const ChartLayout &layout,
+                         const ChartFonts &fonts, const ChartView &view)
+{
+    const std::vector<ChartSet> &leftOut = layout.gaveWay.quartileLabelsLeftOut;
+    if (shape.labels.empty()
+        || std::find(leftOut.begin(), leftOut.end(), shape.set) != leftOut.end())
+        return;
+    painter.setOpacity(1.0);
+    for (const QuartileLabel &label : shape.labels)
+        PaintBackdrop(painter, layout, label.box);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(ChartPen(
+        shape.keyed ? ReadableOnWhite(ColorOf(shape.set, view)) : QColor(Qt::black), kMarkerWidth));
     painter.setFont(fonts.quartileFont);
-    for (const QLine &line : shape.markers)
-        painter.drawLine(line);
     for (const QuartileLabel &label : shape.labels)
         painter.drawText(label.box, kCenteredNoClip, label.text);
 }
@@ -65,19 +97,26 @@ void PaintAxis(QPainter &painter, const ChartLayout &layout, const ChartFonts &f
     }
 }
 
-void PaintTitle(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts,
-                const QString &title)
+void PaintTitle(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts)
 {
+    if (layout.title.isEmpty())
+        return;
     painter.setOpacity(1.0);
+    PaintBackdrop(painter, layout, layout.titleBox);
+    painter.setBrush(Qt::NoBrush);
     painter.setFont(fonts.titleFont);
     painter.setPen(ChartPen(Qt::black, kTitlePenWidth));
-    painter.drawText(layout.titleBaseline, title.toUpper());
+    painter.drawText(layout.titleBaseline, layout.title);
 }
 
 void PaintStats(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts,
                 const ChartView &view)
 {
+    if (layout.stats.empty())
+        return;
     painter.setOpacity(1.0);
+    PaintBackdrop(painter, layout, layout.statsBox);
+    painter.setBrush(Qt::NoBrush);
     painter.setFont(fonts.statsFont);
     for (const StatsBlock &block : layout.stats) {
         painter.setPen(QPen(QBrush(ColorOf(block.set, view), Qt::SolidPattern), kStatsKeyWidth,
@@ -103,13 +142,18 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
         if (!*shape)
             continue;
         PaintCurve(painter, **shape, view, layered ? layers.layerOf(**shape) : nullptr);
-        PaintMarkers(painter, **shape, fonts);
+        PaintMarkers(painter, **shape);
+    }
+    // The labels over both curves, so that neither covers the other's.
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (*shape)
+            PaintQuartileLabels(painter, **shape, layout, fonts, view);
     }
     if (layout.scale)
         PaintAxis(painter, layout, fonts);
     if (layout.target)
         PaintTarget(painter, *layout.target, fonts, view);
-    PaintTitle(painter, layout, fonts, view.title);
+    PaintTitle(painter, layout, fonts);
     PaintStats(painter, layout, fonts, view);
 }
 

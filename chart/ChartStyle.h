@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QPen>
 
@@ -46,13 +47,20 @@ inline constexpr qreal kTickLabelBoxHeight = 10.0;
 inline constexpr int kTickLabelGap = 6;
 
 inline constexpr qreal kMarkerWidth = 1.0;
-// The centre line of the quartile labels lies at H - 45; a second row, for
-// the background set, one label height above it.
+// The centre line of the quartile labels' lowest row lies at H - 45 (higher
+// only where a font's labels would reach the tick labels); further rows, for
+// staggered labels and for the background set, one label height apart above.
 inline constexpr int kQuartileLabelRise = 45;
-// Room kept free between two quartile labels, and between a label and the
-// card's edge (the border's inner side lies 7 px in).
-inline constexpr qreal kQuartileLabelGap = 4.0;
-inline constexpr qreal kQuartileLabelInset = 8.0;
+// Room kept free between two quartile labels of a row, in characters (the
+// width of a "0" of their font).
+inline constexpr qreal kQuartileLabelGapChars = 0.5;
+
+// Texts over the data: each stands on a backdrop of the card's white, this
+// opaque, reaching this far around its text. Two texts keep at least
+// kTextClearance apart, and a line that meets a text stops that far from it.
+inline constexpr int kBackdropAlpha = 235;
+inline constexpr qreal kBackdropPadding = 2.0;
+inline constexpr qreal kTextClearance = 4.0;
 
 inline constexpr int kTitleX = 10;
 inline constexpr qreal kTitlePenWidth = 3.0;
@@ -114,3 +122,23 @@ inline constexpr qreal kHoverGuideWidth = 1.0;
 inline constexpr qreal kLabelGap = 8.0;
 inline constexpr qreal kLabelPadding = 4.0;
 inline constexpr qreal kSwatchSize = 8.0;
+
+// Light set colours (the default foreground is a pale blue) are hard to read
+// as text on white; such a colour is written darker, keeping its hue.
+inline QColor ReadableOnWhite(const QColor &color)
+{
+    constexpr float kMaxLightness = 0.42f;
+    QColor hsl = color.toHsl();
+    if (hsl.lightnessF() <= kMaxLightness)
+        return color;
+    hsl.setHslF(hsl.hslHueF(), hsl.hslSaturationF(), kMaxLightness, 1.0f);
+    return hsl.toRgb();
+}
+
+// The focus frame of the chart area, on screen only: a dotted rounded
+// rectangle this wide and this far inside the chart area's edge, around the
+// card's border.
+inline constexpr qreal kFocusFrameWidth = 2.0;
+inline constexpr qreal kFocusFrameInset = 1.0;
+// The empty chart's hint of how to start, on screen only.
+inline const QColor kHintColor{0x55, 0x55, 0x55};

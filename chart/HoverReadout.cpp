@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
+#include "chart/LabelPlacement.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -16,18 +17,6 @@
 #include <cmath>
 
 namespace {
-
-// Light set colours (the default foreground is a pale blue) are hard to read
-// as text on white; such a colour is written darker, keeping its hue.
-QColor ReadableOnWhite(const QColor &color)
-{
-    constexpr float kMaxLightness = 0.42f;
-    QColor hsl = color.toHsl();
-    if (hsl.lightnessF() <= kMaxLightness)
-        return color;
-    hsl.setHslF(hsl.hslHueF(), hsl.hslSaturationF(), kMaxLightness, 1.0f);
-    return hsl.toRgb();
-}
 
 const QColor &ColorOf(ChartSet set, const ChartView &view)
 {
@@ -43,7 +32,9 @@ QString FormatCount(std::size_t count)
     return grouped.toString(static_cast<qulonglong>(count));
 }
 
-QString FormatShare(SolveShare share)
+namespace {
+
+double SharePercent(SolveShare share)
 {
     double percent = share.fraction() * 100.0;
     // One decimal would round 99.96 % up to a "100.0 %" that is not every
@@ -52,9 +43,22 @@ QString FormatShare(SolveShare share)
         percent = std::min(percent, 99.9);
     if (share.atOrBelow > 0)
         percent = std::max(percent, 0.1);
+    return percent;
+}
+
+} // namespace
+
+QString FormatShare(SolveShare share)
+{
     return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3)")
-        .arg(QString::number(percent, 'f', 1), FormatCount(share.atOrBelow),
+        .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
              FormatCount(share.total));
+}
+
+QString FormatSharePercent(SolveShare share)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 %")
+        .arg(QString::number(SharePercent(share), 'f', 1));
 }
 
 QString FormatReadoutTime(float seconds)
@@ -175,7 +179,13 @@ void PaintHoverReadout(QPainter &painter, const ChartLayout &layout, const Chart
     painter.setPen(ChartPen(kHoverGuideColor, kHoverGuideWidth));
     // On a pixel's centre a 1 px line stays crisp instead of two grey halves.
     const double guideX = std::floor(readout.x) + 0.5;
-    painter.drawLine(QPointF(guideX, plot.top()), QPointF(guideX, plot.bottom()));
+    // Broken where a text of the chart lies across it.
+    std::vector<QRectF> texts;
+    for (const TextBox &text : TextBoxesOf(layout))
+        texts.push_back(text.box);
+    for (const QLineF &piece :
+         PiecesAround(QLineF(guideX, plot.top(), guideX, plot.bottom()), texts, kTextClearance))
+        painter.drawLine(piece);
 
     const QFont font = ChartFonts::fromBase(painter.font()).statsFont;
     const std::vector<LabelRow> rows = ReadoutRows(readout);

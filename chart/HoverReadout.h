@@ -35,6 +35,8 @@ QString FormatCount(std::size_t count);
 // "63.2 % (1,480 of 2,345)". The percentage never reads 0.0 or 100.0 unless
 // no solve or every solve is at or below the time.
 QString FormatShare(SolveShare share);
+// The same percentage alone: "63.2 %".
+QString FormatSharePercent(SolveShare share);
 // A time of the readout, to the hundredth shown: "10.00 s".
 QString FormatReadoutTime(float seconds);
 // The pointer's time rounded to the hundredth that the label shows, so that

@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
+#include "chart/LabelPlacement.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -30,6 +31,12 @@ double PlotRight(const TimeScale &scale)
     return double(kPlotLeft + scale.plotWidth);
 }
 
+bool Inside(const QRectF &box, const QRectF &room)
+{
+    return box.left() >= room.left() - 1e-6 && box.right() <= room.right() + 1e-6
+        && box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6;
+}
+
 } // namespace
 
 std::optional<double> TargetLineX(const TimeScale &scale, float seconds)
@@ -43,7 +50,7 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds)
 }
 
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
-                                 const std::vector<SetShare> &sets)
+                                 const std::vector<SetShare> &sets, bool compact)
 {
     QString head = QCoreApplication::translate("TimesDistributionDialog", "Target %1")
                        .arg(FormatReadoutTime(seconds));
@@ -52,80 +59,94 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                                      : head + QStringLiteral(" →");
     std::vector<LabelRow> rows{{head, std::nullopt}};
     for (const SetShare &set : sets)
-        rows.push_back({FormatShare(set.share), set.set});
+        rows.push_back({compact ? FormatSharePercent(set.share) : FormatShare(set.share), set.set});
     return rows;
 }
 
-std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const QString &title,
-                                        const ChartFonts &fonts, const QPaintDevice *device)
-{
-    std::vector<QRectF> bounds;
-    const QString shownTitle = title.toUpper();
-    if (!shownTitle.isEmpty()) {
-        const QFontMetricsF metrics = MetricsOf(fonts.titleFont, device);
-        bounds.emplace_back(layout.titleBaseline.x(), layout.titleBaseline.y() - metrics.ascent(),
-                            metrics.horizontalAdvance(shownTitle), metrics.height());
-    }
-    if (!layout.stats.empty()) {
-        const QFontMetricsF metrics = MetricsOf(fonts.statsFont, device);
-        double left = layout.stats.front().key.x1() - kStatsKeyWidth / 2;
-        double right = left;
-        double top = layout.stats.front().baselines.front().y() - metrics.ascent();
-        double bottom = top;
-        for (const StatsBlock &block : layout.stats) {
-            for (qsizetype k = 0; k < block.rows.size(); ++k) {
-                const QPointF &baseline = block.baselines[static_cast<std::size_t>(k)];
-                right = std::max(right, baseline.x() + metrics.horizontalAdvance(block.rows[k]));
-                bottom = std::max(bottom, baseline.y() + metrics.descent());
-            }
-            left = std::min(left, block.key.x1() - kStatsKeyWidth / 2);
-        }
-        bounds.emplace_back(QPointF(left, top), QPointF(right, bottom));
-    }
-    return bounds;
-}
-
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid)
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines)
 {
-    const QRectF bounds = LabelBounds(layout);
+    QRectF bounds = LabelBounds(layout);
+    if (layout.scale)
+        bounds.setBottom(double(layout.baseline.y1()) - kBaselineWidth / 2 - kTextClearance);
+    if (size.width() > bounds.width() || size.height() > bounds.height())
+        return {};
+    // Beside the guide at the top of the plot, or lower, just below a text
+    // in the way; on the guide's right, else on its left.
     const double top = double(layout.plot.top()) + kLabelPadding;
-    QRectF box = PlaceLabel(size, guideX, top + size.height() / 2.0, bounds);
-    // Lower the label past each text it would cover, topmost first.
-    std::vector<QRectF> sorted = avoid;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
-    for (const QRectF &text : sorted) {
-        if (box.intersects(text))
-            box = PlaceLabel(size, guideX, text.bottom() + kLabelGap + size.height() / 2.0, bounds);
+    std::vector<double> tops{top};
+    for (const QRectF &text : avoid) {
+        const double below = text.bottom() + kLabelGap;
+        if (below > top)
+            tops.push_back(below);
     }
-    return box;
+    std::sort(tops.begin(), tops.end());
+    const auto crossesLine = [&lines](const QRectF &box) {
+        return std::any_of(lines.begin(), lines.end(), [&box](const QLineF &line) {
+            return line.x1() >= box.left() - kTextClearance
+                && line.x1() <= box.right() + kTextClearance && line.y1() < box.bottom()
+                && line.y2() > box.top();
+        });
+    };
+    std::optional<QRectF> crossing;
+    for (const double y : tops) {
+        if (y + size.height() > bounds.bottom())
+            break;
+        const QRectF beside = PlaceLabel(size, guideX, y + size.height() / 2.0, bounds);
+        QRectF other = beside;
+        other.moveLeft(std::clamp(beside.left() > guideX ? guideX - kLabelGap - size.width()
+                                                         : guideX + kLabelGap,
+                                  bounds.left(), bounds.right() - size.width()));
+        for (const QRectF &box : {beside, other}) {
+            if (!Inside(box, bounds) || !ClearOf(box, avoid, kTextClearance))
+                continue;
+            if (!crossesLine(box))
+                return box;
+            if (!crossing)
+                crossing = box;
+        }
+    }
+    // Where every free place lies across a marker, the marker stops short of it.
+    return crossing.value_or(QRectF());
 }
 
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device)
+                                       const QPaintDevice *device, bool compact)
 {
     if (!view.targetTime || !std::isfinite(*view.targetTime) || !layout.scale)
         return std::nullopt;
     const TimeScale &scale = *layout.scale;
     TargetMark target;
     target.seconds = *view.targetTime;
+    target.compact = compact;
     const std::optional<double> x = TargetLineX(scale, target.seconds);
     if (x) {
         // A 2 px line on whole pixels stays crisp.
         const double lineX = std::round(*x);
         target.line = QLineF(lineX, double(layout.plot.top()), lineX,
                              double(layout.plot.top() + layout.plot.height()));
+        target.linePieces = {*target.line};
     }
-    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds));
+    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact);
     const QSizeF size = LabelSize(MetricsOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x
         : double(target.seconds) < double(scale.lower) ? kPlotLeft - kLabelGap
                                                        : PlotRight(scale) + kLabelGap;
-    target.labelBox = PlaceTargetLabel(size, guideX, layout,
-                                       TitleAndPanelBounds(layout, view.title, fonts, device));
+    std::vector<QRectF> avoid;
+    for (const TextBox &text : TextBoxesOf(layout)) {
+        if (text.kind != ChartText::TargetLabel)
+            avoid.push_back(text.box);
+    }
+    std::vector<QLineF> markers;
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (*shape) {
+            for (const QLine &line : (*shape)->markers)
+                markers.emplace_back(line);
+        }
+    }
+    target.labelBox = PlaceTargetLabel(size, guideX, layout, avoid, markers);
     return target;
 }
 
@@ -133,9 +154,9 @@ void PaintTarget(QPainter &painter, const TargetMark &target, const ChartFonts &
                  const ChartView &view)
 {
     painter.setOpacity(1.0);
-    if (target.line) {
-        painter.setPen(ChartPen(kTargetColor, kTargetWidth, Qt::DashDotLine));
-        painter.drawLine(*target.line);
-    }
-    DrawLabel(painter, target.labelBox, fonts.statsFont, target.rows, kTargetColor, view);
+    painter.setPen(ChartPen(kTargetColor, kTargetWidth, Qt::DashDotLine));
+    for (const QLineF &piece : target.linePieces)
+        painter.drawLine(piece);
+    if (!target.labelBox.isEmpty())
+        DrawLabel(painter, target.labelBox, fonts.statsFont, target.rows, kTargetColor, view);
 }

@@ -23,27 +23,27 @@ struct ChartView;
 // time axis (its label then sits at the nearer end, pointing past it).
 std::optional<double> TargetLineX(const TimeScale &scale, float seconds);
 
-// "Target 10.00 s" (with an arrow when off the axis), then one row per set.
+// "Target 10.00 s" (with an arrow when off the axis), then one row per set;
+// compact, the shares without their counts.
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
-                                 const std::vector<SetShare> &sets);
+                                 const std::vector<SetShare> &sets, bool compact = false);
 
-// Where the title (`title`, as the chart writes it) and the statistics panel
-// of `layout` are written, so the target's label can keep clear of them.
-std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const QString &title,
-                                        const ChartFonts &fonts, const QPaintDevice *device);
-
-// The box of the target's label beside its guide at the top of the plot,
-// moved down below whatever of `avoid` it would cover.
+// The box of the target's label beside its guide at the top of the plot, or
+// lower, clear of each of `avoid` and above the baseline; where it can, also
+// clear of the upright `lines` (the quartile markers). Empty where no place
+// is clear of `avoid`.
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid);
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines);
 
 // The view's target on the laid-out chart: its line, its shares from the kept
-// sorted copies and its label. Nothing without a target or without times.
-// Text is measured as LayOut measures it.
+// sorted copies and its label, clear of the layout's other texts (an empty
+// label box where there is no room). Nothing without a target or without
+// times. Text is measured as LayOut measures it.
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device = nullptr);
+                                       const QPaintDevice *device = nullptr, bool compact = false);
 
-// The line and its label, in every image of the chart, on screen and exported.
+// The line and its label, in every image of the chart, on screen and exported:
+// the line as its pieces, the label unless it gave way.
 void PaintTarget(QPainter &painter, const TargetMark &target, const ChartFonts &fonts,
                  const ChartView &view);

@@ -197,7 +197,7 @@ void TstChart::emptyChartShowsCardAndTitleOnly()
     ChartState state = MakeState({});
     state.showStats = true;
     const auto record = Record(state);
-    QCOMPARE(record.paths.size(), std::size_t(1)); // the card
+    QCOMPARE(record.paths.size(), std::size_t(2)); // the card and the title's backdrop
     QVERIFY(record.lines.empty());
     QCOMPARE(record.texts.size(), std::size_t(1));
     QCOMPARE(record.texts[0].text, QStringLiteral("CHART TITLE"));
@@ -269,7 +269,13 @@ void TstChart::singleTimeHasNoCurveSpreadNorMarkers()
     QCOMPARE(TickLabels(record), (QStringList{"12", "13"}));
     QVERIFY(DashedLines(record).isEmpty());
     // The curve collapses onto the baseline: every point of the outline lies on it.
-    const auto &outline = record.paths.back();
+    const RecordingDevice::Path *last = nullptr;
+    for (const auto &path : record.paths) {
+        if (path.pen.widthF() == kCurveOutlineWidth)
+            last = &path;
+    }
+    QVERIFY(last);
+    const auto &outline = *last;
     for (int i = 0; i < outline.path.elementCount(); ++i)
         QCOMPARE(outline.path.elementAt(i).y, 400.0 - 30);
 }
@@ -293,8 +299,12 @@ void TstChart::quartileMarkerStandsOnItsSample()
     const QLineF median = dashed[1]->line;
     QCOMPARE(median.x1(), 400.0);
     QCOMPARE(median.x2(), 400.0);
-    QCOMPARE(median.y2(), 370.0);
-    QVERIFY(median.y1() < 370.0);
+    QVERIFY(median.y1() < median.y2());
+
+    // The line stops just above its label, which stands on it.
+    const QuartileLabel &label = LayOutSets({64, 128, 192}, {}, {800, 400}).main->labels[1];
+    QVERIFY(median.y2() < label.box.top());
+    QVERIFY(median.y2() >= label.box.top() - kTextClearance - 1);
 
     const auto labels = TextsIn(record, 20, false);
     QCOMPARE(labels.size(), 3);
@@ -366,9 +376,14 @@ void TstChart::quartileLabelsStandOnTheirLines()
             QVERIFY2(!boxes[a].intersects(boxes[b]),
                      qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
     }
-    // The foreground's labels keep the described height; the background's
+    // The foreground's labels keep the described height, or lie just above
+    // the tick labels where their font would reach them; the background's
     // lie above them.
-    QCOMPARE(layout.main->labels.front().box.center().y(), 400.0 - 45);
+    const double lowest = layout.main->rowCentres.front();
+    QVERIFY(lowest <= 400.0 - 45);
+    for (const TickMark &tick : layout.ticks)
+        QVERIFY(lowest + layout.main->labels.front().box.height() / 2 + kTextClearance
+                <= tick.textBox.top() + 1e-9);
     if (layout.second) {
         double foregroundTop = 400;
         for (const auto &label : layout.main->labels)
@@ -442,14 +457,17 @@ void TstChart::statsBlocksCarryTheirSetsKey()
     }
     QCOMPARE(keys.size(), keyColors.size());
     const double rowX = rows[0]->baseline.x();
+    // Where figures run into the quartile labels, the panel gives way row by row.
+    const qsizetype perBlock = rows.size() / keys.size();
+    QVERIFY(perBlock >= 1 && perBlock <= 5);
     for (int b = 0; b < keys.size(); ++b) {
         QCOMPARE(keys[b]->pen.color().name(), keyColors[b]);
         // Before its block's rows, spanning them, inside the card.
         const QLineF key = keys[b]->line;
         QVERIFY(key.x1() + 2 < rowX);
         QVERIFY(key.x1() - 2 >= 7);
-        QVERIFY(key.y1() < rows[qsizetype(b) * 5]->baseline.y());
-        QCOMPARE(key.y2(), rows[qsizetype(b) * 5 + 4]->baseline.y());
+        QVERIFY(key.y1() < rows[qsizetype(b) * perBlock]->baseline.y());
+        QCOMPARE(key.y2(), rows[qsizetype(b) * perBlock + perBlock - 1]->baseline.y());
     }
     for (const auto *row : rows) {
         const double end =
@@ -483,8 +501,9 @@ void TstChart::backgroundIsDrawnUnderForeground()
     ChartState state = MakeState(times, times);
     state.showMainQuartiles = false;
     const auto record = Record(state);
-    // Card, then background fill and outline, then foreground fill and outline.
-    QCOMPARE(record.paths.size(), std::size_t(5));
+    // Card, then background fill and outline, then foreground fill and
+    // outline; the title's and the panel's backdrops last.
+    QCOMPARE(record.paths.size(), std::size_t(7));
     QCOMPARE(record.paths[1].brush.color(), state.secondColor);
     QCOMPARE(record.paths[1].opacity, 0.5);
     QCOMPARE(record.paths[2].pen.color(), state.secondColor);

@@ -213,6 +213,9 @@ private slots:
     void smallestWindowKeepsChartArea();
     void exportIsNeverEmpty_data();
     void exportIsNeverEmpty();
+    void emptyChartSaysHowToStartOnScreenOnly();
+    void focusFrameOnScreenOnly();
+    void descriptionSaysWhatGaveWay();
 
 private:
     QTemporaryDir configDir;
@@ -1096,6 +1099,90 @@ void TstDialog::exportIsNeverEmpty()
     QVERIFY(!chart.isNull());
     QCOMPARE(chart.size(),
              display->size().expandedTo(QSize(kChartMinimumWidth, kChartMinimumHeight)));
+}
+
+namespace {
+
+// How many pixels of `image` inside `area` are neither white nor transparent.
+int InkIn(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0 && (c.red() < 200 || c.green() < 200 || c.blue() < 200))
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void TstDialog::emptyChartSaysHowToStartOnScreenOnly()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    // The middle of the empty plot: the hint on screen, nothing in an image.
+    const QRect middle(display->width() / 4, display->height() / 3, display->width() / 2,
+                       display->height() / 3);
+    const QImage screen = display->grab().toImage();
+    QVERIFY(InkIn(screen, middle) > 50);
+    QCOMPARE(InkIn(dialog.Export().toImage(), middle), 0);
+    QCOMPARE(InkIn(dialog.exportAt(2.0).toImage(), QRect(middle.topLeft() * 2, middle.size() * 2)),
+             0);
+    // Gone once there are times.
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {10.0f, 11.0f, 12.0f});
+    const QImage withTimes = display->grab().toImage();
+    const QImage exported = dialog.Export().toImage().convertToFormat(withTimes.format());
+    QCOMPARE(withTimes.copy(middle), exported.copy(middle));
+}
+
+void TstDialog::focusFrameOnScreenOnly()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {10.0f, 11.0f, 12.0f});
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    // Outside the card's border, down the left edge.
+    const QRect edge(0, display->height() / 4, 3, display->height() / 2);
+    QVERIFY(!display->hasFocus());
+    QCOMPARE(InkIn(display->grab().toImage(), edge), 0);
+
+    display->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(display->hasFocus());
+    QVERIFY(InkIn(display->grab().toImage(), edge) > 10);
+    // Never in an image.
+    QCOMPARE(InkIn(dialog.Export().toImage(), edge), 0);
+
+    Child(dialog, QStringLiteral("nameEdit"))->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!display->hasFocus());
+    QCOMPARE(InkIn(display->grab().toImage(), edge), 0);
+}
+
+void TstDialog::descriptionSaysWhatGaveWay()
+{
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    QWidget *display = Child(dialog, QStringLiteral("display"));
+    TimeList times;
+    for (int i = 0; i < 200; ++i)
+        times.push_back(10.0f + float(i % 17) * 0.1f);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, times);
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, times);
+    Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))->setChecked(true);
+    display->repaint();
+    QVERIFY(!display->accessibleDescription().contains(QStringLiteral("Too small")));
+
+    // At the least size, both panels' rows do not fit beside the labels.
+    dialog.resize(1, 1);
+    QTRY_COMPARE(dialog.size(), dialog.minimumSizeHint());
+    QCoreApplication::processEvents();
+    display->repaint();
+    const QString description = display->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("Too small for everything:")),
+             qPrintable(description));
 }
 
 QTEST_MAIN(TstDialog)

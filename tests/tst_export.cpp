@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "chart/ChartData.h"
+#include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
 
@@ -154,6 +156,8 @@ private slots:
     void saveWritesTheChosenFormat_data();
     void saveWritesTheChosenFormat();
     void svgHoldsPathsTextAndTransparency();
+    void curvesDoNotShowThroughTitleAndPanel_data();
+    void curvesDoNotShowThroughTitleAndPanel();
     void pdfIsOnePageOfTheChartsSize_data();
     void pdfIsOnePageOfTheChartsSize();
     void doubleSizeKeepsTheLayout_data();
@@ -420,6 +424,103 @@ void TstExport::svgHoldsPathsTextAndTransparency()
     QVERIFY2(difference.mean < 2.5, qPrintable(QString::number(difference.mean)));
 }
 
+namespace {
+
+// How far a pixel is from grey: 0 for black, white and greys.
+int Colourfulness(QColor c)
+{
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+}
+
+// The most colourful pixel of `image` inside `box`.
+int MostColourful(const QImage &image, const QRectF &box)
+{
+    int most = 0;
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            most = std::max(most, Colourfulness(image.pixelColor(x, y)));
+    }
+    return most;
+}
+
+} // namespace
+
+void TstExport::curvesDoNotShowThroughTitleAndPanel_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("png") << QStringLiteral("png") << 1.0;
+    QTest::newRow("png at 2x") << QStringLiteral("png") << 2.0;
+    QTest::newRow("svg") << QStringLiteral("svg") << 1.0;
+}
+
+void TstExport::curvesDoNotShowThroughTitleAndPanel()
+{
+    QFETCH(QString, format);
+    QFETCH(qreal, scale);
+    // A vivid foreground peaking under the title, a vivid background
+    // peaking at the slow end, under the panel.
+    ChartState state;
+    std::mt19937 random(11);
+    std::normal_distribution<float> fast(11.0f, 0.4f);
+    std::normal_distribution<float> slow(14.55f, 0.12f);
+    for (int i = 0; i < 500; ++i)
+        state.mainTimes.push_back(fast(random));
+    for (int i = 0; i < 500; ++i)
+        state.secondTimes.push_back(std::min(slow(random), 14.95f));
+    state.mainTimes.push_back(14.0f);
+    state.secondTimes.push_back(10.0f);
+    state.mainColor = QColor(255, 0, 0);
+    state.secondColor = QColor(0, 170, 0);
+    state.title = QStringLiteral("Sub-12 run over the peak");
+    const QSize size(800, 400);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.") + format);
+    QString error;
+    QVERIFY2(WriteChart(format == QLatin1String("svg") ? ChartFormat::Svg : ChartFormat::Png, size,
+                        scale, PaintOf(state), path, &error),
+             qPrintable(error));
+    QImage image;
+    if (format == QLatin1String("svg")) {
+        QSvgRenderer renderer(path);
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+    } else {
+        image = QImage(path, "PNG");
+    }
+    QCOMPARE(image.size(), size * scale);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+
+    QImage probe(size, QImage::Format_ARGB32_Premultiplied);
+    const ChartFonts fonts = ChartFonts::fromBase(QPainter(&probe).font());
+    const ChartLayout layout = LayOut(Derive(state), state, size, fonts, &probe);
+    QVERIFY(!layout.titleBox.isEmpty());
+    QVERIFY(!layout.statsBox.isEmpty());
+    QVERIFY(!layout.gaveWay.any());
+    const auto scaled = [scale](const QRectF &box) {
+        return QRectF(box.topLeft() * scale, box.size() * scale);
+    };
+    // The panel's rows, without the keys in the sets' colours beside them.
+    QRectF rows = layout.statsBox;
+    rows.setLeft(layout.stats.front().baselines.front().x());
+    for (const QRectF &text : {layout.titleBox, rows}) {
+        // The curve lies under the text: just below it, its colour shows...
+        const QRectF below(text.left(), text.bottom() + 8, text.width(), 4);
+        QVERIFY2(MostColourful(image, scaled(below)) > 120,
+                 qPrintable(QString::number(MostColourful(image, scaled(below)))));
+        // ...and behind the text, inside the card's border, only black and
+        // white: not the curve's colour.
+        const QRectF inside = text.intersected(layout.card.adjusted(
+            kCardBorderWidth, kCardBorderWidth, -kCardBorderWidth, -kCardBorderWidth));
+        QVERIFY2(MostColourful(image, scaled(inside)) <= 40,
+                 qPrintable(QString::number(MostColourful(image, scaled(inside)))));
+    }
+}
+
 void TstExport::pdfIsOnePageOfTheChartsSize_data()
 {
     QTest::addColumn<QSize>("size");
@@ -453,7 +554,7 @@ void TstExport::pdfIsOnePageOfTheChartsSize()
     // The texts are text and nothing is a raster image.
     const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("SUB-12 RUN")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Median: ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Best: ")), qPrintable(text));
     const QString images = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     QCOMPARE(images.count(QLatin1Char('\n')), 2); // the two header lines only
 }

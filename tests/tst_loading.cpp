@@ -30,6 +30,31 @@
 
 namespace {
 
+// The notice lies inside the window, in the chart area above its time axis,
+// over no control.
+void NoticeHidesNoControl(const QWidget &dialog, const QWidget &notice)
+{
+    const QRect shown(notice.pos(), notice.size());
+    QVERIFY(QRect(dialog.mapToGlobal(QPoint(0, 0)), dialog.size()).contains(shown));
+    const auto *chart = dialog.findChild<QWidget *>(QStringLiteral("display"));
+    QVERIFY(chart);
+    const QRect aboveAxis(chart->mapToGlobal(QPoint(0, 0)),
+                          QSize(chart->width(), chart->height() - 30));
+    QVERIFY2(aboveAxis.contains(shown),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    for (const QWidget *control : dialog.findChildren<QWidget *>()) {
+        if (control == chart || !control->isVisible() || control->objectName().isEmpty()
+            || !control->findChildren<QWidget *>().isEmpty())
+            continue;
+        QVERIFY2(!QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).intersects(shown),
+                 qPrintable(control->objectName()));
+    }
+}
+
 using Role = TimesDistributionDialog::DataSetRole;
 
 QString Fixture(const QString &name)
@@ -284,13 +309,7 @@ void TstLoading::everyWayInReadsTheFixture()
     LoadNotice *notice = window.loader->notice();
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), DescribeLoad(chosen));
-    // At the control or the drop point, moved only as far as the screen needs.
-    const QRect screen = window.dialog.screen()->availableGeometry();
-    if (noticeAt.x() + notice->width() > screen.right() + 1)
-        noticeAt.setX(screen.right() + 1 - notice->width());
-    if (noticeAt.y() + notice->height() > screen.bottom() + 1)
-        noticeAt.setY(screen.bottom() + 1 - notice->height());
-    QCOMPARE(notice->pos(), noticeAt);
+    NoticeHidesNoControl(window.dialog, *notice);
 }
 
 void TstLoading::sourceOfClipboardOrDrop_data()

@@ -595,10 +595,17 @@ void TstTarget::chartDrawsTargetInItsOwnStyle()
         else
             QVERIFY(l.pen.color() != kTargetColor);
     }
-    QCOMPARE(targetLines.size(), 1);
-    QCOMPARE(targetLines[0]->line, QLineF(400, 40, 400, 370));
-    QCOMPARE(targetLines[0]->pen.color(), kTargetColor);
-    QCOMPARE(targetLines[0]->pen.widthF(), kTargetWidth);
+    // From the plot's top down, broken only where a text lies across it
+    // (here the median's label, at the same time).
+    QVERIFY(!targetLines.isEmpty());
+    QCOMPARE(targetLines.front()->line.p1(), QPointF(400, 40));
+    for (const auto *line : targetLines) {
+        QCOMPARE(line->line.x1(), 400.0);
+        QCOMPARE(line->line.x2(), 400.0);
+        QVERIFY(line->line.y2() <= 370.0);
+        QCOMPARE(line->pen.color(), kTargetColor);
+        QCOMPARE(line->pen.widthF(), kTargetWidth);
+    }
     QVERIFY(FindText(record, QStringLiteral("Target 12.00 s")));
     QVERIFY(FindText(record, QStringLiteral("66.7 % (2 of 3)")));
 

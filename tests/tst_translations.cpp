@@ -3,6 +3,7 @@
 
 #include "RecordingDevice.h"
 #include "app/TimesDistributionDialog.h"
+#include "app/TimesDistributionForm.h"
 #include "app/Translations.h"
 
 #include <QAbstractButton>
@@ -424,9 +425,13 @@ void TestTranslations::windowFitsEveryText()
 
     // The panel's rows, drawn with their translated labels, end inside the
     // card also where the widest row has pushed the panel left.
+    // Below the chart area's least width the panel gives way row by row.
     for (const int width : {800, 320, 220}) {
         const auto rows = PanelRows(RecordPaint(*dialog, {width, 400}));
-        QCOMPARE(rows.size(), 10);
+        if (width >= kChartMinimumWidth)
+            QCOMPARE(rows.size(), 10);
+        else
+            QVERIFY(!rows.empty() && rows.size() <= 10);
         for (const PanelRow &row : rows)
             QVERIFY2(row.right <= width - 9, qPrintable(row.text));
     }

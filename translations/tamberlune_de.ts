@@ -636,5 +636,45 @@ Beide Datensätze bleiben unverändert.</translation>
             <numerusform>Gelesene Solves: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>Der Titel ist gekürzt, damit er ins Diagramm passt.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>Die Beschriftung des Ziels zeigt die Anteile ohne Anzahlen.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>Die Beschriftung des Ziels ist weggelassen.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Die Statistik ist weggelassen.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>Die Statistik zeigt %1 ihrer %2 Zeilen.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Die Quartilbeschriftungen des Vordergrunds sind weggelassen.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Die Quartilbeschriftungen des Hintergrunds sind weggelassen.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Zu klein für alles:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Zeiten einfügen, die Datei eines Timers hier ablegen oder Strg+O drücken</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

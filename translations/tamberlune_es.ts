@@ -636,5 +636,45 @@ Los dos conjuntos siguen como estaban.</translation>
             <numerusform>Resoluciones leídas: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>El título se ha acortado para que quepa en el gráfico.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>La etiqueta del objetivo muestra los porcentajes sin los recuentos.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>Se omite la etiqueta del objetivo.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Se omite el panel de estadísticas.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>El panel de estadísticas muestra %1 de sus %2 filas.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Se omiten las etiquetas de cuartiles del primer plano.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Se omiten las etiquetas de cuartiles del fondo.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Demasiado pequeño para todo:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Pega tiempos, suelta aquí el archivo de un cronómetro o pulsa Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

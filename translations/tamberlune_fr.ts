@@ -636,5 +636,45 @@ Les deux jeux restent tels qu’ils étaient.</translation>
             <numerusform>Résolutions lues&#xa0;: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>Le titre est raccourci pour tenir dans le graphique.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>L’étiquette de l’objectif montre les parts sans les nombres.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>L’étiquette de l’objectif est omise.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Le panneau des statistiques est omis.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>Le panneau des statistiques montre %1 de ses %2 lignes.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Les étiquettes des quartiles du premier plan sont omises.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Les étiquettes des quartiles de l’arrière-plan sont omises.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Trop petit pour tout :</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Collez des temps, déposez ici le fichier d’un chronomètre ou appuyez sur Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

@@ -636,5 +636,45 @@ Entrambe le serie restano com’erano.</translation>
             <numerusform>Risoluzioni lette: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>Il titolo è abbreviato per stare nel grafico.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>L’etichetta dell’obiettivo mostra le quote senza i conteggi.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>L’etichetta dell’obiettivo è omessa.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Il pannello delle statistiche è omesso.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>Il pannello delle statistiche mostra %1 delle sue %2 righe.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Le etichette dei quartili del primo piano sono omesse.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Le etichette dei quartili dello sfondo sono omesse.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Troppo piccolo per tutto:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Incolla dei tempi, trascina qui il file di un timer o premi Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,45 @@ Both data sets are as they were.</source>
             <numerusform>読み込んだソルブ：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>タイトルはグラフに収まるよう短縮されています。</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>目標のラベルは件数なしで割合だけを表示しています。</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>目標のラベルは省略されています。</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>統計パネルは省略されています。</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>統計パネルは %2 行のうち %1 行を表示しています。</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>前景の四分位ラベルは省略されています。</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>背景の四分位ラベルは省略されています。</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>すべてを表示するには小さすぎます：</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>タイムを貼り付けるか、タイマーのファイルをここにドロップするか、Ctrl+O を押してください</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

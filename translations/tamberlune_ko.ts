@@ -633,5 +633,45 @@ Both data sets are as they were.</source>
             <numerusform>읽은 솔브: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>제목이 차트에 맞게 줄여졌습니다.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>목표 레이블은 개수 없이 비율만 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>목표 레이블이 생략되었습니다.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>통계 패널이 생략되었습니다.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>통계 패널은 %2개 행 중 %1개를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>전경의 사분위 레이블이 생략되었습니다.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>배경의 사분위 레이블이 생략되었습니다.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>모두 표시하기에는 너무 작습니다:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>기록을 붙여 넣거나, 타이머 파일을 여기에 놓거나, Ctrl+O를 누르세요</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

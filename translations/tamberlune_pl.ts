@@ -639,5 +639,45 @@ Oba zestawy pozostały bez zmian.</translation>
             <numerusform>Wczytane ułożenia: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>Tytuł jest skrócony, aby zmieścił się na wykresie.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>Etykieta celu pokazuje udziały bez liczb.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>Etykieta celu jest pominięta.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Panel statystyk jest pominięty.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>Panel statystyk pokazuje %1 z %2 wierszy.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Etykiety kwartyli pierwszego planu są pominięte.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Etykiety kwartyli tła są pominięte.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Za mało miejsca na wszystko:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Wklej czasy, upuść tutaj plik timera lub naciśnij Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

@@ -636,5 +636,45 @@ Os dois conjuntos continuam como estavam.</translation>
             <numerusform>Resoluções lidas: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>O título foi encurtado para caber no gráfico.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>O rótulo da meta mostra as porcentagens sem as contagens.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>O rótulo da meta foi omitido.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>O painel de estatísticas foi omitido.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>O painel de estatísticas mostra %1 de suas %2 linhas.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Os rótulos de quartis do primeiro plano foram omitidos.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Os rótulos de quartis do segundo plano foram omitidos.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Pequeno demais para tudo:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Cole tempos, solte aqui o arquivo de um timer ou pressione Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

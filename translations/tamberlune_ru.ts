@@ -639,5 +639,45 @@ Both data sets are as they were.</source>
             <numerusform>Прочитано сборок: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>Заголовок сокращён, чтобы поместиться на графике.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>Подпись цели показывает доли без количеств.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>Подпись цели не показана.</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>Панель статистики не показана.</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>Панель статистики показывает %1 из %2 строк.</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>Подписи квартилей переднего плана не показаны.</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>Подписи квартилей заднего плана не показаны.</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>Слишком мало места для всего:</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>Вставьте времена, перетащите сюда файл таймера или нажмите Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,45 @@ Both data sets are as they were.</source>
             <numerusform>已读取成绩：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The title is shortened to fit the chart.</source>
+        <translation>标题已缩短以适应图表。</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label shows the shares without counts.</source>
+        <translation>目标标签只显示比例，不显示数量。</translation>
+    </message>
+    <message>
+        <source>The target&apos;s label is left out.</source>
+        <translation>目标标签已省略。</translation>
+    </message>
+    <message>
+        <source>The statistics panel is left out.</source>
+        <translation>统计面板已省略。</translation>
+    </message>
+    <message>
+        <source>The statistics panel shows %1 of its %2 rows.</source>
+        <translation>统计面板只显示 %2 行中的 %1 行。</translation>
+    </message>
+    <message>
+        <source>The foreground&apos;s quartile labels are left out.</source>
+        <translation>前景的四分位标签已省略。</translation>
+    </message>
+    <message>
+        <source>The background&apos;s quartile labels are left out.</source>
+        <translation>背景的四分位标签已省略。</translation>
+    </message>
+    <message>
+        <source>Too small for everything:</source>
+        <translation>空间不足以显示全部内容：</translation>
+    </message>
+    <message>
+        <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
+        <translation>粘贴成绩、将计时器的文件拖到此处，或按 Ctrl+O</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>
