@@ -21,7 +21,7 @@ public:
     void showAt(const QPoint &globalPos, const QString &text);
 
     // How long `text` stays: long enough to read it, never for good.
-    static int ShownMilliseconds(const QString &text);
+    static int shownMilliseconds(const QString &text);
 
 private:
     QTimer hideTimer;

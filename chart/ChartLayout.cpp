@@ -235,25 +235,25 @@ std::vector<double> PlaceInRow(const std::vector<double> &centres,
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device)
 {
-    const int W = size.width();
-    const int H = size.height();
+    const int width = size.width();
+    const int height = size.height();
     ChartLayout layout;
     layout.size = size;
-    layout.card = QRectF(kCardInset, kCardInset, W - 2 * kCardInset, H - 2 * kCardInset);
-    const int plotWidth = W - kPlotLeft - kPlotRightInset;
-    const int plotHeight = H - kPlotTop - kPlotBottomInset;
+    layout.card = QRectF(kCardInset, kCardInset, width - 2 * kCardInset, height - 2 * kCardInset);
+    const int plotWidth = width - kPlotLeft - kPlotRightInset;
+    const int plotHeight = height - kPlotTop - kPlotBottomInset;
     layout.plot = QRect(kPlotLeft, kPlotTop, plotWidth, plotHeight);
     layout.titleBaseline = QPointF(kTitleX, double(MetricsOf(fonts.titleFont, device).height()));
     if (data.empty())
         return layout;
 
-    const int baselineY = H - kPlotBottomInset;
+    const int baselineY = height - kPlotBottomInset;
     layout.scale = TimeScale{data.range.lower, data.range.upper, plotWidth};
-    layout.baseline = QLine(kPlotLeft, baselineY, W - kPlotRightInset, baselineY);
+    layout.baseline = QLine(kPlotLeft, baselineY, width - kPlotRightInset, baselineY);
     layout.ticks = LayOutTicks(*layout.scale, baselineY, MetricsOf(fonts.tickFont, device));
 
     const QFontMetricsF labelMetrics = MetricsFOf(fonts.quartileFont, device);
-    const double labelCentreY = H - kQuartileLabelRise;
+    const double labelCentreY = height - kQuartileLabelRise;
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;
     std::size_t mainRows = 0;
@@ -278,7 +278,7 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
     }
 
     if (view.showStats)
-        layout.stats = LayOutStats(data, W, MetricsOf(fonts.statsFont, device));
+        layout.stats = LayOutStats(data, width, MetricsOf(fonts.statsFont, device));
     layout.target = LayOutTarget(data, layout, view, fonts, device);
     return layout;
 }
