@@ -67,7 +67,7 @@ LoadNotice::LoadNotice(QWidget *parent)
     connect(&hideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-int LoadNotice::ShownMilliseconds(const QString &text)
+int LoadNotice::shownMilliseconds(const QString &text)
 {
     // About a reading speed of 15 characters a second, from 4 s to 10 s.
     const qsizetype perCharacter = 70;
@@ -89,7 +89,7 @@ void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
     }
     move(topLeft);
     show();
-    hideTimer.start(ShownMilliseconds(text));
+    hideTimer.start(shownMilliseconds(text));
 
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);

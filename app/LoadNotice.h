@@ -24,7 +24,7 @@ public:
     void showIn(const QWidget &chartArea, const QString &text);
 
     // How long `text` stays: long enough to read it, never for good.
-    static int ShownMilliseconds(const QString &text);
+    static int shownMilliseconds(const QString &text);
 
 private:
     QTimer hideTimer;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const targetKey = "targetTime";
+const char *const kTargetKey = "targetTime";
 
 QSettings Store()
 {
@@ -25,7 +25,7 @@ QSettings Store()
 
 std::optional<float> LoadTargetTime()
 {
-    const QVariant stored = Store().value(QLatin1String(targetKey));
+    const QVariant stored = Store().value(QLatin1String(kTargetKey));
     if (!stored.isValid())
         return std::nullopt;
     bool ok = false;
@@ -39,7 +39,7 @@ bool StoreTargetTime(std::optional<float> seconds, std::chrono::milliseconds loc
 {
     QString fileName;
     const std::optional<QString> failure =
-        WriteSetting(QLatin1String(targetKey), seconds ? QVariant(double(*seconds)) : QVariant(),
+        WriteSetting(QLatin1String(kTargetKey), seconds ? QVariant(double(*seconds)) : QVariant(),
                      lockWait, &fileName);
     if (failure) {
         ReportSettingNotStored(

@@ -24,7 +24,7 @@ namespace {
 // would click the first one ("Paste data") and silently replace the
 // foreground data with whatever the clipboard holds. No button here is a
 // default action.
-QPushButton *makeButton(QWidget *parent, const char *name)
+QPushButton *MakeButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -97,7 +97,7 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     showStatsCheck->setChecked(true);
     verticalLayout->addWidget(showStatsCheck);
 
-    pasteButton = makeButton(options, "pasteButton");
+    pasteButton = MakeButton(options, "pasteButton");
     verticalLayout->addWidget(pasteButton);
 
     widget = new QWidget(options);
@@ -105,7 +105,7 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     horizontalLayout_2 = new QHBoxLayout(widget);
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-    colorButton = makeButton(widget, "colorButton");
+    colorButton = MakeButton(widget, "colorButton");
     colorButton->setFont(smallFont);
     horizontalLayout_2->addWidget(colorButton);
     showQuartiles = new QCheckBox(widget);
@@ -118,7 +118,7 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout->addItem(verticalSpacer);
 
-    pasteButton_2 = makeButton(options, "pasteButton_2");
+    pasteButton_2 = MakeButton(options, "pasteButton_2");
     verticalLayout->addWidget(pasteButton_2);
 
     widget_2 = new QWidget(options);
@@ -126,7 +126,7 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     horizontalLayout_3 = new QHBoxLayout(widget_2);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
-    colorButton_2 = makeButton(widget_2, "colorButton_2");
+    colorButton_2 = MakeButton(widget_2, "colorButton_2");
     colorButton_2->setFont(smallFont);
     horizontalLayout_3->addWidget(colorButton_2);
     showQuartiles2 = new QCheckBox(widget_2);
@@ -139,9 +139,9 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     verticalSpacer_2 = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout->addItem(verticalSpacer_2);
 
-    clipboardButton = makeButton(options, "clipboardButton");
+    clipboardButton = MakeButton(options, "clipboardButton");
     verticalLayout->addWidget(clipboardButton);
-    saveButton = makeButton(options, "saveButton");
+    saveButton = MakeButton(options, "saveButton");
     verticalLayout->addWidget(saveButton);
 
     horizontalLayout->addWidget(options);

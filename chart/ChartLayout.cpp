@@ -405,13 +405,13 @@ std::vector<double> PlaceInRow(const std::vector<double> &centres,
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device)
 {
-    const int W = size.width();
-    const int H = size.height();
+    const int width = size.width();
+    const int height = size.height();
     ChartLayout layout;
     layout.size = size;
-    layout.card = QRectF(kCardInset, kCardInset, W - 2 * kCardInset, H - 2 * kCardInset);
-    const int plotWidth = W - kPlotLeft - kPlotRightInset;
-    const int plotHeight = H - kPlotTop - kPlotBottomInset;
+    layout.card = QRectF(kCardInset, kCardInset, width - 2 * kCardInset, height - 2 * kCardInset);
+    const int plotWidth = width - kPlotLeft - kPlotRightInset;
+    const int plotHeight = height - kPlotTop - kPlotBottomInset;
     layout.plot = QRect(kPlotLeft, kPlotTop, plotWidth, plotHeight);
     const QFontMetricsF titleMetrics = MetricsFOf(fonts.titleFont, device);
     layout.titleBaseline = QPointF(kTitleX, double(MetricsOf(fonts.titleFont, device).height()));
@@ -421,9 +421,9 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
         return layout;
     }
 
-    const int baselineY = H - kPlotBottomInset;
+    const int baselineY = height - kPlotBottomInset;
     layout.scale = TimeScale{data.range.lower, data.range.upper, plotWidth};
-    layout.baseline = QLine(kPlotLeft, baselineY, W - kPlotRightInset, baselineY);
+    layout.baseline = QLine(kPlotLeft, baselineY, width - kPlotRightInset, baselineY);
     layout.ticks = LayOutTicks(*layout.scale, baselineY, MetricsOf(fonts.tickFont, device),
                                MetricsFOf(fonts.tickFont, device));
 
@@ -432,13 +432,13 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
     room.height = labelMetrics.height();
     room.gap = kQuartileLabelGapChars * labelMetrics.horizontalAdvance(QLatin1Char('0'));
     room.left = kPlotLeft;
-    room.right = W - kPlotRightInset;
+    room.right = width - kPlotRightInset;
     room.ceiling = layout.labelCeiling;
     // The lowest row keeps clear of the tick labels.
     const double tickTop = double(baselineY) + double(kTickLabelDrop) + kTickLabelBoxHeight / 2
         - MetricsFOf(fonts.tickFont, device).height() / 2;
     room.lowestCentre =
-        std::min(double(H - kQuartileLabelRise), tickTop - kTextClearance - room.height / 2);
+        std::min(double(height - kQuartileLabelRise), tickTop - kTextClearance - room.height / 2);
 
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;

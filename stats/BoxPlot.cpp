@@ -11,7 +11,7 @@
 namespace {
 
 // Median of two neighbours in the sorted list, in single precision.
-float midpoint(float a, float b)
+float Midpoint(float a, float b)
 {
     return (a + b) * 0.5f;
 }
@@ -73,7 +73,7 @@ TimeList GetBoxPlot(const TimeList &times)
     const std::size_t k = s.size();
     const std::size_t o = k / 2;
 
-    const float median = k % 2 == 1 ? s[o] : midpoint(s[o], s[o - 1]);
+    const float median = k % 2 == 1 ? s[o] : Midpoint(s[o], s[o - 1]);
 
     float lower = s.front();
     float upper = s.back();
@@ -84,8 +84,8 @@ TimeList GetBoxPlot(const TimeList &times)
             lower = s[q];
             upper = s[r];
         } else {
-            lower = midpoint(s[q], s[q - 1]);
-            upper = midpoint(s[r], s[r - 1]);
+            lower = Midpoint(s[q], s[q - 1]);
+            upper = Midpoint(s[r], s[r - 1]);
         }
     }
 

@@ -151,14 +151,14 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
     // Infinite times add exactly 0 to every sum here, so they can go, but
     // they still count in n.
     TimeList finiteTimes;
-    if (scan.AnyInfinite()) {
+    if (scan.anyInfinite()) {
         finiteTimes.reserve(times.size());
         std::copy_if(times.begin(), times.end(), std::back_inserter(finiteTimes),
                      [](float t) { return std::isfinite(t); });
         if (finiteTimes.empty())
             return samples;
     }
-    const TimeList &kept = scan.AnyInfinite() ? finiteTimes : times;
+    const TimeList &kept = scan.anyInfinite() ? finiteTimes : times;
 
     // A grid whose steps drown in the rounding of its own points (times of
     // many years, a range of a millisecond) cannot be windowed reliably.
@@ -210,7 +210,7 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
         }
         RunConcurrently(tasks);
         for (std::size_t k = 1; k < locators; ++k)
-            extremes.front().Merge(extremes[k]);
+            extremes.front().merge(extremes[k]);
     }
     grid.cells = cells.data();
     PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(), storage.windowFirst.get(),

@@ -66,14 +66,14 @@ bool DegenerateDensity(const TimeList &times, const TimeScan &scan, double bandw
         // The same n terms of c at every finite point, so the same sum: the
         // loop's own rounding of it, in its order, formed once.
         double s = 0.0;
-        if (!scan.AnyInfinite()) {
+        if (!scan.anyInfinite()) {
             for (std::size_t j = 0; j < times.size(); ++j)
                 s += kInvSqrt2Pi;
         }
         const float equal = static_cast<float>(s / n);
         for (std::size_t i = 0; i < count; ++i) {
             const bool finite = std::isfinite(GridPoint(i, count, span, lo));
-            samples[i] = finite && !scan.AnyInfinite() ? equal : kNaNSample;
+            samples[i] = finite && !scan.anyInfinite() ? equal : kNaNSample;
         }
         return true;
     }

@@ -17,7 +17,7 @@ struct TimeScan
     bool plusInfinity = false;
     bool minusInfinity = false;
 
-    bool AnyInfinite() const { return plusInfinity || minusInfinity; }
+    bool anyInfinite() const { return plusInfinity || minusInfinity; }
 };
 
 TimeScan ScanTimes(const TimeList &times);

@@ -15,7 +15,7 @@ CellExtremes::CellExtremes(std::size_t count)
     , timesInCell(count + 2, 0)
 {}
 
-void CellExtremes::Add(std::size_t cell, double position, float t)
+void CellExtremes::add(std::size_t cell, double position, float t)
 {
     if (position < lowPosition[cell]) {
         lowPosition[cell] = position;
@@ -27,7 +27,7 @@ void CellExtremes::Add(std::size_t cell, double position, float t)
     }
 }
 
-void CellExtremes::Merge(const CellExtremes &later)
+void CellExtremes::merge(const CellExtremes &later)
 {
     for (std::size_t cell = 0; cell < lowPosition.size(); ++cell) {
         timesInCell[cell] += later.timesInCell[cell];
@@ -35,8 +35,8 @@ void CellExtremes::Merge(const CellExtremes &later)
         // -inf would pass for the extremes, with the placeholder time 0 s.
         if (!(later.lowPosition[cell] <= later.highPosition[cell]))
             continue;
-        Add(cell, later.lowPosition[cell], later.lowTime[cell]);
-        Add(cell, later.highPosition[cell], later.highTime[cell]);
+        add(cell, later.lowPosition[cell], later.lowTime[cell]);
+        add(cell, later.highPosition[cell], later.highTime[cell]);
     }
 }
 
@@ -48,7 +48,7 @@ void LocateTimes(const KernelGrid &grid, std::size_t from, std::size_t to, std::
         const double c = GridPosition(grid, t);
         const std::size_t cell = GridCell(grid, c);
         cells[j] = static_cast<std::uint32_t>(cell);
-        extremes.Add(cell, c, t);
+        extremes.add(cell, c, t);
         ++extremes.timesInCell[cell];
     }
 }

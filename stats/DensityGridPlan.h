@@ -19,10 +19,10 @@ struct CellExtremes
 {
     explicit CellExtremes(std::size_t count);
 
-    void Add(std::size_t cell, double position, float t);
+    void add(std::size_t cell, double position, float t);
 
     // Takes in the extremes of times that come later in the list.
-    void Merge(const CellExtremes &later);
+    void merge(const CellExtremes &later);
 
     std::vector<double> lowPosition;
     std::vector<double> highPosition;

@@ -38,59 +38,59 @@ class WorkerPool
 {
 public:
     WorkerPool()
-        : level_(UsableCpuCount())
+        : concurrency(UsableCpuCount())
     {
-        threads_.reserve(static_cast<std::size_t>(level_ - 1));
-        for (int i = 1; i < level_; ++i)
-            threads_.emplace_back([this] { Work(); });
+        threads.reserve(static_cast<std::size_t>(concurrency - 1));
+        for (int i = 1; i < concurrency; ++i)
+            threads.emplace_back([this] { work(); });
         // Ready only once every worker waits: the first batch then finds
         // them all, and AvailableConcurrency() tells the truth from the start.
-        std::unique_lock lock(mutex_);
-        batchDone_.wait(lock, [this] { return idle_.load() == level_ - 1; });
+        std::unique_lock lock(mutex);
+        batchDone.wait(lock, [this] { return idle.load() == concurrency - 1; });
     }
 
     ~WorkerPool()
     {
         {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
+            const std::lock_guard lock(mutex);
+            stopping = true;
         }
-        workReady_.notify_all();
-        for (std::thread &thread : threads_)
+        workReady.notify_all();
+        for (std::thread &thread : threads)
             thread.join();
     }
 
     WorkerPool(const WorkerPool &) = delete;
     WorkerPool &operator=(const WorkerPool &) = delete;
 
-    int Level() const { return level_; }
+    int level() const { return concurrency; }
 
     // Idle workers that no queued task is waiting for yet.
-    int Free() const
+    int freeWorkers() const
     {
         return std::max(
-            0, idle_.load(std::memory_order_relaxed) - unclaimed_.load(std::memory_order_relaxed));
+            0, idle.load(std::memory_order_relaxed) - unclaimed.load(std::memory_order_relaxed));
     }
 
-    void Run(std::span<const std::function<void()>> tasks)
+    void run(std::span<const std::function<void()>> tasks)
     {
         if (tasks.empty())
             return;
         Batch batch{tasks};
-        std::unique_lock lock(mutex_);
-        if (tasks.size() > 1 && !threads_.empty()) {
-            pending_.push_back(&batch);
+        std::unique_lock lock(mutex);
+        if (tasks.size() > 1 && !threads.empty()) {
+            pending.push_back(&batch);
             batch.queued = true;
-            unclaimed_ += static_cast<int>(tasks.size());
-            const std::size_t helpers = std::min(tasks.size() - 1, threads_.size());
+            unclaimed += static_cast<int>(tasks.size());
+            const std::size_t helpers = std::min(tasks.size() - 1, threads.size());
             for (std::size_t i = 0; i < helpers; ++i)
-                workReady_.notify_one();
+                workReady.notify_one();
         }
         // Only this batch's own tasks: picking up unrelated work here could
         // keep the caller busy long after its own results are ready.
         while (batch.next < tasks.size())
-            RunNext(lock, batch);
-        batchDone_.wait(lock, [&] { return batch.finished == tasks.size(); });
+            runNext(lock, batch);
+        batchDone.wait(lock, [&] { return batch.finished == tasks.size(); });
         if (batch.error)
             std::rethrow_exception(batch.error);
     }
@@ -110,13 +110,13 @@ private:
     };
 
     // Claims the batch's next task and runs it with the lock released.
-    void RunNext(std::unique_lock<std::mutex> &lock, Batch &batch)
+    void runNext(std::unique_lock<std::mutex> &lock, Batch &batch)
     {
         const std::size_t index = batch.next++;
         if (batch.queued) {
-            --unclaimed_;
+            --unclaimed;
             if (batch.next == batch.tasks.size())
-                std::erase(pending_, &batch);
+                std::erase(pending, &batch);
         }
         lock.unlock();
         std::exception_ptr error;
@@ -131,33 +131,33 @@ private:
         // The owner may return and drop the batch as soon as the lock is
         // released after this, so nothing touches it afterwards.
         if (++batch.finished == batch.tasks.size())
-            batchDone_.notify_all();
+            batchDone.notify_all();
     }
 
-    void Work()
+    void work()
     {
-        std::unique_lock lock(mutex_);
-        ++idle_;
-        batchDone_.notify_all(); // for the constructor
+        std::unique_lock lock(mutex);
+        ++idle;
+        batchDone.notify_all(); // for the constructor
         for (;;) {
-            workReady_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
-            --idle_;
-            if (pending_.empty())
+            workReady.wait(lock, [&] { return stopping || !pending.empty(); });
+            --idle;
+            if (pending.empty())
                 return;
-            RunNext(lock, *pending_.front());
-            ++idle_;
+            runNext(lock, *pending.front());
+            ++idle;
         }
     }
 
-    const int level_;
-    std::atomic<int> idle_{0}; // workers waiting for work
-    std::atomic<int> unclaimed_{0}; // queued tasks nobody has started
-    std::mutex mutex_;
-    std::condition_variable workReady_;
-    std::condition_variable batchDone_;
-    std::vector<Batch *> pending_; // batches with unclaimed tasks, oldest first
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    const int concurrency;
+    std::atomic<int> idle{0}; // workers waiting for work
+    std::atomic<int> unclaimed{0}; // queued tasks nobody has started
+    std::mutex mutex;
+    std::condition_variable workReady;
+    std::condition_variable batchDone;
+    std::vector<Batch *> pending; // batches with unclaimed tasks, oldest first
+    bool stopping = false;
+    std::vector<std::thread> threads;
 };
 
 thread_local int serialDepth = 0;
@@ -187,17 +187,17 @@ void RunConcurrently(std::span<const std::function<void()>> tasks)
             std::rethrow_exception(error);
         return;
     }
-    Pool().Run(tasks);
+    Pool().run(tasks);
 }
 
 int ConcurrencyLevel()
 {
-    return serialDepth > 0 ? 1 : Pool().Level();
+    return serialDepth > 0 ? 1 : Pool().level();
 }
 
 int AvailableConcurrency()
 {
-    return serialDepth > 0 ? 1 : Pool().Free() + 1;
+    return serialDepth > 0 ? 1 : Pool().freeWorkers() + 1;
 }
 
 ScopedSerialExecution::ScopedSerialExecution()

@@ -11,7 +11,7 @@ class RecordingDevice::Engine : public QPaintEngine
 public:
     explicit Engine(Record &record)
         : QPaintEngine(AllFeatures)
-        , m_record(record)
+        , recorded(record)
     {}
 
     bool begin(QPaintDevice *) override { return true; }
@@ -21,13 +21,13 @@ public:
     void updateState(const QPaintEngineState &newState) override
     {
         if (newState.state() & DirtyPen)
-            m_pen = newState.pen();
+            pen = newState.pen();
         if (newState.state() & DirtyBrush)
-            m_brush = newState.brush();
+            brush = newState.brush();
         if (newState.state() & DirtyFont)
-            m_font = newState.font();
+            font = newState.font();
         if (newState.state() & DirtyOpacity)
-            m_opacity = newState.opacity();
+            opacity = newState.opacity();
     }
 
     void drawLines(const QLine *lines, int count) override
@@ -42,8 +42,8 @@ public:
     }
     void drawPath(const QPainterPath &path) override
     {
-        m_record.paths.push_back({path, m_pen, m_brush, m_opacity});
-        m_record.order.push_back("path");
+        recorded.paths.push_back({path, pen, brush, opacity});
+        recorded.order.push_back("path");
     }
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
     {
@@ -53,35 +53,35 @@ public:
     }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        m_record.texts.push_back({item.text(), p, m_font, m_pen});
-        m_record.order.push_back("text");
+        recorded.texts.push_back({item.text(), p, font, pen});
+        recorded.order.push_back("text");
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
 
 private:
     void addLine(const QLineF &line)
     {
-        m_record.lines.push_back({line, m_pen});
-        m_record.order.push_back("line");
+        recorded.lines.push_back({line, pen});
+        recorded.order.push_back("line");
     }
 
-    Record &m_record;
-    QPen m_pen;
-    QBrush m_brush;
-    QFont m_font;
-    qreal m_opacity = 1.0;
+    Record &recorded;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    qreal opacity = 1.0;
 };
 
 RecordingDevice::RecordingDevice(QSize size)
-    : m_size(size)
-    , m_engine(std::make_unique<Engine>(m_record))
+    : deviceSize(size)
+    , engine(std::make_unique<Engine>(recorded))
 {}
 
 RecordingDevice::~RecordingDevice() = default;
 
 QPaintEngine *RecordingDevice::paintEngine() const
 {
-    return m_engine.get();
+    return engine.get();
 }
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const
@@ -89,13 +89,13 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const
     constexpr int kDpi = 96;
     switch (metric) {
     case PdmWidth:
-        return m_size.width();
+        return deviceSize.width();
     case PdmHeight:
-        return m_size.height();
+        return deviceSize.height();
     case PdmWidthMM:
-        return m_size.width() * 254 / (10 * kDpi);
+        return deviceSize.width() * 254 / (10 * kDpi);
     case PdmHeightMM:
-        return m_size.height() * 254 / (10 * kDpi);
+        return deviceSize.height() * 254 / (10 * kDpi);
     case PdmNumColors:
         return INT_MAX;
     case PdmDepth:

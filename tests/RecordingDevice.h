@@ -54,7 +54,7 @@ public:
     explicit RecordingDevice(QSize size);
     ~RecordingDevice() override;
 
-    const Record &record() const { return m_record; }
+    const Record &record() const { return recorded; }
     QPaintEngine *paintEngine() const override;
 
 protected:
@@ -62,7 +62,7 @@ protected:
 
 private:
     class Engine;
-    QSize m_size;
-    Record m_record;
-    std::unique_ptr<Engine> m_engine;
+    QSize deviceSize;
+    Record recorded;
+    std::unique_ptr<Engine> engine;
 };

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Mean and σ of the worked examples are only exact to the last bit or two;
 // everything else is a picked time or the half of a float sum.
-bool closeFigure(float actual, float expected)
+bool CloseFigure(float actual, float expected)
 {
     if (std::isnan(expected) || std::isnan(actual))
         return std::isnan(expected) && std::isnan(actual);
@@ -51,19 +51,21 @@ void TstBoxplot::boxPlot_data()
 
     const TimeList zeros(7, 0.0f);
     QTest::newRow("empty") << TimeList{} << zeros;
-    QTest::newRow("three NaNs") << TimeList{NaN, NaN, NaN} << zeros;
+    QTest::newRow("three NaNs") << TimeList{kNaN, kNaN, kNaN} << zeros;
     QTest::newRow("single time") << TimeList{7} << TimeList{7, 7, 7, 7, 7, 7, 0};
     // A single entry is returned as it is, even when it is no number.
-    QTest::newRow("single NaN") << TimeList{NaN} << TimeList{NaN, NaN, NaN, NaN, NaN, NaN, 0};
-    QTest::newRow("single infinite") << TimeList{Inf} << TimeList{Inf, Inf, Inf, Inf, Inf, Inf, 0};
-    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, 5, 5, 0};
+    QTest::newRow("single NaN") << TimeList{kNaN}
+                                << TimeList{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, 0};
+    QTest::newRow("single infinite")
+        << TimeList{kInf} << TimeList{kInf, kInf, kInf, kInf, kInf, kInf, 0};
+    QTest::newRow("NaN, 5, NaN") << TimeList{kNaN, 5, kNaN} << TimeList{5, 5, 5, 5, 5, 5, 0};
     QTest::newRow("two equal") << TimeList{8.25f, 8.25f}
                                << TimeList{8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 8.25f, 0};
     QTest::newRow("all equal") << TimeList{5, 5, 5, 5, 5} << TimeList{5, 5, 5, 5, 5, 5, 0};
     QTest::newRow("2 and 6") << TimeList{2, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
     // NaNs count neither in m nor in the kept list.
     QTest::newRow("2 and 6 among NaNs")
-        << TimeList{NaN, 2, NaN, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
+        << TimeList{kNaN, 2, kNaN, 6} << TimeList{6, 6, 4, 2, 2, 4, 2};
     QTest::newRow("1..7") << TimeList{1, 2, 3, 4, 5, 6, 7} << TimeList{7, 5, 4, 2, 1, 4, 2};
     // Odd count: the upper quartile comes from s[2] and s[3].
     QTest::newRow("3, 1, 2, 5, 4")
@@ -93,16 +95,16 @@ void TstBoxplot::boxPlot_data()
         << TimeList{20, 20, 10, 10, 10, 40.0f / 3.0f, std::sqrt(200.0f / 9.0f)};
 
     // An infinite time makes σ NaN, and then nothing passes the trim.
-    QTest::newRow("infinite time") << TimeList{1, 2, Inf} << zeros;
-    QTest::newRow("negative infinite time") << TimeList{-Inf, 1, 2} << zeros;
-    QTest::newRow("both infinities") << TimeList{Inf, 1, -Inf, 2} << zeros;
+    QTest::newRow("infinite time") << TimeList{1, 2, kInf} << zeros;
+    QTest::newRow("negative infinite time") << TimeList{-kInf, 1, 2} << zeros;
+    QTest::newRow("both infinities") << TimeList{kInf, 1, -kInf, 2} << zeros;
 }
 
 void TstBoxplot::boxPlot()
 {
     QFETCH(TimeList, times);
     QFETCH(TimeList, expected);
-    CompareFigures(GetBoxPlot(times), expected, closeFigure);
+    CompareFigures(GetBoxPlot(times), expected, CloseFigure);
 }
 
 void TstBoxplot::meanDividesEachTimeFirst()
@@ -123,7 +125,7 @@ void TstBoxplot::largeListsWithNonFiniteTimes()
     TimeList withNaN;
     for (std::size_t i = 0; i < finite.size(); ++i) {
         if (i % 17 == 0)
-            withNaN.push_back(NaN);
+            withNaN.push_back(kNaN);
         withNaN.push_back(finite[i]);
     }
     const TimeList figures = GetBoxPlot(finite);
@@ -131,7 +133,7 @@ void TstBoxplot::largeListsWithNonFiniteTimes()
     CompareFigures(GetBoxPlot(withNaN), figures);
 
     TimeList withInf = withNaN;
-    withInf[withInf.size() / 2] = Inf;
+    withInf[withInf.size() / 2] = kInf;
     CompareFigures(GetBoxPlot(withInf), TimeList(7, 0.0f));
 }
 
@@ -162,7 +164,7 @@ void TstBoxplot::smooth_data()
     QTest::newRow("carried sum rounds") << TimeList{1e8f, 1, 1, 1} << 1 << TimeList{1e8f, 0, 0, 0};
     // Once in the carried sum, a NaN never leaves it.
     QTest::newRow("NaN stays in the sum")
-        << TimeList{1, NaN, 2, 3, 4} << 2 << TimeList{1, NaN, NaN, NaN, NaN};
+        << TimeList{1, kNaN, 2, 3, 4} << 2 << TimeList{1, kNaN, kNaN, kNaN, kNaN};
 }
 
 void TstBoxplot::smooth()

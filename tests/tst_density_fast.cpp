@@ -96,65 +96,65 @@ class Generator
 {
 public:
     explicit Generator(unsigned seed)
-        : rng_(seed)
+        : rng(seed)
     {}
 
-    int Uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng_); }
+    int uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); }
 
-    TimeList Solves(std::size_t n, float median, float spread)
+    TimeList solves(std::size_t n, float median, float spread)
     {
         std::lognormal_distribution<float> solve(std::log(median), spread);
         TimeList times(n);
         for (float &t : times)
-            t = solve(rng_);
+            t = solve(rng);
         return times;
     }
 
     // Times rounded to hundredths and drawn from a handful of values, as a
     // timer with coarse resolution or a pasted list of repeats gives them.
-    TimeList Clustered(std::size_t n)
+    TimeList clustered(std::size_t n)
     {
-        const TimeList values = Solves(static_cast<std::size_t>(Uniform(1, 5)), 11.0f, 0.2f);
+        const TimeList values = solves(static_cast<std::size_t>(uniform(1, 5)), 11.0f, 0.2f);
         TimeList times(n);
         for (float &t : times)
             t = std::round(values[static_cast<std::size_t>(
-                               Uniform(0, static_cast<int>(values.size()) - 1))]
+                               uniform(0, static_cast<int>(values.size()) - 1))]
                            * 100.0f)
                 / 100.0f;
         return times;
     }
 
-    Case Next(int kind)
+    Case next(int kind)
     {
         static constexpr std::size_t kSizes[] = {1, 2, 3, 5, 12, 40, 100, 300, 1000, 2500};
-        const std::size_t n = kSizes[Uniform(0, static_cast<int>(std::size(kSizes)) - 1)];
+        const std::size_t n = kSizes[uniform(0, static_cast<int>(std::size(kSizes)) - 1)];
         TimeList times;
         switch (kind) {
         case 0: // an ordinary session
-            times = Solves(n, 12.0f, 0.17f);
+            times = solves(n, 12.0f, 0.17f);
             break;
         case 1: // clusters of equal times
-            times = Clustered(n);
+            times = clustered(n);
             break;
         case 2: // a far outlier: a forgotten stop of the timer
-            times = Solves(n, 9.0f, 0.15f);
-            times[static_cast<std::size_t>(Uniform(0, static_cast<int>(n) - 1))] = 1300.0f;
+            times = solves(n, 9.0f, 0.15f);
+            times[static_cast<std::size_t>(uniform(0, static_cast<int>(n) - 1))] = 1300.0f;
             break;
         case 3: // negative times, around and below zero
-            times = Solves(n, 3.0f, 0.5f);
+            times = solves(n, 3.0f, 0.5f);
             for (float &t : times)
                 t -= 4.0f;
             break;
         default: // a wide spread, from a few seconds to minutes
-            times = Solves(n, 30.0f, 1.0f);
+            times = solves(n, 30.0f, 1.0f);
             break;
         }
         Case c;
         c.times = std::move(times);
-        const int detail = Uniform(0, 9) == 0 ? 999 : Uniform(0, 999);
+        const int detail = uniform(0, 9) == 0 ? 999 : uniform(0, 999);
         c.width = ChartWidth(c.times, detail);
         const TimeRange range =
-            SharedTimeRange(c.times, {}, Uniform(0, 3) == 0 ? Uniform(1, 1000) : 1000);
+            SharedTimeRange(c.times, {}, uniform(0, 3) == 0 ? uniform(1, 1000) : 1000);
         c.lower = range.lower;
         c.upper = range.upper;
         c.count = 256;
@@ -162,7 +162,7 @@ public:
     }
 
 private:
-    std::mt19937 rng_;
+    std::mt19937 rng;
 };
 
 // Every split of kSplits against the literal loop on a 256-point grid.
@@ -205,7 +205,7 @@ void TstDensityFast::matchesReference()
 {
     Generator generator(7);
     for (int set = 0; set < 400; ++set) {
-        const Case c = generator.Next(set % 5);
+        const Case c = generator.next(set % 5);
         const TimeList fast = GetKernelDensity(c.times, c.width, c.lower, c.upper, c.count);
         const TimeList reference =
             GetKernelDensityReference(c.times, c.width, c.lower, c.upper, c.count);
@@ -243,7 +243,7 @@ void TstDensityFast::unusualGrids()
     QFETCH(float, upper);
     QFETCH(int, count);
     Generator generator(11);
-    const TimeList times = generator.Solves(700, 12.0f, 0.17f);
+    const TimeList times = generator.solves(700, 12.0f, 0.17f);
     for (const float width : {2.0f, 0.4f, 0.004f}) {
         const TimeList fast = GetKernelDensity(times, width, lower, upper, count);
         const TimeList reference = GetKernelDensityReference(times, width, lower, upper, count);
@@ -319,27 +319,27 @@ void TstDensityFast::threadedPathHunt()
     Generator generator(17);
     const std::size_t literalBefore = LiteralSumsFormed();
     for (int round = 0; round < 16; ++round) {
-        const auto n = static_cast<std::size_t>(generator.Uniform(32768, 200000));
+        const auto n = static_cast<std::size_t>(generator.uniform(32768, 200000));
         TimeList times;
         switch (round % 4) {
         case 0:
-            times = generator.Solves(n, 12.0f, 0.17f);
+            times = generator.solves(n, 12.0f, 0.17f);
             break;
         case 1: // hundredths of a second, many repeats
-            times = generator.Clustered(n);
+            times = generator.clustered(n);
             break;
         case 2: // two sessions far apart
-            times = generator.Solves(n, 9.0f, 0.1f);
+            times = generator.solves(n, 9.0f, 0.1f);
             for (std::size_t j = 0; j < n; j += 3)
                 times[j] *= 6.0f;
             break;
         default: // around and below 0 s
-            times = generator.Solves(n, 2.0f, 0.6f);
+            times = generator.solves(n, 2.0f, 0.6f);
             for (float &t : times)
                 t -= 2.5f;
             break;
         }
-        const int detail = round % 6 == 0 ? 999 : generator.Uniform(0, 999);
+        const int detail = round % 6 == 0 ? 999 : generator.uniform(0, 999);
         const float width = ChartWidth(times, detail);
         const TimeRange chart = SharedTimeRange(times, {}, 1000);
         const float lowest = *std::min_element(times.begin(), times.end());
@@ -347,7 +347,7 @@ void TstDensityFast::threadedPathHunt()
         const float spread = highest - lowest;
         float lower = chart.lower;
         float upper = chart.upper;
-        switch (generator.Uniform(0, 4)) {
+        switch (generator.uniform(0, 4)) {
         case 0: // inside the data
             lower = lowest + 0.3f * spread;
             upper = lowest + 0.4f * spread;
@@ -362,7 +362,7 @@ void TstDensityFast::threadedPathHunt()
             break;
         case 3: // the slow end cut by trim
             lower = chart.lower;
-            upper = SharedTimeRange(times, {}, generator.Uniform(1, 400)).upper;
+            upper = SharedTimeRange(times, {}, generator.uniform(1, 400)).upper;
             break;
         default:
             break;
@@ -394,7 +394,7 @@ void TstDensityFast::degenerateInputs_data()
     QTest::addColumn<float>("upper");
 
     Generator generator(23);
-    const TimeList session = generator.Solves(5000, 12.0f, 0.17f);
+    const TimeList session = generator.solves(5000, 12.0f, 0.17f);
     TimeList withInfinities = session;
     withInfinities[17] = kInf;
     withInfinities[4000] = -kInf;

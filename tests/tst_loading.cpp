@@ -595,9 +595,9 @@ void TstLoading::noticeIsAnAlertThatGoesAway()
     QCOMPARE(accessible->text(QAccessible::Name), notice->text());
     QVERIFY(notice->text().startsWith(QStringLiteral("Solves read: ")));
     // It hides itself within a few seconds, whatever it says.
-    QVERIFY(LoadNotice::ShownMilliseconds(notice->text()) <= 10000);
-    QVERIFY(LoadNotice::ShownMilliseconds(QString(5000, QLatin1Char('x'))) <= 10000);
-    QVERIFY(LoadNotice::ShownMilliseconds(QString()) >= 3000);
+    QVERIFY(LoadNotice::shownMilliseconds(notice->text()) <= 10000);
+    QVERIFY(LoadNotice::shownMilliseconds(QString(5000, QLatin1Char('x'))) <= 10000);
+    QVERIFY(LoadNotice::shownMilliseconds(QString()) >= 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 12000);
 }
 

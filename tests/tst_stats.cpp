@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // 1, 2, ..., n in that order.
-TimeList ramp(int n)
+TimeList Ramp(int n)
 {
     TimeList times;
     for (int i = 1; i <= n; ++i)
@@ -29,7 +29,7 @@ TimeList ramp(int n)
 
 // Times as a csTimer session would hold them: 7 to 20 seconds, two decimals,
 // with repeats.
-TimeList randomTimes(int n, unsigned seed)
+TimeList RandomTimes(int n, unsigned seed)
 {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> centis(700, 2000);
@@ -66,25 +66,25 @@ void TstStats::figures_data()
 
     // Without a complete block of five there is no MoXAo5.
     QTest::newRow("empty") << TimeList{} << TimeList{0, 0, 0, 0, 0};
-    QTest::newRow("one time") << TimeList{7.5f} << TimeList{7.5f, 7.5f, 7.5f, 7.5f, NaN};
+    QTest::newRow("one time") << TimeList{7.5f} << TimeList{7.5f, 7.5f, 7.5f, 7.5f, kNaN};
     // The median of two is their mean, whichever came first; the trim leaves
     // nothing to average, as with three.
     QTest::newRow("two, slow one first")
-        << TimeList{12.5f, 10.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
+        << TimeList{12.5f, 10.5f} << TimeList{10.5f, 12.5f, kNaN, 11.5f, kNaN};
     QTest::newRow("two, fast one first")
-        << TimeList{10.5f, 12.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
-    QTest::newRow("two equal") << TimeList{9.0f, 9.0f} << TimeList{9.0f, 9.0f, NaN, 9.0f, NaN};
+        << TimeList{10.5f, 12.5f} << TimeList{10.5f, 12.5f, kNaN, 11.5f, kNaN};
+    QTest::newRow("two equal") << TimeList{9.0f, 9.0f} << TimeList{9.0f, 9.0f, kNaN, 9.0f, kNaN};
     // Summed in float before halving, like every even median.
     QTest::newRow("two that overflow their sum")
-        << TimeList{3e38f, 3e38f} << TimeList{3e38f, 3e38f, NaN, Inf, NaN};
+        << TimeList{3e38f, 3e38f} << TimeList{3e38f, 3e38f, kNaN, kInf, kNaN};
     // The trim takes one fastest and two slowest: nothing is left to average.
-    QTest::newRow("three") << TimeList{3, 1, 2} << TimeList{1, 3, NaN, 2, NaN};
+    QTest::newRow("three") << TimeList{3, 1, 2} << TimeList{1, 3, kNaN, 2, kNaN};
     // Only the second fastest survives the trim.
-    QTest::newRow("four") << TimeList{4, 1, 3, 2} << TimeList{1, 4, 2, 2.5f, NaN};
+    QTest::newRow("four") << TimeList{4, 1, 3, 2} << TimeList{1, 4, 2, 2.5f, kNaN};
     QTest::newRow("five, one block") << TimeList{5, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
     // Blocks 1-5 and 6-10 give 3 and 8; 11 and 12 complete no block.
-    QTest::newRow("1..12") << ramp(12) << TimeList{1, 12, 6, 6.5f, 5.5f};
-    QTest::newRow("1..40, trim two") << ramp(40) << TimeList{1, 40, 19.5f, 20.5f, 20.5f};
+    QTest::newRow("1..12") << Ramp(12) << TimeList{1, 12, 6, 6.5f, 5.5f};
+    QTest::newRow("1..40, trim two") << Ramp(40) << TimeList{1, 40, 19.5f, 20.5f, 20.5f};
 
     // Kept times 9.39, 9.42 and 10.92 summed ascending in single precision;
     // a double sum or the opposite order ends one unit lower.
@@ -99,28 +99,28 @@ void TstStats::figures_data()
     // The middle pair is added in single precision before halving, so it
     // overflows where a double sum would not.
     QTest::newRow("middle pair summed in float")
-        << TimeList{3e38f, 3e38f, 3e38f, 3e38f} << TimeList{3e38f, 3e38f, 3e38f, Inf, NaN};
+        << TimeList{3e38f, 3e38f, 3e38f, 3e38f} << TimeList{3e38f, 3e38f, 3e38f, kInf, kNaN};
 
     // NaN times are dropped first; the rest keep their paste order, and the
     // short-list rules count what remains.
-    QTest::newRow("NaN, 5, NaN") << TimeList{NaN, 5, NaN} << TimeList{5, 5, 5, 5, NaN};
-    QTest::newRow("only NaN") << TimeList{NaN, NaN, NaN, NaN} << TimeList{0, 0, 0, 0, 0};
+    QTest::newRow("NaN, 5, NaN") << TimeList{kNaN, 5, kNaN} << TimeList{5, 5, 5, 5, kNaN};
+    QTest::newRow("only NaN") << TimeList{kNaN, kNaN, kNaN, kNaN} << TimeList{0, 0, 0, 0, 0};
     QTest::newRow("two around a NaN")
-        << TimeList{12.5f, NaN, 10.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
+        << TimeList{12.5f, kNaN, 10.5f} << TimeList{10.5f, 12.5f, kNaN, 11.5f, kNaN};
     QTest::newRow("NaN first, two after")
-        << TimeList{NaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, NaN, 11.5f, NaN};
+        << TimeList{kNaN, 10.5f, 12.5f} << TimeList{10.5f, 12.5f, kNaN, 11.5f, kNaN};
     QTest::newRow("NaN inside the only block")
-        << TimeList{5, NaN, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
-    QTest::newRow("NaN leaves three") << TimeList{3, NaN, 1, 2} << TimeList{1, 3, NaN, 2, NaN};
+        << TimeList{5, kNaN, 1, 4, 2, 3} << TimeList{1, 5, 2.5f, 3, 3};
+    QTest::newRow("NaN leaves three") << TimeList{3, kNaN, 1, 2} << TimeList{1, 3, kNaN, 2, kNaN};
 
     // Infinite times sort like any other.
     QTest::newRow("one infinite in a block")
-        << TimeList{Inf, 1, 2, 3, 4, 5} << TimeList{1, Inf, 3, 3.5f, 3};
+        << TimeList{kInf, 1, 2, 3, 4, 5} << TimeList{1, kInf, 3, 3.5f, 3};
     QTest::newRow("both infinities")
-        << TimeList{-Inf, 1, Inf, 2, 3, Inf} << TimeList{-Inf, Inf, 2, 2.5f, 2};
-    QTest::newRow("two infinite") << TimeList{Inf, Inf} << TimeList{Inf, Inf, NaN, Inf, NaN};
+        << TimeList{-kInf, 1, kInf, 2, 3, kInf} << TimeList{-kInf, kInf, 2, 2.5f, 2};
+    QTest::newRow("two infinite") << TimeList{kInf, kInf} << TimeList{kInf, kInf, kNaN, kInf, kNaN};
     QTest::newRow("negative infinity fastest")
-        << TimeList{1, -Inf, 2, 3} << TimeList{-Inf, 3, 1, 1.5f, NaN};
+        << TimeList{1, -kInf, 2, 3} << TimeList{-kInf, 3, 1, 1.5f, kNaN};
 }
 
 void TstStats::figures()
@@ -154,21 +154,21 @@ void TstStats::trimCountSteps()
     // Of 1..n the times trim + 1 up to n - 2 trim remain; every other trim
     // count gives a different mean. All sums here are exact in float.
     const float expected = static_cast<float>(count - trim + 1) / 2.0f;
-    QCOMPARE(GetStats(ramp(count)).average, expected);
+    QCOMPARE(GetStats(Ramp(count)).average, expected);
 }
 
 void TstStats::reorderingChangesOnlyMoXAo5_data()
 {
     QTest::addColumn<TimeList>("times");
 
-    QTest::newRow("3") << randomTimes(3, 1);
-    QTest::newRow("4") << randomTimes(4, 2);
-    QTest::newRow("5") << randomTimes(5, 3);
-    QTest::newRow("12") << randomTimes(12, 4);
-    QTest::newRow("40") << randomTimes(40, 5);
-    QTest::newRow("101") << randomTimes(101, 6);
-    QTest::newRow("5000, many repeats") << randomTimes(5000, 7);
-    QTest::newRow("with infinities") << TimeList{9.5f, Inf, 8.25f, -Inf, 11, 10, 12.75f};
+    QTest::newRow("3") << RandomTimes(3, 1);
+    QTest::newRow("4") << RandomTimes(4, 2);
+    QTest::newRow("5") << RandomTimes(5, 3);
+    QTest::newRow("12") << RandomTimes(12, 4);
+    QTest::newRow("40") << RandomTimes(40, 5);
+    QTest::newRow("101") << RandomTimes(101, 6);
+    QTest::newRow("5000, many repeats") << RandomTimes(5000, 7);
+    QTest::newRow("with infinities") << TimeList{9.5f, kInf, 8.25f, -kInf, 11, 10, 12.75f};
 }
 
 void TstStats::reorderingChangesOnlyMoXAo5()
@@ -193,7 +193,7 @@ void TstStats::reorderingChangesOnlyMoXAo5()
 void TstStats::moXAo5FollowsPasteOrder()
 {
     // Sorted, the blocks give 3 and 8; with 10 pasted fifth they give 3 and 7.
-    QCOMPARE(GetStats(ramp(10)).moXAo5, 5.5f);
+    QCOMPARE(GetStats(Ramp(10)).moXAo5, 5.5f);
     QCOMPARE(GetStats(TimeList{1, 2, 3, 4, 10, 5, 6, 7, 8, 9}).moXAo5, 5.0f);
 }
 
@@ -204,15 +204,15 @@ void TstStats::largeListsWithNonFiniteTimes()
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> pick(0, 99);
     for (const int n : {10, 1000, 200000}) {
-        TimeList times = randomTimes(n, static_cast<unsigned>(n));
+        TimeList times = RandomTimes(n, static_cast<unsigned>(n));
         for (float &t : times) {
             const int p = pick(rng);
             if (p < 5)
-                t = NaN;
+                t = kNaN;
             else if (p == 5)
-                t = Inf;
+                t = kInf;
             else if (p == 6)
-                t = -Inf;
+                t = -kInf;
         }
         TimeList finite;
         std::copy_if(times.begin(), times.end(), std::back_inserter(finite),

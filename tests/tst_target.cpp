@@ -33,22 +33,22 @@
 
 namespace {
 
-const QString organization = QStringLiteral("Vantrel");
-const QString application = QStringLiteral("Tamberlune");
-const QString targetKey = QStringLiteral("targetTime");
+const QString kOrganization = QStringLiteral("Vantrel");
+const QString kApplication = QStringLiteral("Tamberlune");
+const QString kTargetKey = QStringLiteral("targetTime");
 
 const TimeList kSession{10.2f, 11.7f, 13.4f}; // axis 10..14 s
 
 void ClearStore()
 {
-    QSettings settings(organization, application);
+    QSettings settings(kOrganization, kApplication);
     settings.clear();
     settings.sync();
 }
 
 QVariant StoredTarget()
 {
-    return QSettings(organization, application).value(targetKey);
+    return QSettings(kOrganization, kApplication).value(kTargetKey);
 }
 
 QWidget *ChartArea(QWidget &dialog)
@@ -268,7 +268,7 @@ void TstTarget::storedTargetIsRead()
     QFETCH(QVariant, stored);
     QFETCH(std::optional<float>, target);
     if (stored.isValid())
-        QSettings(organization, application).setValue(targetKey, stored);
+        QSettings(kOrganization, kApplication).setValue(kTargetKey, stored);
     TimesDistributionDialog dialog;
     QCOMPARE(dialog.targetTime(), target);
     QCOMPARE(dialog.chartState().targetTime, target);
@@ -298,7 +298,7 @@ void TstTarget::heldStoreDoesNotStallTheClick()
     dialog.setTargetTime(10.5f);
     // Another instance (or a lock left behind that is not ours to remove)
     // holds the settings file's lock.
-    QLockFile held(QSettings(organization, application).fileName() + QStringLiteral(".lock"));
+    QLockFile held(QSettings(kOrganization, kApplication).fileName() + QStringLiteral(".lock"));
     QVERIFY(held.tryLock(0));
     // The store gives up after its lock wait, where QSettings would wait for
     // ever; the target holds for this run and the store keeps the old one.

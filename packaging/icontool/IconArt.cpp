@@ -27,7 +27,7 @@ const QColor kBackground{0xFF, 0x82, 0x00};
 const QColor kAxis{0x3A, 0x45, 0x52};
 const QColor kCardEdge{0xD2, 0xD9, 0xE0};
 
-double gauss(double t, double mean, double sd)
+double Gauss(double t, double mean, double sd)
 {
     const double z = (t - mean) / sd;
     return std::exp(-0.5 * z * z);
@@ -35,18 +35,18 @@ double gauss(double t, double mean, double sd)
 
 // Solve times lean to the slow side, so each curve is a main bump with a
 // smaller, wider one to its right.
-double foregroundShape(double t)
+double ForegroundShape(double t)
 {
-    return gauss(t, 0.34, 0.075) + 0.35 * gauss(t, 0.47, 0.11);
+    return Gauss(t, 0.34, 0.075) + 0.35 * Gauss(t, 0.47, 0.11);
 }
-double backgroundShape(double t)
+double BackgroundShape(double t)
 {
-    return gauss(t, 0.55, 0.10) + 0.45 * gauss(t, 0.70, 0.105);
+    return Gauss(t, 0.55, 0.10) + 0.45 * Gauss(t, 0.70, 0.105);
 }
 
 // The curve over the plot width, scaled to the common peak height the
 // chart gives every set.
-QPainterPath curve(const std::function<double(double)> &shape)
+QPainterPath Curve(const std::function<double(double)> &shape)
 {
     constexpr int samples = 256;
     double peak = 0;
@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-QImage renderIcon(QSize canvas)
+QImage RenderIcon(QSize canvas)
 {
     QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -154,8 +154,8 @@ QImage renderIcon(QSize canvas)
     art.shadow();
     art.card();
     // Background set first, as the chart paints them.
-    art.density(curve(backgroundShape), kBackground);
-    art.density(curve(foregroundShape), kForeground);
+    art.density(Curve(BackgroundShape), kBackground);
+    art.density(Curve(ForegroundShape), kForeground);
     art.axis();
     painter.end();
 

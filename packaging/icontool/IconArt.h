@@ -16,4 +16,4 @@ inline constexpr QSize kArtSize{612, 436};
 // Draws the picture as large as fits in `canvas`, centred, with the rest
 // left transparent: the square icon sizes get transparent bands above
 // and below.
-QImage renderIcon(QSize canvas);
+QImage RenderIcon(QSize canvas);

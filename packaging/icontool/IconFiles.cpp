@@ -8,21 +8,21 @@
 
 namespace {
 
-void putLe16(QByteArray &out, quint16 v)
+void PutLe16(QByteArray &out, quint16 v)
 {
     char b[2];
     qToLittleEndian(v, b);
     out.append(b, 2);
 }
 
-void putLe32(QByteArray &out, quint32 v)
+void PutLe32(QByteArray &out, quint32 v)
 {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
 }
 
-void putBe32(QByteArray &out, quint32 v)
+void PutBe32(QByteArray &out, quint32 v)
 {
     char b[4];
     qToBigEndian(v, b);
@@ -31,7 +31,7 @@ void putBe32(QByteArray &out, quint32 v)
 
 } // namespace
 
-QByteArray pngBytes(const QImage &image)
+QByteArray PngBytes(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -40,19 +40,19 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-QByteArray makeIco(const std::vector<QImage> &images)
+QByteArray MakeIco(const std::vector<QImage> &images)
 {
     constexpr int headerSize = 6;
     constexpr int entrySize = 16;
     std::vector<QByteArray> payloads;
     payloads.reserve(images.size());
     for (const QImage &image : images)
-        payloads.push_back(pngBytes(image));
+        payloads.push_back(PngBytes(image));
 
     QByteArray out;
-    putLe16(out, 0); // reserved
-    putLe16(out, 1); // icon, not cursor
-    putLe16(out, quint16(images.size()));
+    PutLe16(out, 0); // reserved
+    PutLe16(out, 1); // icon, not cursor
+    PutLe16(out, quint16(images.size()));
     quint32 offset = headerSize + entrySize * quint32(images.size());
     for (size_t i = 0; i < images.size(); ++i) {
         // A size byte of 0 stands for 256.
@@ -60,10 +60,10 @@ QByteArray makeIco(const std::vector<QImage> &images)
         out.append(char(images[i].height() & 0xff));
         out.append(char(0)); // no palette
         out.append(char(0)); // reserved
-        putLe16(out, 1); // colour planes
-        putLe16(out, 32); // bits per pixel
-        putLe32(out, quint32(payloads[i].size()));
-        putLe32(out, offset);
+        PutLe16(out, 1); // colour planes
+        PutLe16(out, 32); // bits per pixel
+        PutLe32(out, quint32(payloads[i].size()));
+        PutLe32(out, offset);
         offset += quint32(payloads[i].size());
     }
     for (const QByteArray &payload : payloads)
@@ -71,22 +71,22 @@ QByteArray makeIco(const std::vector<QImage> &images)
     return out;
 }
 
-QByteArray makeIcns(const std::vector<IconEntry> &entries)
+QByteArray MakeIcns(const std::vector<IconEntry> &entries)
 {
     QByteArray body;
     for (const IconEntry &entry : entries) {
-        const QByteArray png = pngBytes(entry.image);
+        const QByteArray png = PngBytes(entry.image);
         body.append(entry.type.left(4));
-        putBe32(body, quint32(png.size() + 8));
+        PutBe32(body, quint32(png.size() + 8));
         body.append(png);
     }
     QByteArray out("icns");
-    putBe32(out, quint32(body.size() + 8));
+    PutBe32(out, quint32(body.size() + 8));
     out.append(body);
     return out;
 }
 
-std::optional<std::vector<IconEntry>> readIco(const QByteArray &data)
+std::optional<std::vector<IconEntry>> ReadIco(const QByteArray &data)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     if (data.size() < 6 || qFromLittleEndian<quint16>(bytes) != 0
@@ -113,7 +113,7 @@ std::optional<std::vector<IconEntry>> readIco(const QByteArray &data)
     return entries;
 }
 
-std::optional<std::vector<IconEntry>> readIcns(const QByteArray &data)
+std::optional<std::vector<IconEntry>> ReadIcns(const QByteArray &data)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     if (data.size() < 8 || !data.startsWith("icns")

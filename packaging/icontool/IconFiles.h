@@ -18,11 +18,11 @@ struct IconEntry
     QImage image;
 };
 
-QByteArray pngBytes(const QImage &image);
+QByteArray PngBytes(const QImage &image);
 
-QByteArray makeIco(const std::vector<QImage> &images);
-QByteArray makeIcns(const std::vector<IconEntry> &entries);
+QByteArray MakeIco(const std::vector<QImage> &images);
+QByteArray MakeIcns(const std::vector<IconEntry> &entries);
 
 // Both readers return nothing for a file that is cut short or malformed.
-std::optional<std::vector<IconEntry>> readIco(const QByteArray &data);
-std::optional<std::vector<IconEntry>> readIcns(const QByteArray &data);
+std::optional<std::vector<IconEntry>> ReadIco(const QByteArray &data);
+std::optional<std::vector<IconEntry>> ReadIcns(const QByteArray &data);

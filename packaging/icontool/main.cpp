@@ -36,9 +36,9 @@ const std::vector<std::pair<QByteArray, int>> kMacEntries{
     {"ic13", 256}, {"ic08", 256}, {"ic14", 512}, {"ic09", 512}, {"ic10", 1024},
 };
 
-QImage square(int size)
+QImage Square(int size)
 {
-    return renderIcon({size, size});
+    return RenderIcon({size, size});
 }
 
 struct Output
@@ -51,7 +51,7 @@ struct Output
 
 // Another Qt version may round antialiased edges a little differently, so
 // a few slightly different pixels are no reason to call a file stale.
-QString compare(const QImage &committed, const QImage &drawn)
+QString Compare(const QImage &committed, const QImage &drawn)
 {
     if (committed.size() != drawn.size())
         return QStringLiteral("is %1 x %2, the drawing %3 x %4")
@@ -80,7 +80,7 @@ QString compare(const QImage &committed, const QImage &drawn)
     return {};
 }
 
-QString compareEntries(const std::optional<std::vector<IconEntry>> &found,
+QString CompareEntries(const std::optional<std::vector<IconEntry>> &found,
                        const std::vector<IconEntry> &wanted)
 {
     if (!found)
@@ -91,38 +91,38 @@ QString compareEntries(const std::optional<std::vector<IconEntry>> &found,
         if ((*found)[i].type != wanted[i].type)
             return QStringLiteral("has element %1 where %2 belongs")
                 .arg(QString::fromLatin1((*found)[i].type), QString::fromLatin1(wanted[i].type));
-        const QString problem = compare((*found)[i].image, wanted[i].image);
+        const QString problem = Compare((*found)[i].image, wanted[i].image);
         if (!problem.isEmpty())
             return QStringLiteral("image %1: %2").arg(i).arg(problem);
     }
     return {};
 }
 
-std::vector<IconEntry> windowsEntries()
+std::vector<IconEntry> WindowsEntries()
 {
     std::vector<IconEntry> entries;
     entries.reserve(kWindowsSizes.size());
     for (int size : kWindowsSizes)
-        entries.push_back({{}, square(size)});
+        entries.push_back({{}, Square(size)});
     return entries;
 }
 
-std::vector<IconEntry> macEntries()
+std::vector<IconEntry> MacEntries()
 {
     std::vector<IconEntry> entries;
     entries.reserve(kMacEntries.size());
     for (const auto &[type, size] : kMacEntries)
-        entries.push_back({type, square(size)});
+        entries.push_back({type, Square(size)});
     return entries;
 }
 
-std::vector<Output> outputs()
+std::vector<Output> Outputs()
 {
     std::vector<Output> list;
     auto addPng = [&list](const QString &path, QSize size) {
-        list.push_back({path, [size] { return pngBytes(renderIcon(size)); },
+        list.push_back({path, [size] { return PngBytes(RenderIcon(size)); },
                         [size](const QByteArray &bytes) {
-                            return compare(QImage::fromData(bytes, "PNG"), renderIcon(size));
+                            return Compare(QImage::fromData(bytes, "PNG"), RenderIcon(size));
                         }});
     };
     addPng(QStringLiteral("resources/tamberlune.png"), kArtSize);
@@ -134,20 +134,20 @@ std::vector<Output> outputs()
         {QStringLiteral("packaging/windows/tamberlune.ico"),
          [] {
              std::vector<QImage> images;
-             for (const IconEntry &e : windowsEntries())
+             for (const IconEntry &e : WindowsEntries())
                  images.push_back(e.image);
-             return makeIco(images);
+             return MakeIco(images);
          },
-         [](const QByteArray &bytes) { return compareEntries(readIco(bytes), windowsEntries()); }});
+         [](const QByteArray &bytes) { return CompareEntries(ReadIco(bytes), WindowsEntries()); }});
     list.push_back(
-        {QStringLiteral("packaging/macos/Tamberlune.icns"), [] { return makeIcns(macEntries()); },
-         [](const QByteArray &bytes) { return compareEntries(readIcns(bytes), macEntries()); }});
+        {QStringLiteral("packaging/macos/Tamberlune.icns"), [] { return MakeIcns(MacEntries()); },
+         [](const QByteArray &bytes) { return CompareEntries(ReadIcns(bytes), MacEntries()); }});
     return list;
 }
 
-int write(const QDir &root)
+int Write(const QDir &root)
 {
-    for (const Output &output : outputs()) {
+    for (const Output &output : Outputs()) {
         const QString path = root.filePath(output.path);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -160,10 +160,10 @@ int write(const QDir &root)
     return EXIT_SUCCESS;
 }
 
-int check(const QDir &root)
+int Check(const QDir &root)
 {
     int stale = 0;
-    for (const Output &output : outputs()) {
+    for (const Output &output : Outputs()) {
         QFile file(root.filePath(output.path));
         QString problem;
         if (!file.open(QIODevice::ReadOnly))
@@ -178,7 +178,7 @@ int check(const QDir &root)
     if (stale)
         std::fprintf(stderr, "build the regenerate_icons target and commit the files\n");
     else
-        std::printf("%zu picture files match the drawing\n", outputs().size());
+        std::printf("%zu picture files match the drawing\n", Outputs().size());
     return stale ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -192,5 +192,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[2]));
-    return mode == QLatin1String("write") ? write(root) : check(root);
+    return mode == QLatin1String("write") ? Write(root) : Check(root);
 }
