@@ -161,7 +161,7 @@ QString JsonFault(QJsonParseError::ParseError error)
     case QJsonParseError::UnterminatedObject:
     case QJsonParseError::UnterminatedArray:
         return QCoreApplication::translate("TimesDistributionDialog",
-                                           "a bracket or brace is not closed");
+                                           "a comma or a closing bracket is missing");
     case QJsonParseError::MissingNameSeparator:
     case QJsonParseError::MissingValueSeparator:
         return QCoreApplication::translate("TimesDistributionDialog",

@@ -131,6 +131,7 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
             row.attempt.plusTwo = flags > 0;
             row.attempt.seconds =
                 static_cast<float>((*time + (included ? 0.0 : penalty)) / 1000.0);
+            row.unreadable = !std::isfinite(row.attempt.seconds);
         }
         for (const auto &[nameColumn, timeColumn] : columns->steps) {
             const std::optional<double> step = ReadDecimal(cell(timeColumn));
@@ -150,7 +151,8 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
 
     SetBuilder set;
     DataSet result;
-    std::optional<QStringList> names;
+    QStringList names;
+    bool namesDiffer = false;
     for (Row &row : rows) {
         const std::optional<qint64> when = row.attempt.date;
         if (row.unreadable) {
@@ -161,19 +163,20 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
             set.addDnf(when);
         else
             set.addTime(double(row.attempt.seconds), when);
-        if (!row.stepNames.isEmpty()) {
-            // Names are the set's only while every solve has the same steps.
-            if (!names)
-                names = row.stepNames;
-            else if (*names != row.stepNames)
-                names = QStringList();
-        }
+        // The set's phases have names while every solve's steps agree with
+        // them; a DNF may stop after its first steps.
+        const qsizetype common = std::min(names.size(), row.stepNames.size());
+        if (names.first(common) != row.stepNames.first(common))
+            namesDiffer = true;
+        else if (row.stepNames.size() > names.size())
+            names = row.stepNames;
         result.attempts.push_back(std::move(row.attempt));
     }
     AttemptList attempts = std::move(result.attempts);
     result = set.finish();
     result.attempts = std::move(attempts);
-    result.phaseNames = names.value_or(QStringList());
+    if (!namesDiffer)
+        result.phaseNames = names;
     return RefuseEmptyExport(OneSet(
         QCoreApplication::translate("TimesDistributionDialog", "Cubeast CSV"), std::move(result)));
 }

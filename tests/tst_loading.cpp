@@ -172,6 +172,7 @@ private slots:
     void cancelledFileDialogChangesNothing();
     void describesWhatWasRead_data();
     void describesWhatWasRead();
+    void describesEventAndUnit();
     void noticeIsAnAlertThatGoesAway();
     void dragShowsItsTarget();
     void titleLineTakesTextButNotFiles();
@@ -542,6 +543,21 @@ void TstLoading::describesWhatWasRead_data()
     QTest::newRow("nothing usable") << QString() << 0 << 0 << 3
                                     << "No solve times found: the set is now empty.\nEntries "
                                        "skipped: 3";
+}
+
+// A set read from a timer's file is named by its event and name, and a
+// table whose unit was guessed says so.
+void TstLoading::describesEventAndUnit()
+{
+    DataSet set;
+    set.name = QStringLiteral("Normal");
+    set.event = QStringLiteral("mega");
+    set.times = {61.23f, 65.45f};
+    QCOMPARE(DescribeLoad(set), QStringLiteral("Megaminx \u00b7 Normal\nSolves read: 2"));
+    DataSet table;
+    table.times = {11.23f};
+    table.millisecondsGuessed = true;
+    QCOMPARE(DescribeLoad(table), QStringLiteral("Solves read: 1\nTimes read as milliseconds"));
 }
 
 void TstLoading::describesWhatWasRead()
