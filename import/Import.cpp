@@ -66,7 +66,8 @@ std::optional<QString> SpreadsheetArchive(const QByteArray &bytes)
     if (!bytes.startsWith("PK\x03\x04"))
         return std::nullopt;
     if (bytes.size() > 30
-        && QByteArrayView(bytes).sliced(30).startsWith("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"))
+        && QByteArrayView(bytes).sliced(30).startsWith(
+            "mimetypeapplication/vnd.oasis.opendocument.spreadsheet"))
         return QCoreApplication::translate(
             "TimesDistributionDialog",
             "This is an OpenDocument spreadsheet: save it as CSV and open that.");

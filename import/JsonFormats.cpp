@@ -194,13 +194,13 @@ ImportResult BrokenJson(const QByteArray &utf8, const QJsonParseError &parseErro
             QCoreApplication::translate("TimesDistributionDialog", "The JSON is broken.");
         return failed;
     }
-    const QByteArrayView before = QByteArrayView(utf8).first(
-        std::clamp<qsizetype>(parseError.offset, 0, utf8.size()));
+    const QByteArrayView before =
+        QByteArrayView(utf8).first(std::clamp<qsizetype>(parseError.offset, 0, utf8.size()));
     const qsizetype lineStart = before.lastIndexOf('\n') + 1;
     // Columns count characters: UTF-8 continuation bytes are no column.
-    const auto column = 1
-        + std::count_if(before.begin() + lineStart, before.end(),
-                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto column = 1 + std::count_if(before.begin() + lineStart, before.end(), [](char c) {
+                            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                        });
     failed.error = QCoreApplication::translate("TimesDistributionDialog",
                                                "The JSON is broken at line %1, column %2: %3.")
                        .arg(before.count('\n') + 1)

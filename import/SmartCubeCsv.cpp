@@ -113,8 +113,9 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
         const std::optional<double> timerTime = ReadDecimal(cell(columns->timerTime));
         row.attempt.date = CellDate(cell(columns->date));
         row.attempt.dnf = IsTrueCell(cell(columns->dnf));
-        const auto flags = std::count_if(columns->penalties.begin(), columns->penalties.end(),
-                                         [&cell](qsizetype column) { return IsTrueCell(cell(column)); });
+        const auto flags =
+            std::count_if(columns->penalties.begin(), columns->penalties.end(),
+                          [&cell](qsizetype column) { return IsTrueCell(cell(column)); });
         if (row.attempt.dnf) {
             const std::optional<double> stopped = timerTime ? timerTime : time;
             row.attempt.seconds = stopped ? static_cast<float>(*stopped / 1000.0)
@@ -129,8 +130,7 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
             const double penalty = 2000.0 * static_cast<double>(flags);
             const bool included = timerTime && *time - *timerTime >= penalty - 0.5;
             row.attempt.plusTwo = flags > 0;
-            row.attempt.seconds =
-                static_cast<float>((*time + (included ? 0.0 : penalty)) / 1000.0);
+            row.attempt.seconds = static_cast<float>((*time + (included ? 0.0 : penalty)) / 1000.0);
             row.unreadable = !std::isfinite(row.attempt.seconds);
         }
         for (const auto &[nameColumn, timeColumn] : columns->steps) {

@@ -395,7 +395,8 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
     SheetColumns columns = FindSheetColumns(records.fields());
     if (columns.time < 0)
         return std::nullopt;
-    const bool millisecondsGuessed = !columns.unitNamed && LooksLikeMilliseconds(text, separator, columns);
+    const bool millisecondsGuessed =
+        !columns.unitNamed && LooksLikeMilliseconds(text, separator, columns);
     columns.millis = columns.millis || millisecondsGuessed;
 
     SetBuilder set;

@@ -780,8 +780,8 @@ void TstCommandLine::backupWithoutAChoiceIsRefused()
     QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
                             + QStringLiteral(": ") + reason),
              qPrintable(err));
-    for (const char *set :
-         {" 1. 3x3x3 · 1, 3 solves", " 2. 3x3x3 One-Handed · OH & feet, 1 solve", " 3. Clock, 2 solves"})
+    for (const char *set : {" 1. 3x3x3 · 1, 3 solves", " 2. 3x3x3 One-Handed · OH & feet, 1 solve",
+                            " 3. Clock, 2 solves"})
         QVERIFY2(err.contains(QString::fromUtf8(set)), qPrintable(err));
 }
 

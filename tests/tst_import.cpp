@@ -247,7 +247,14 @@ void TstImport::formats_data()
          {61.23f, 65.45f},
          1,
          0},
-        {"twisty_backup_megaminx.txt", "Twisty Timer backup", 2, 1, "Normal", "333", {11.23f}, 0,
+        {"twisty_backup_megaminx.txt",
+         "Twisty Timer backup",
+         2,
+         1,
+         "Normal",
+         "333",
+         {11.23f},
+         0,
          0},
         {"cubic_backup_megaminx.txt",
          "Cubic Timer backup",
@@ -278,15 +285,7 @@ void TstImport::formats_data()
          {61.23f, 65.45f},
          1,
          0},
-        {"mateus_megaminx.csv",
-         "Cube Timer CSV",
-         1,
-         0,
-         "Main",
-         "Megaminx",
-         {61.23f, 65.45f},
-         1,
-         0},
+        {"mateus_megaminx.csv", "Cube Timer CSV", 1, 0, "Main", "Megaminx", {61.23f, 65.45f}, 1, 0},
         {"sheet_multiline.csv", "Table", 1, 0, none, none, {61.23f, 65.45f}, 1, 0},
         // A time column that names no unit: whole numbers in the thousands
         // are milliseconds; one that says seconds keeps them.
@@ -563,26 +562,64 @@ void TstImport::eventNames_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("title");
     // csTimer's scramble types, CubeDesk's cube types, Twisty's and Cubic's puzzles.
-    QTest::newRow("csTimer OH") << "OH & feet" << "333oh" << "3x3x3 One-Handed \u00b7 OH & feet";
-    QTest::newRow("csTimer BLD") << "1" << "333ni" << "3x3x3 Blindfolded \u00b7 1";
-    QTest::newRow("csTimer multi-blind") << "MBLD" << "r3ni" << "3x3x3 Multi-Blind \u00b7 MBLD";
-    QTest::newRow("csTimer 4x4x4 BLD") << "4BLD" << "444bld" << "4x4x4 Blindfolded \u00b7 4BLD";
-    QTest::newRow("csTimer pyraminx") << "12.18 pyrso" << "pyrso" << "Pyraminx \u00b7 12.18 pyrso";
-    QTest::newRow("csTimer FMC") << "FMC" << "333fm" << "3x3x3 Fewest Moves \u00b7 FMC";
-    QTest::newRow("csTimer clock named so") << "Clock" << "clkwca" << "Clock";
-    QTest::newRow("CubeTime BLD") << "Main" << "333bld" << "3x3x3 Blindfolded \u00b7 Main";
-    QTest::newRow("CubeDesk 2x2x2 OH") << "OH" << "222oh" << "2x2x2 One-Handed \u00b7 OH";
-    QTest::newRow("CubeDesk mirror") << "Main" << "333mirror" << "Mirror Blocks \u00b7 Main";
-    QTest::newRow("CubeDesk square-1") << "Main" << "sq1" << "Square-1 \u00b7 Main";
-    QTest::newRow("Twisty megaminx") << "Normal" << "mega" << "Megaminx \u00b7 Normal";
-    QTest::newRow("Twisty 3x3x3") << "Normal" << "333" << "3x3x3 \u00b7 Normal";
-    QTest::newRow("Cubic FMC") << "Normal" << "333fmc" << "3x3x3 Fewest Moves \u00b7 Normal";
-    QTest::newRow("Cubic big FTO") << "Normal" << "bfto" << "Big FTO \u00b7 Normal";
+    QTest::newRow("csTimer OH") << "OH & feet"
+                                << "333oh"
+                                << "3x3x3 One-Handed \u00b7 OH & feet";
+    QTest::newRow("csTimer BLD") << "1"
+                                 << "333ni"
+                                 << "3x3x3 Blindfolded \u00b7 1";
+    QTest::newRow("csTimer multi-blind") << "MBLD"
+                                         << "r3ni"
+                                         << "3x3x3 Multi-Blind \u00b7 MBLD";
+    QTest::newRow("csTimer 4x4x4 BLD") << "4BLD"
+                                       << "444bld"
+                                       << "4x4x4 Blindfolded \u00b7 4BLD";
+    QTest::newRow("csTimer pyraminx") << "12.18 pyrso"
+                                      << "pyrso"
+                                      << "Pyraminx \u00b7 12.18 pyrso";
+    QTest::newRow("csTimer FMC") << "FMC"
+                                 << "333fm"
+                                 << "3x3x3 Fewest Moves \u00b7 FMC";
+    QTest::newRow("csTimer clock named so") << "Clock"
+                                            << "clkwca"
+                                            << "Clock";
+    QTest::newRow("CubeTime BLD") << "Main"
+                                  << "333bld"
+                                  << "3x3x3 Blindfolded \u00b7 Main";
+    QTest::newRow("CubeDesk 2x2x2 OH") << "OH"
+                                       << "222oh"
+                                       << "2x2x2 One-Handed \u00b7 OH";
+    QTest::newRow("CubeDesk mirror") << "Main"
+                                     << "333mirror"
+                                     << "Mirror Blocks \u00b7 Main";
+    QTest::newRow("CubeDesk square-1") << "Main"
+                                       << "sq1"
+                                       << "Square-1 \u00b7 Main";
+    QTest::newRow("Twisty megaminx") << "Normal"
+                                     << "mega"
+                                     << "Megaminx \u00b7 Normal";
+    QTest::newRow("Twisty 3x3x3") << "Normal"
+                                  << "333"
+                                  << "3x3x3 \u00b7 Normal";
+    QTest::newRow("Cubic FMC") << "Normal"
+                               << "333fmc"
+                               << "3x3x3 Fewest Moves \u00b7 Normal";
+    QTest::newRow("Cubic big FTO") << "Normal"
+                                   << "bfto"
+                                   << "Big FTO \u00b7 Normal";
     // Names the file already spells out, and ids no timer here writes.
-    QTest::newRow("Block Keeper puzzle") << "11/14/2023" << "3x3x3" << "3x3x3 \u00b7 11/14/2023";
-    QTest::newRow("unknown id") << "Relay" << "r234w" << "r234w \u00b7 Relay";
-    QTest::newRow("event only") << "" << "skbso" << "Skewb";
-    QTest::newRow("name only") << "1" << "" << "1";
+    QTest::newRow("Block Keeper puzzle") << "11/14/2023"
+                                         << "3x3x3"
+                                         << "3x3x3 \u00b7 11/14/2023";
+    QTest::newRow("unknown id") << "Relay"
+                                << "r234w"
+                                << "r234w \u00b7 Relay";
+    QTest::newRow("event only") << ""
+                                << "skbso"
+                                << "Skewb";
+    QTest::newRow("name only") << "1"
+                               << ""
+                               << "1";
 }
 
 void TstImport::eventNames()
@@ -696,18 +733,36 @@ void TstImport::smartCubePenalty_data()
     QTest::addColumn<QString>("inspection");
     QTest::addColumn<float>("seconds");
     QTest::addColumn<bool>("plusTwo");
-    QTest::newRow("no penalty") << "11230" << "11230" << "false" << "false" << 11.23f << false;
+    QTest::newRow("no penalty") << "11230"
+                                << "11230"
+                                << "false"
+                                << "false" << 11.23f << false;
     // The result is already 2 s above the timer: the flag is in it.
-    QTest::newRow("inspection, included")
-        << "13230" << "11230" << "false" << "true" << 13.23f << true;
-    QTest::newRow("one turn away, included")
-        << "13230" << "11230" << "true" << "false" << 13.23f << true;
+    QTest::newRow("inspection, included") << "13230"
+                                          << "11230"
+                                          << "false"
+                                          << "true" << 13.23f << true;
+    QTest::newRow("one turn away, included") << "13230"
+                                             << "11230"
+                                             << "true"
+                                             << "false" << 13.23f << true;
     // The result is the timer's time: the flag's 2 s are added.
-    QTest::newRow("inspection, not included")
-        << "11230" << "11230" << "false" << "true" << 13.23f << true;
-    QTest::newRow("both, not included") << "11230" << "11230" << "true" << "true" << 15.23f << true;
-    QTest::newRow("both, included") << "15230" << "11230" << "true" << "true" << 15.23f << true;
-    QTest::newRow("flags in capitals") << "11230" << "11230" << "TRUE" << "False" << 13.23f << true;
+    QTest::newRow("inspection, not included") << "11230"
+                                              << "11230"
+                                              << "false"
+                                              << "true" << 13.23f << true;
+    QTest::newRow("both, not included") << "11230"
+                                        << "11230"
+                                        << "true"
+                                        << "true" << 15.23f << true;
+    QTest::newRow("both, included") << "15230"
+                                    << "11230"
+                                    << "true"
+                                    << "true" << 15.23f << true;
+    QTest::newRow("flags in capitals") << "11230"
+                                       << "11230"
+                                       << "TRUE"
+                                       << "False" << 13.23f << true;
 }
 
 void TstImport::smartCubePenalty()
@@ -758,9 +813,10 @@ void TstImport::ambiguousNameIsRefused()
     for (const QString &choice : {u"Normal"_qs, u"normal"_qs}) {
         QString error;
         QVERIFY(!ChooseDataSet(result, choice, &error));
-        QVERIFY2(error.startsWith(u"Several sets are called \""_qs + choice
-                                  + u"\"; choose one by its number:\n1. Megaminx \u00b7 Normal, "_qs),
-                 qPrintable(error));
+        QVERIFY2(
+            error.startsWith(u"Several sets are called \""_qs + choice
+                             + u"\"; choose one by its number:\n1. Megaminx \u00b7 Normal, "_qs),
+            qPrintable(error));
         QVERIFY2(error.contains(u"\n2. 3x3x3 \u00b7 Normal, 1 solve"_qs), qPrintable(error));
     }
     QCOMPARE(ChooseDataSet(result, u"2"_qs, nullptr), std::optional<std::size_t>(1));
@@ -804,8 +860,8 @@ void TstImport::messagesEndInOneFullStop()
             messages << ImportFile(dir.filePath(name)).error;
     }
     for (const QByteArray &json : {QByteArray("{\"a\":"), QByteArray("{\"session1\":[[[0,1]"),
-                                    QByteArray("{\"sessions\":[{\"id\":1}"), QByteArray("{} x"),
-                                    QByteArray("{\"a\":\"\\q\"}"), QByteArray("{\"a\" 1}")})
+                                   QByteArray("{\"sessions\":[{\"id\":1}"), QByteArray("{} x"),
+                                   QByteArray("{\"a\":\"\\q\"}"), QByteArray("{\"a\" 1}")})
         messages << ImportBytes(json).error;
     QTemporaryDir dir;
     messages << ImportFile(dir.filePath(u"missing.txt"_qs)).error << ImportFile(dir.path()).error;
