@@ -36,8 +36,8 @@ enum class Way {
 struct Event
 {
     QStringView id;
-    Puzzle puzzle;
-    Way way;
+    Puzzle puzzle = Puzzle::Other;
+    Way way = Way::Plain;
 };
 
 // Every id of csTimer's scramble types, CubeTime's, CubeDesk's cube types
@@ -133,7 +133,7 @@ QString EventName(QStringView id)
     for (const Event &event : kEvents) {
         if (event.id != id)
             continue;
-        const QString puzzle = PuzzleName(event.puzzle);
+        QString puzzle = PuzzleName(event.puzzle);
         switch (event.way) {
         case Way::Plain:
             return puzzle;
@@ -156,7 +156,7 @@ QString EventName(QStringView id)
 
 QString DataSetTitle(const DataSet &set)
 {
-    const QString event = set.event.isEmpty() ? QString() : EventName(set.event);
+    QString event = set.event.isEmpty() ? QString() : EventName(set.event);
     if (event.isEmpty())
         return set.name;
     if (set.name.isEmpty() || set.name == event)

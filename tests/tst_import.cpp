@@ -668,10 +668,12 @@ void TstImport::brokenJsonSaysWhere_data()
     QTest::newRow("comma missing on line 3")
         << QByteArray("{\n  \"session1\": [\n    [[0, 11230], \"R\" \"\", 1700000000]\n  ]\n}")
         << "The JSON is broken at line 3, column 23: a comma or colon is missing.";
-    QTest::newRow("cut off") << QByteArray("{\"session1\":[[[0,11230],\"R\",\"\",1700000000]]")
+    QTest::newRow("cut off") << QByteArray(R"({"session1":[[[0,11230],"R","",1700000000]])")
                              << "The JSON is broken at line 1, column 44: a comma or a closing "
                                 "bracket is missing.";
-    QTest::newRow("more after the end") << QByteArray("{\"session1\":[]}\n{\"session2\":[]}")
+    QTest::newRow("more after the end") << QByteArray(R"({"session1":[]})"
+                                                      "\n"
+                                                      R"({"session2":[]})")
                                         << "The JSON is broken at line 2, column 1: more "
                                            "follows after the end of the JSON.";
     // Columns count characters, not the bytes of UTF-8.
@@ -679,7 +681,7 @@ void TstImport::brokenJsonSaysWhere_data()
         << QByteArray("{\"puzzles\":[{\"name\":\"Sch\xc3\xb6n\" \"sessions\":[]}]}")
         << "The JSON is broken at line 1, column 30: a comma or a closing bracket is missing.";
     QTest::newRow("a string never closed")
-        << QByteArray("{\"sessions\":[{\"id\":\"s-1}],\"solves\":[]}")
+        << QByteArray(R"({"sessions":[{"id":"s-1}],"solves":[]})")
         << "The JSON is broken at line 1, column";
 }
 
@@ -859,9 +861,9 @@ void TstImport::messagesEndInOneFullStop()
         for (const QString &name : dir.entryList(QDir::Files))
             messages << ImportFile(dir.filePath(name)).error;
     }
-    for (const QByteArray &json : {QByteArray("{\"a\":"), QByteArray("{\"session1\":[[[0,1]"),
-                                   QByteArray("{\"sessions\":[{\"id\":1}"), QByteArray("{} x"),
-                                   QByteArray("{\"a\":\"\\q\"}"), QByteArray("{\"a\" 1}")})
+    for (const QByteArray &json : {QByteArray(R"({"a":)"), QByteArray(R"({"session1":[[[0,1])"),
+                                   QByteArray(R"({"sessions":[{"id":1})"), QByteArray("{} x"),
+                                   QByteArray(R"({"a":"\q"})"), QByteArray(R"({"a" 1})")})
         messages << ImportBytes(json).error;
     QTemporaryDir dir;
     messages << ImportFile(dir.filePath(u"missing.txt"_qs)).error << ImportFile(dir.path()).error;
