@@ -469,6 +469,13 @@ void TstLoading::failuresKeepBothSets_data()
         << Fixture(QStringLiteral("unknown.json")) << QString() << "This JSON is not a timer file";
     QTest::newRow("broken JSON as text")
         << QString() << FixtureText(QStringLiteral("broken.json")) << "The JSON is broken";
+    // An emptied backup is what it is, not an unknown file; the sets stay.
+    QTest::newRow("emptied csTimer backup")
+        << QStringLiteral(TAMBERLUNE_FIXTURES "/refused/cstimer_backup_empty.txt") << QString()
+        << "This file is a csTimer backup with no solves.";
+    QTest::newRow("OpenDocument spreadsheet")
+        << QStringLiteral(TAMBERLUNE_FIXTURES "/refused/cubetime.ods") << QString()
+        << "This is an OpenDocument spreadsheet: save it as CSV and open that.";
 }
 
 void TstLoading::failuresKeepBothSets()
