@@ -211,8 +211,12 @@ ImportResult BrokenJson(const QByteArray &utf8, const QJsonParseError &parseErro
 
 ImportResult BrokenJson(const QByteArray &utf8)
 {
+    // The toolkit's tree of a huge file would take several times its size;
+    // there the fault goes without its place.
+    constexpr qsizetype kLocatedBytes = qsizetype{1} << 28;
     QJsonParseError parseError{};
-    (void)QJsonDocument::fromJson(utf8, &parseError);
+    if (utf8.size() <= kLocatedBytes)
+        (void)QJsonDocument::fromJson(utf8, &parseError);
     return BrokenJson(utf8, parseError);
 }
 
