@@ -278,9 +278,14 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
                                  "TimesDistributionDialog",
                                  "Several sets are called \"%1\"; choose one by its number:")
                                  .arg(wanted);
-                    for (const std::size_t i : matches)
-                        *error += u'\n' + QString::number(i + 1) + u". "_qs
-                            + DescribeDataSet(result.sets[i]);
+                    const std::size_t listed = std::min(matches.size(), kListedSets);
+                    for (std::size_t k = 0; k < listed; ++k)
+                        *error += u'\n' + QString::number(matches[k] + 1) + u". "_qs
+                            + DescribeDataSet(result.sets[matches[k]]);
+                    if (matches.size() > listed)
+                        *error += u'\n'
+                            + QCoreApplication::translate("TimesDistributionDialog", "and %1 more")
+                                  .arg(matches.size() - listed);
                 }
                 return std::nullopt;
             }

@@ -848,6 +848,14 @@ void TstImport::longListingIsCut()
     QCOMPARE(lines.last(), u"and 99950 more"_qs);
     QVERIFY(!ChooseDataSet(result, u"Session 0"_qs, &error));
     QCOMPARE(error.count(u'\n'), 51);
+    // Sets that share a name are listed by their numbers in the file, as many.
+    for (std::size_t i = 0; i < result.sets.size(); i += 2)
+        result.sets[i].name = u"Normal"_qs;
+    QVERIFY(!ChooseDataSet(result, u"Normal"_qs, &error));
+    const QStringList shared = error.split(u'\n');
+    QCOMPARE(shared.size(), 1 + 50 + 1);
+    QCOMPARE(shared[2], u"3. Normal, 0 solves"_qs);
+    QCOMPARE(shared.last(), u"and 49950 more"_qs);
 }
 
 // Messages are composed from parts that may end in a full stop of their own:
