@@ -72,6 +72,8 @@ private slots:
     void eventNames_data();
     void eventNames();
     void fileRefusals();
+    void emptyExportsAreNamed_data();
+    void emptyExportsAreNamed();
     void brokenJsonSaysWhere_data();
     void brokenJsonSaysWhere();
     void smartCubeAttempts();
@@ -658,6 +660,58 @@ void TstImport::fileRefusals()
     QVERIFY(!result.ok());
     QVERIFY(result.error.contains(u"cannot be read"_qs));
     QVERIFY(result.sets.empty());
+}
+
+void TstImport::emptyExportsAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csTimer with only its properties")
+        << QByteArray(R"({"properties":{"sessionData":"{}","sessionN":15}})") << "csTimer backup";
+    QTest::newRow("CubeTime JSON of an empty session")
+        << QByteArray(R"({"properties":{"sessionData":"{\"1\":{\"name\":\"CubeTime Export - A\",)"
+                      R"(\"scrType\":\"333\"}}"},"session1":[]})")
+        << "CubeTime JSON";
+    QTest::newRow("CubeDesk") << QByteArray(
+        R"({"sessions":[{"id":"s-1","name":"Main"}],"solves":[]})")
+                              << "CubeDesk data export";
+    QTest::newRow("Block Keeper JSON")
+        << QByteArray(R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"a","records":[]}]}]})")
+        << "Block Keeper JSON";
+    QTest::newRow("GAN") << QByteArray(R"({"code":200,"data":{"data":[]}})")
+                         << "GAN CubeStation JSON";
+    QTest::newRow("csTimer CSV") << QByteArray("No.;Time;Comment;Scramble;Date;P.1\r\n")
+                                 << "csTimer CSV";
+    QTest::newRow("CubeTime CSV") << QByteArray("Time,Comment,Scramble,Date") << "CubeTime CSV";
+    QTest::newRow("Cubic Timer backup")
+        << QByteArray(R"x("Puzzle";"Category";"Time(millis)";"Date(millis)";"Scramble";)x"
+                      R"x("Penalty";"Comment")x"
+                      "\n")
+        << "Cubic Timer backup";
+    QTest::newRow("Block Keeper CSV")
+        << QByteArray("Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,"
+                      "FormattedDate,Comment\n")
+        << "Block Keeper CSV";
+    QTest::newRow("mateus") << QByteArray(
+        R"x("Category";"Time (MM:SS.SSS)";"Scrambler";"Date";)x"
+        R"x("Penalty +2 (yes or no)";"DNF (yes or no)";"Section")x")
+                            << "Cube Timer CSV";
+    QTest::newRow("CubeDesk CSV") << QByteArray("Index,Time,Scramble\r\n") << "CubeDesk CSV";
+}
+
+// A timer's file with no solve says what it is; a text with no time still
+// empties the set, as a paste always did.
+void TstImport::emptyExportsAreNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, format);
+    const ImportResult result = ImportBytes(bytes);
+    QCOMPARE(result.error, u"This file is a %1 with no solves."_qs.arg(format));
+    QVERIFY(result.sets.empty());
+
+    const ImportResult list = ImportText(u"no times here"_qs);
+    QVERIFY(list.ok());
+    QCOMPARE(list.sets.size(), std::size_t{1});
 }
 
 void TstImport::brokenJsonSaysWhere_data()
