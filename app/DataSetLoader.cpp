@@ -4,6 +4,7 @@
 #include "app/DataSetLoader.h"
 
 #include "app/LoadNotice.h"
+#include "import/EventNames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -106,8 +107,8 @@ QString DescribeLoad(const DataSet &set)
     // One fact a line; English needs no plural forms this way, and other
     // languages still get theirs through %n.
     QStringList lines;
-    if (!set.name.isEmpty())
-        lines << set.name;
+    if (const QString title = DataSetTitle(set); !title.isEmpty())
+        lines << title;
     if (set.times.empty()) {
         lines << QCoreApplication::translate("TimesDistributionDialog",
                                              "No solve times found: the set is now empty.");
@@ -122,6 +123,9 @@ QString DescribeLoad(const DataSet &set)
     if (set.skippedCount > 0)
         lines << QCoreApplication::translate("TimesDistributionDialog", "Entries skipped: %n",
                                              nullptr, set.skippedCount);
+    if (set.millisecondsGuessed)
+        lines << QCoreApplication::translate("TimesDistributionDialog",
+                                             "Times read as milliseconds");
     return lines.join(QLatin1Char('\n'));
 }
 

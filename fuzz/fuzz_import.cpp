@@ -23,7 +23,7 @@ namespace {
 const auto kMaxBytes =
     static_cast<qsizetype>(GrowthCap(std::size_t{1} << 16, std::size_t{1} << 22));
 
-const std::array<const char *, 48> kPieces{
+const std::array<const char *, 53> kPieces{
     "{\"session1\":[",
     R"([[0,11230],"R U","",1700000000])",
     R"([[-1,9870],"F",""])",
@@ -62,6 +62,12 @@ const std::array<const char *, 48> kPieces{
     "id,time_ms,penalty,dnf\n",
     "11,23\t+2\n",
     "13050,2000,yes\n",
+    "id,date,dnf,time,timer_time,one_turn_away_two_second_penalty,inspection_two_second_penalty,"
+    "step_0_name,step_0_time,step_1_name,step_1_time\n",
+    "c-1,2023-11-14T22:13:31.230Z,false,13230,11230,false,true,Cross,1530,F2L,",
+    "\"R++ D--\nR-- D++ U'\"",
+    "PK\x03\x04",
+    "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
     "\"",
     "\"\"",
     ",",
@@ -96,6 +102,10 @@ void Check(const ImportResult &result, const QByteArray &bytes)
         }
         if (set.dnfCount < 0 || set.skippedCount < 0)
             Fail("a negative count", bytes);
+        // Where a reader keeps the attempts, they are the times and DNFs it counted.
+        if (!set.attempts.empty()
+            && (ValidTimes(set.attempts) != set.times || DnfCount(set.attempts) != set.dnfCount))
+            Fail("attempts that are not the times", bytes);
     }
 }
 

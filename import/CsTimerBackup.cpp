@@ -163,7 +163,7 @@ ImportResult NameAndRank(std::map<int, StreamedSession> &sessions, const QJsonOb
         : QCoreApplication::translate("TimesDistributionDialog", "csTimer backup");
     for (Ranked &r : ranked)
         result.sets.push_back(std::move(r.set));
-    return result;
+    return importformats::RefuseEmptyExport(std::move(result));
 }
 
 } // namespace
@@ -242,9 +242,13 @@ std::optional<ImportResult> importformats::ReadCsTimerBackup(const QByteArray &u
 
     const bool anyShaped = std::any_of(sessions.begin(), sessions.end(),
                                        [](const auto &entry) { return entry.second.solveShaped; });
-    // A csTimer with no solve yet writes only its properties.
+    // A csTimer with no solve yet writes only its properties, and one whose
+    // sessions were all cleared writes them as empty arrays.
     const bool onlyProperties = sessions.empty() && !otherKeys && !properties.isEmpty();
-    if (!anyShaped && !onlyProperties)
+    const bool allEmpty = !sessions.empty() && !otherKeys
+        && std::none_of(sessions.begin(), sessions.end(),
+                        [](const auto &entry) { return entry.second.hasSolves; });
+    if (!anyShaped && !onlyProperties && !allEmpty)
         return std::nullopt;
     return NameAndRank(sessions, properties);
 }

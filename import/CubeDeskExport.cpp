@@ -215,5 +215,5 @@ std::optional<ImportResult> importformats::ReadCubeDeskExport(const QByteArray &
         // Exported newest first.
         result.sets.push_back(solves.set.finish(true));
     }
-    return result;
+    return RefuseEmptyExport(std::move(result));
 }

@@ -3,6 +3,7 @@
 
 #include "import/Import.h"
 
+#include "import/EventNames.h"
 #include "import/ImportSupport.h"
 
 #include <QFile>
@@ -10,9 +11,12 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+constexpr std::size_t kListedSets = 50;
 
 // Structure decides, in this order: JSON and its keys, an exact header line,
 // the solve-line shapes of the timers' texts, then the plain list.
@@ -53,6 +57,30 @@ bool LooksBinary(const QByteArray &bytes)
     return bytes.contains('\0');
 }
 
+// Spreadsheets are ZIP archives with their own content: OpenDocument names
+// its type in a first, stored "mimetype" entry; Excel's workbooks hold
+// "[Content_Types].xml" and "xl/"; Numbers keeps its sheets under "Index/".
+// The entries' names stand in plain in the archive's headers.
+std::optional<QString> SpreadsheetArchive(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("PK\x03\x04"))
+        return std::nullopt;
+    if (bytes.size() > 30
+        && QByteArrayView(bytes).sliced(30).startsWith(
+            "mimetypeapplication/vnd.oasis.opendocument.spreadsheet"))
+        return QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "This is an OpenDocument spreadsheet: save it as CSV and open that.");
+    if (bytes.contains("[Content_Types].xml") && bytes.contains("xl/"))
+        return QCoreApplication::translate(
+            "TimesDistributionDialog", "This is an Excel workbook: save it as CSV and open that.");
+    if (bytes.contains("Index/"))
+        return QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "This is a Numbers spreadsheet: export it as CSV and open that.");
+    return std::nullopt;
+}
+
 } // namespace
 
 ImportResult ImportText(const QString &text)
@@ -89,6 +117,8 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         return Failure(QCoreApplication::translate(
             "TimesDistributionDialog",
             "This is a database file (DCTimer), not a file of solve times this program reads."));
+    if (const std::optional<QString> spreadsheet = SpreadsheetArchive(bytes))
+        return Failure(*spreadsheet);
     if (LooksBinary(bytes))
         return Failure(QCoreApplication::translate(
             "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
@@ -130,9 +160,9 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
     QByteArrayView start(head);
     if (start.startsWith("\xEF\xBB\xBF"))
         start = start.sliced(3);
-    // These need the whole bytes: UTF-16, JSON, databases.
+    // These need the whole bytes: UTF-16, JSON, databases, spreadsheets.
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || StartsWithBrace(start)
-        || head.startsWith("SQLite format 3"))
+        || head.startsWith("SQLite format 3") || head.startsWith("PK\x03\x04"))
         return std::nullopt;
 
     QString text;
@@ -231,13 +261,34 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
         const qulonglong number = wanted.toULongLong(&isNumber);
         if (isNumber && number >= 1 && number <= count)
             return static_cast<std::size_t>(number - 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (result.sets[i].name == wanted)
-                return i;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            if (result.sets[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
-                return i;
+        // A name several sets share (Twisty Timer calls every puzzle's first
+        // category "Normal") picks none of them: taking the first would be a
+        // silent guess.
+        for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+            std::vector<std::size_t> matches;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (result.sets[i].name.compare(wanted, sensitivity) == 0)
+                    matches.push_back(i);
+            }
+            if (matches.size() == 1)
+                return matches.front();
+            if (matches.size() > 1) {
+                if (error) {
+                    *error = QCoreApplication::translate(
+                                 "TimesDistributionDialog",
+                                 "Several sets are called \"%1\"; choose one by its number:")
+                                 .arg(wanted);
+                    const std::size_t listed = std::min(matches.size(), kListedSets);
+                    for (std::size_t k = 0; k < listed; ++k)
+                        *error += u'\n' + QString::number(matches[k] + 1) + u". "_qs
+                            + DescribeDataSet(result.sets[matches[k]]);
+                    if (matches.size() > listed)
+                        *error += u'\n'
+                            + QCoreApplication::translate("TimesDistributionDialog", "and %1 more")
+                                  .arg(matches.size() - listed);
+                }
+                return std::nullopt;
+            }
         }
     }
     if (error) {
@@ -252,8 +303,14 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
             *error = QCoreApplication::translate("TimesDistributionDialog",
                                                  "No set is called \"%1\"; the file holds:")
                          .arg(wanted);
-        for (std::size_t i = 0; i < count; ++i)
+        // A file of a hundred thousand sessions must not become a line of megabytes.
+        const std::size_t listed = std::min(count, kListedSets);
+        for (std::size_t i = 0; i < listed; ++i)
             *error += u'\n' + QString::number(i + 1) + u". "_qs + DescribeDataSet(result.sets[i]);
+        if (count > listed)
+            *error += u'\n'
+                + QCoreApplication::translate("TimesDistributionDialog", "and %1 more")
+                      .arg(count - listed);
     }
     return std::nullopt;
 }
@@ -261,10 +318,8 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
 QString DescribeDataSet(const DataSet &set)
 {
     QStringList parts;
-    if (!set.name.isEmpty())
-        parts << set.name;
-    if (!set.event.isEmpty())
-        parts << set.event;
+    if (const QString title = DataSetTitle(set); !title.isEmpty())
+        parts << title;
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
     parts
         << (solves == 1

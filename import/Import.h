@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "stats/Attempt.h"
 #include "stats/TimeList.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -19,9 +21,14 @@ struct DataSet
     QString name; // as the timer names it; empty for a plain list
     QString event; // event or puzzle when the file says it ("333", "3x3", ...)
     TimeList times; // seconds, in solve order, penalties applied
+    AttemptList attempts; // in solve order, DNFs in place
+    QStringList phaseNames; // the phases' names when the file names them
     int dnfCount = 0; // DNF (and DNS) solves left out
     int skippedCount = 0; // entries that could not be read
     std::optional<QDateTime> firstSolve, lastSolve; // when the file says
+    // A table whose time column names no unit, read as milliseconds because
+    // its cells are whole numbers in the thousands: the notice says so.
+    bool millisecondsGuessed = false;
 };
 
 struct ImportResult

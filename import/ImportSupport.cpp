@@ -152,3 +152,20 @@ ImportResult importformats::OneSet(QString format, DataSet set)
     result.sets.push_back(std::move(set));
     return result;
 }
+
+ImportResult importformats::RefuseEmptyExport(ImportResult result)
+{
+    if (!result.ok())
+        return result;
+    const bool anySolve =
+        std::any_of(result.sets.begin(), result.sets.end(), [](const DataSet &set) {
+            return !set.times.empty() || set.dnfCount > 0 || set.skippedCount > 0;
+        });
+    if (anySolve)
+        return result;
+    result.sets.clear();
+    result.error =
+        QCoreApplication::translate("TimesDistributionDialog", "This file is a %1 with no solves.")
+            .arg(result.format);
+    return result;
+}

@@ -51,6 +51,16 @@ std::optional<ImportResult> ReadJson(const QByteArray &utf8);
 std::optional<ImportResult> ReadHeaderTable(QStringView text);
 std::optional<ImportResult> ReadTimerText(QStringView text);
 ImportResult ReadPlainList(QStringView text);
+// The smart-cube CSV (Cubeast), recognised by its columns.
+std::optional<ImportResult> ReadSmartCubeCsv(QStringView text);
+
+// A timer's backup or export that holds no solve at all is refused, naming
+// what it is: "not a timer file" would send the user after the wrong fault.
+ImportResult RefuseEmptyExport(ImportResult result);
+
+// The error of a streamed read that stopped at broken JSON, never shown:
+// ReadJson words it with its line and column.
+inline const QString kBrokenJson = QStringLiteral("\x01broken JSON");
 
 // A reader's result holding the one set it read.
 ImportResult OneSet(QString format, DataSet set);

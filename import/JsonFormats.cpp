@@ -92,7 +92,7 @@ ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
     result.format = QCoreApplication::translate("TimesDistributionDialog", "CubeDesk data export");
     for (Session &session : sessions)
         result.sets.push_back(std::move(session.set));
-    return result;
+    return RefuseEmptyExport(std::move(result));
 }
 
 // ---- Block Keeper and GAN CubeStation -------------------------------------
@@ -126,7 +126,7 @@ ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
                 result.sets.push_back(set.finish());
         }
     }
-    return result;
+    return RefuseEmptyExport(std::move(result));
 }
 
 ImportResult ReadGanCubeStation(const QJsonArray &solves)
@@ -148,9 +148,76 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
         else
             set.addUnreadable();
     }
-    return importformats::OneSet(
+    return RefuseEmptyExport(importformats::OneSet(
         QCoreApplication::translate("TimesDistributionDialog", "GAN CubeStation JSON"),
-        set.finish(true));
+        set.finish(true)));
+}
+
+// What is wrong, in this program's words: the parser's own text is English
+// and names the fault in its terms.
+QString JsonFault(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+    case QJsonParseError::UnterminatedArray:
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "a comma or a closing bracket is missing");
+    case QJsonParseError::MissingNameSeparator:
+    case QJsonParseError::MissingValueSeparator:
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "a comma or colon is missing");
+    case QJsonParseError::UnterminatedString:
+    case QJsonParseError::IllegalEscapeSequence:
+    case QJsonParseError::IllegalUTF8String:
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "a text in quotes is not closed or not valid");
+    case QJsonParseError::GarbageAtEnd:
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "more follows after the end of the JSON");
+    case QJsonParseError::DeepNesting:
+    case QJsonParseError::DocumentTooLarge:
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "it is nested too deeply or too large");
+    default:
+        return QCoreApplication::translate("TimesDistributionDialog", "a value is not valid");
+    }
+}
+
+// The streaming parsers stop at the first fault without a position; the
+// toolkit's parser finds where it is.
+ImportResult BrokenJson(const QByteArray &utf8, const QJsonParseError &parseError)
+{
+    ImportResult failed;
+    failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
+    if (parseError.error == QJsonParseError::NoError) {
+        failed.error =
+            QCoreApplication::translate("TimesDistributionDialog", "The JSON is broken.");
+        return failed;
+    }
+    const QByteArrayView before =
+        QByteArrayView(utf8).first(std::clamp<qsizetype>(parseError.offset, 0, utf8.size()));
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    // Columns count characters: UTF-8 continuation bytes are no column.
+    const auto column = 1 + std::count_if(before.begin() + lineStart, before.end(), [](char c) {
+                            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                        });
+    failed.error = QCoreApplication::translate("TimesDistributionDialog",
+                                               "The JSON is broken at line %1, column %2: %3.")
+                       .arg(before.count('\n') + 1)
+                       .arg(column)
+                       .arg(JsonFault(parseError.error));
+    return failed;
+}
+
+ImportResult BrokenJson(const QByteArray &utf8)
+{
+    // The toolkit's tree of a huge file would take several times its size;
+    // there the fault goes without its place.
+    constexpr qsizetype kLocatedBytes = qsizetype{1} << 28;
+    QJsonParseError parseError{};
+    if (utf8.size() <= kLocatedBytes)
+        (void)QJsonDocument::fromJson(utf8, &parseError);
+    return BrokenJson(utf8, parseError);
 }
 
 } // namespace
@@ -159,21 +226,16 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
 {
     // csTimer backups hold the largest histories; they are streamed.
     if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
-        return backup;
+        return backup->error != kBrokenJson ? std::move(backup) : BrokenJson(utf8);
     if (std::optional<ImportResult> cubeDesk = ReadCubeDeskExport(utf8))
-        return cubeDesk;
+        return cubeDesk->error != kBrokenJson ? std::move(cubeDesk) : BrokenJson(utf8);
 
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
     ImportResult failed;
     failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
-    if (parseError.error != QJsonParseError::NoError) {
-        failed.error = QCoreApplication::translate("TimesDistributionDialog",
-                                                   "The JSON is broken at character %1: %2.")
-                           .arg(parseError.offset)
-                           .arg(parseError.errorString());
-        return failed;
-    }
+    if (parseError.error != QJsonParseError::NoError)
+        return BrokenJson(utf8, parseError);
     const QJsonObject root = document.object();
     if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
         map.isObject())

@@ -79,12 +79,13 @@ inline simdjson::error_code ReadField(simdjson::simdjson_result<od::field> &&nex
     return field.unescaped_key().get(key);
 }
 
+// The streaming parser knows no line and column: the caller has the
+// toolkit's parser find and word the fault (importformats::kBrokenJson).
 inline ImportResult Broken(simdjson::error_code code)
 {
+    (void)code;
     ImportResult result;
-    result.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
-    result.error = QCoreApplication::translate("TimesDistributionDialog", "The JSON is broken: %1.")
-                       .arg(QString::fromUtf8(simdjson::error_message(code)));
+    result.error = importformats::kBrokenJson;
     return result;
 }
 

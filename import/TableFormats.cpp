@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -81,7 +82,7 @@ public:
             result.sets.push_back(builder.finish(sortByTime));
         if (result.sets.empty())
             result.sets.emplace_back();
-        return result;
+        return importformats::RefuseEmptyExport(std::move(result));
     }
 
 private:
@@ -99,8 +100,8 @@ ImportResult ReadCsTimerCsv(QStringView text)
         importformats::AddShownToken(records.field(1), set,
                                      DateMsecs(records.field(4), Qt::LocalTime));
     }
-    return importformats::OneSet(
-        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish());
+    return importformats::RefuseEmptyExport(importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish()));
 }
 
 ImportResult ReadCubeTimeCsv(QStringView text)
@@ -121,8 +122,8 @@ ImportResult ReadCubeTimeCsv(QStringView text)
             set.addUnreadable();
     }
     // CubeTime writes its solves in no order.
-    return importformats::OneSet(
-        QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true));
+    return importformats::RefuseEmptyExport(importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true)));
 }
 
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
@@ -159,9 +160,21 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         while (records.next())
             readRow(records.fields());
     } else {
-        for (QStringView line : text.tokenize(u'\n')) {
+        // A megaminx scramble holds real line feeds: a row goes on over lines
+        // until it has its seven fields, or the next line starts a row.
+        QList<QStringView> lines;
+        for (QStringView line : text.tokenize(u'\n'))
+            lines.append(line);
+        for (qsizetype at = 0; at < lines.size(); ++at) {
+            QStringView line = lines[at];
             if (lineCount++ == 0)
                 continue;
+            for (qsizetype gaps = line.count(u"\";\"");
+                 gaps < 6 && at + 1 < lines.size() && !lines[at + 1].startsWith(u'"');) {
+                ++at;
+                gaps += lines[at].count(u"\";\"");
+                line = QStringView(line.data(), lines[at].data() + lines[at].size());
+            }
             if (line.endsWith(u'\r'))
                 line.chop(1);
             if (line.trimmed().isEmpty())
@@ -227,8 +240,8 @@ ImportResult ReadCubeDeskCsv(QStringView text)
     SetBuilder set;
     for (const Row &row : rows)
         importformats::AddShownToken(row.token, set);
-    return importformats::OneSet(
-        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV"), set.finish());
+    return importformats::RefuseEmptyExport(importformats::OneSet(
+        QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV"), set.finish()));
 }
 
 // mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
@@ -264,6 +277,7 @@ struct SheetColumns
     qsizetype penalty = -1;
     qsizetype dnf = -1;
     bool millis = false;
+    bool unitNamed = false; // "ms", "sec" or "(s)" in the column's name
 };
 
 SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
@@ -271,6 +285,8 @@ SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
     static const QRegularExpression kMillis(
         u"(^|[^a-z])(ms|millis|msec|milliseconds?)([^a-z]|$)"_qs,
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kSeconds(u"sec|s\\)"_qs,
+                                             QRegularExpression::CaseInsensitiveOption);
     SheetColumns columns;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const QString cell = header[i].trimmed().toString().toLower();
@@ -281,6 +297,7 @@ SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
         if (timeLike && (columns.time < 0 || cell == u"time"_qs)) {
             columns.time = at;
             columns.millis = kMillis.match(cell).hasMatch();
+            columns.unitNamed = columns.millis || kSeconds.match(cell).hasMatch();
         } else if (columns.penalty < 0 && (cell.contains(u"penalty"_qs) || cell == u"result"_qs)) {
             columns.penalty = at;
         } else if (columns.dnf < 0 && cell.contains(u"dnf"_qs)) {
@@ -329,6 +346,29 @@ std::optional<double> SheetTime(QStringView cell, bool millis)
     return std::nullopt;
 }
 
+// A column that names no unit holds milliseconds when every time in it is
+// a whole number and most are 1,000 or more: no one's solves are mostly
+// over a quarter of an hour, and seconds to the hundredth are not whole.
+bool LooksLikeMilliseconds(QStringView text, QChar separator, const SheetColumns &columns)
+{
+    DelimitedRecords records(text, separator);
+    records.next();
+    std::size_t whole = 0;
+    std::size_t large = 0;
+    while (records.next()) {
+        const QStringView cell = records.field(static_cast<std::size_t>(columns.time)).trimmed();
+        if (cell.isEmpty() || importformats::IsDnfToken(cell))
+            continue;
+        // The first cell with a decimal point, a colon or a letter ends the look.
+        if (!std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        ++whole;
+        if (cell.size() >= 4 && cell.front() != u'0')
+            ++large;
+    }
+    return whole > 0 && large * 2 > whole;
+}
+
 std::optional<ImportResult> ReadSpreadsheet(QStringView text)
 {
     const QStringView first = FirstLine(text);
@@ -352,9 +392,12 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
         if (ParseTimeToken(cell) || cell.contains(u'['))
             return std::nullopt;
     }
-    const SheetColumns columns = FindSheetColumns(records.fields());
+    SheetColumns columns = FindSheetColumns(records.fields());
     if (columns.time < 0)
         return std::nullopt;
+    const bool millisecondsGuessed =
+        !columns.unitNamed && LooksLikeMilliseconds(text, separator, columns);
+    columns.millis = columns.millis || millisecondsGuessed;
 
     SetBuilder set;
     while (records.next()) {
@@ -378,8 +421,10 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
             && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
         set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
     }
+    DataSet read = set.finish();
+    read.millisecondsGuessed = millisecondsGuessed;
     return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
-                                 set.finish());
+                                 std::move(read));
 }
 
 } // namespace
@@ -405,5 +450,8 @@ std::optional<ImportResult> importformats::ReadHeaderTable(QStringView text)
         return ReadCubeDeskCsv(text);
     if (header.startsWith(u"\"Category\";\"Time (MM:SS.SSS)\";\"Scrambler\";\"Date\";"))
         return ReadMateusCsv(text);
+    if (header.startsWith(u"id,"))
+        if (std::optional<ImportResult> smartCube = importformats::ReadSmartCubeCsv(text))
+            return smartCube;
     return ReadSpreadsheet(text);
 }

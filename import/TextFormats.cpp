@@ -259,7 +259,18 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
     SetBuilder set;
     bool alwaysFour = true;
     qsizetype rows = 0;
-    for (QStringView line : text.tokenize(u'\n')) {
+    QList<QStringView> lines;
+    for (const QStringView line : text.tokenize(u'\n'))
+        lines.append(line);
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        QStringView line = lines[at];
+        // A megaminx scramble holds real line feeds inside its quotes: a row
+        // whose quotes are not all closed goes on over the next line.
+        for (qsizetype quotes = line.count(u'"'); quotes % 2 != 0 && at + 1 < lines.size();) {
+            ++at;
+            quotes += lines[at].count(u'"');
+            line = QStringView(line.data(), lines[at].data() + lines[at].size());
+        }
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.trimmed().isEmpty())
@@ -344,7 +355,7 @@ ImportResult ReadDcTimer(QStringView text)
     close();
     if (result.sets.empty())
         result.sets.emplace_back();
-    return result;
+    return importformats::RefuseEmptyExport(std::move(result));
 }
 
 } // namespace

@@ -540,7 +540,20 @@ void TstCommandLine::unreadableData_data()
                                                     QStringLiteral("3"), QStringLiteral("MAIN")}
                                      << "No set is called \"3\"; the file holds: 1. 500 solves";
     QTest::newRow("broken JSON") << QStringList{stats, QStringLiteral("FORMATS/broken.json")}
-                                 << "broken.json: The JSON is broken at character 42";
+                                 << "broken.json: The JSON is broken at line 1, column 43: a comma "
+                                    "or a closing bracket is missing.";
+    QTest::newRow("an emptied backup")
+        << QStringList{stats, QStringLiteral("REFUSED/cstimer_backup_empty.txt")}
+        << "cstimer_backup_empty.txt: This file is a csTimer backup with no solves.";
+    QTest::newRow("an OpenDocument spreadsheet")
+        << QStringList{stats, QStringLiteral("REFUSED/cubetime.ods")}
+        << "cubetime.ods: This is an OpenDocument spreadsheet: save it as CSV and open that.";
+    // Twisty Timer calls every puzzle's first category "Normal".
+    QTest::newRow("a name several sets have")
+        << QStringList{stats, QStringLiteral("--session"), QStringLiteral("Normal"),
+                       QStringLiteral("FORMATS/twisty_backup_megaminx.txt")}
+        << "Several sets are called \"Normal\"; choose one by its number: 1. Megaminx · Normal, "
+           "3 solves, 2023-11-14 2. 3x3x3 · Normal, 1 solve, 2023-11-14";
     QTest::newRow("JSON of an unknown shape")
         << QStringList{stats, QStringLiteral("FORMATS/unknown.json")}
         << "unknown.json: This JSON is not a timer file";
@@ -564,6 +577,8 @@ void TstCommandLine::unreadableData()
     arguments.replaceInStrings(QStringLiteral("EMPTY"), empty);
     arguments.replaceInStrings(QStringLiteral("FORMATS"),
                                QStringLiteral(TAMBERLUNE_FIXTURES "/formats"));
+    arguments.replaceInStrings(QStringLiteral("REFUSED"),
+                               QStringLiteral(TAMBERLUNE_FIXTURES "/refused"));
     // A window run needs a platform before it can read its files; offscreen
     // stands in for the desktop.
     QProcessEnvironment platform;
@@ -575,6 +590,7 @@ void TstCommandLine::unreadableData()
     QCOMPARE(err.count(QLatin1Char('\n')), 1);
     QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
     QVERIFY2(err.contains(named), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("..")), qPrintable(err));
     QCOMPARE(result.out, QByteArray());
 }
 
@@ -764,9 +780,9 @@ void TstCommandLine::backupWithoutAChoiceIsRefused()
     QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
                             + QStringLiteral(": ") + reason),
              qPrintable(err));
-    for (const char *set :
-         {" 1. 1, 333, 3 solves", " 2. OH & feet, 333oh, 1 solve", " 3. Clock, clkwca, 2 solves"})
-        QVERIFY2(err.contains(QLatin1String(set)), qPrintable(err));
+    for (const char *set : {" 1. 3x3x3 · 1, 3 solves", " 2. 3x3x3 One-Handed · OH & feet, 1 solve",
+                            " 3. Clock, 2 solves"})
+        QVERIFY2(err.contains(QString::fromUtf8(set)), qPrintable(err));
 }
 
 void TstCommandLine::windowRunLoadsChosenSessions()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "import/EventNames.h"
 #include "import/Import.h"
 #include "import/TimesParser.h"
 
@@ -68,7 +69,20 @@ private slots:
     void chooseDataSet_data();
     void chooseDataSet();
     void describeDataSet();
+    void eventNames_data();
+    void eventNames();
     void fileRefusals();
+    void emptyExportsAreNamed_data();
+    void emptyExportsAreNamed();
+    void brokenJsonSaysWhere_data();
+    void brokenJsonSaysWhere();
+    void smartCubeAttempts();
+    void smartCubePenalty_data();
+    void smartCubePenalty();
+    void millisecondsGuessedOnlyWithoutAUnit();
+    void ambiguousNameIsRefused();
+    void longListingIsCut();
+    void messagesEndInOneFullStop();
 };
 
 void TstImport::formats_data()
@@ -225,6 +239,62 @@ void TstImport::formats_data()
         {"sheet_ms.csv", "Table", 1, 0, none, none, {11.23f, 15.05f, 12.5f}, 1, 0},
         {"sheet_semicolon.csv", "Table", 1, 0, none, none, {13.05f, 62.34f}, 1, 0},
         {"plain_list.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f, 15.05f}, 1, 1},
+        // Megaminx scrambles hold real line feeds inside their quotes.
+        {"twisty_backup_megaminx.txt",
+         "Twisty Timer backup",
+         2,
+         0,
+         "Normal",
+         "mega",
+         {61.23f, 65.45f},
+         1,
+         0},
+        {"twisty_backup_megaminx.txt",
+         "Twisty Timer backup",
+         2,
+         1,
+         "Normal",
+         "333",
+         {11.23f},
+         0,
+         0},
+        {"cubic_backup_megaminx.txt",
+         "Cubic Timer backup",
+         1,
+         0,
+         "Normal",
+         "mega",
+         {61.234f, 65.45f},
+         1,
+         0},
+        {"twisty_export_megaminx.txt",
+         "Twisty Timer export",
+         1,
+         0,
+         none,
+         none,
+         {61.23f, 65.45f},
+         1,
+         0},
+        {"cubic_export_megaminx.txt", "Cubic Timer export", 1, 0, none, none, {61.234f}, 1, 0},
+        {"cstimer_megaminx.csv", "csTimer CSV", 1, 0, none, none, {61.23f, 65.45f}, 1, 0},
+        {"blockkeeper_megaminx.csv",
+         "Block Keeper CSV",
+         1,
+         0,
+         "11/14/2023",
+         "Megaminx",
+         {61.23f, 65.45f},
+         1,
+         0},
+        {"mateus_megaminx.csv", "Cube Timer CSV", 1, 0, "Main", "Megaminx", {61.23f, 65.45f}, 1, 0},
+        {"sheet_multiline.csv", "Table", 1, 0, none, none, {61.23f, 65.45f}, 1, 0},
+        // A time column that names no unit: whole numbers in the thousands
+        // are milliseconds; one that says seconds keeps them.
+        {"sheet_whole_ms.csv", "Table", 1, 0, none, none, {11.23f, 9.87f, 102.464f, 0.845f}, 1, 0},
+        {"sheet_named_seconds.tsv", "Table", 1, 0, none, none, {11230.0f, 9870.0f, 12.0f}, 0, 0},
+        // Cubeast: milliseconds, in date order, the +2 already in `time`.
+        {"cubeast.csv", "Cubeast CSV", 1, 0, none, none, {11.23f, 102.464f, 13.73f}, 1, 0},
         {"utf16be_bom.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f}, 0, 0},
     };
     for (const Row &row : rows) {
@@ -270,14 +340,32 @@ void TstImport::failures_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("broken JSON") << "broken.json"
-                                 << "broken";
-    QTest::newRow("JSON of another shape") << "unknown.json"
+    QTest::newRow("broken JSON") << "formats/broken.json"
+                                 << "The JSON is broken at line 1, column 43: a comma or a "
+                                    "closing bracket is missing.";
+    QTest::newRow("JSON of another shape") << "formats/unknown.json"
                                            << "not a timer file";
-    QTest::newRow("binary") << "binary.bin"
+    QTest::newRow("binary") << "formats/binary.bin"
                             << "binary";
-    QTest::newRow("SQLite database") << "dctimer.db"
+    QTest::newRow("SQLite database") << "formats/dctimer.db"
                                      << "database";
+    // An emptied backup is named as what it is, not as an unknown file.
+    QTest::newRow("csTimer backup of emptied sessions")
+        << "refused/cstimer_backup_empty.txt"
+        << "This file is a csTimer backup with no solves.";
+    QTest::newRow("Twisty Timer backup of its header")
+        << "refused/twisty_backup_empty.txt"
+        << "This file is a Twisty Timer backup with no solves.";
+    QTest::newRow("Cubeast CSV of its header") << "refused/cubeast_empty.csv"
+                                               << "This file is a Cubeast CSV with no solves.";
+    QTest::newRow("OpenDocument spreadsheet")
+        << "refused/cubetime.ods"
+        << "This is an OpenDocument spreadsheet: save it as CSV and open that.";
+    QTest::newRow("Excel workbook") << "refused/times.xlsx"
+                                    << "This is an Excel workbook: save it as CSV and open that.";
+    QTest::newRow("Numbers spreadsheet")
+        << "refused/times.numbers"
+        << "This is a Numbers spreadsheet: export it as CSV and open that.";
 }
 
 // A failed read hands back no set at all, so a caller cannot replace a set
@@ -286,8 +374,15 @@ void TstImport::failures()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, reason);
-    const ImportResult result = ImportFile(FixturePath(fixture));
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/") + fixture;
+    ImportResult result = ImportFile(path);
     QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(result.sets.empty());
+    // The same bytes from memory, as a drop or a paste of the file gives them.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    result = ImportBytes(file.readAll());
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     QVERIFY(result.sets.empty());
 }
@@ -438,7 +533,8 @@ void TstImport::chooseDataSet()
     if (expected < 0) {
         QVERIFY(!chosen);
         // The message lists every set to choose from.
-        QVERIFY2(error.contains(u"OH & feet, 333oh, 1 solve"_qs), qPrintable(error));
+        QVERIFY2(error.contains(u"3x3x3 One-Handed \u00b7 OH & feet, 1 solve"_qs),
+                 qPrintable(error));
         QVERIFY2(error.contains(u"\n3. Clock"_qs), qPrintable(error));
     } else {
         QCOMPARE(chosen, std::optional<std::size_t>(std::size_t(expected)));
@@ -456,10 +552,87 @@ void TstImport::describeDataSet()
     QCOMPARE(first.firstSolve, std::optional(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)));
     QCOMPARE(first.lastSolve, std::optional(QDateTime::fromSecsSinceEpoch(1700000180, Qt::UTC)));
     const QString day = first.firstSolve->toLocalTime().date().toString(Qt::ISODate);
-    QCOMPARE(DescribeDataSet(first), u"1, 333, 3 solves, "_qs + day);
+    QCOMPARE(DescribeDataSet(first), u"3x3x3 \u00b7 1, 3 solves, "_qs + day);
     DataSet plain;
     plain.times = {1.0f};
     QCOMPARE(DescribeDataSet(plain), u"1 solve"_qs);
+}
+
+void TstImport::eventNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("title");
+    // csTimer's scramble types, CubeDesk's cube types, Twisty's and Cubic's puzzles.
+    QTest::newRow("csTimer OH") << "OH & feet"
+                                << "333oh"
+                                << "3x3x3 One-Handed \u00b7 OH & feet";
+    QTest::newRow("csTimer BLD") << "1"
+                                 << "333ni"
+                                 << "3x3x3 Blindfolded \u00b7 1";
+    QTest::newRow("csTimer multi-blind") << "MBLD"
+                                         << "r3ni"
+                                         << "3x3x3 Multi-Blind \u00b7 MBLD";
+    QTest::newRow("csTimer 4x4x4 BLD") << "4BLD"
+                                       << "444bld"
+                                       << "4x4x4 Blindfolded \u00b7 4BLD";
+    QTest::newRow("csTimer pyraminx") << "12.18 pyrso"
+                                      << "pyrso"
+                                      << "Pyraminx \u00b7 12.18 pyrso";
+    QTest::newRow("csTimer FMC") << "FMC"
+                                 << "333fm"
+                                 << "3x3x3 Fewest Moves \u00b7 FMC";
+    QTest::newRow("csTimer clock named so") << "Clock"
+                                            << "clkwca"
+                                            << "Clock";
+    QTest::newRow("CubeTime BLD") << "Main"
+                                  << "333bld"
+                                  << "3x3x3 Blindfolded \u00b7 Main";
+    QTest::newRow("CubeDesk 2x2x2 OH") << "OH"
+                                       << "222oh"
+                                       << "2x2x2 One-Handed \u00b7 OH";
+    QTest::newRow("CubeDesk mirror") << "Main"
+                                     << "333mirror"
+                                     << "Mirror Blocks \u00b7 Main";
+    QTest::newRow("CubeDesk square-1") << "Main"
+                                       << "sq1"
+                                       << "Square-1 \u00b7 Main";
+    QTest::newRow("Twisty megaminx") << "Normal"
+                                     << "mega"
+                                     << "Megaminx \u00b7 Normal";
+    QTest::newRow("Twisty 3x3x3") << "Normal"
+                                  << "333"
+                                  << "3x3x3 \u00b7 Normal";
+    QTest::newRow("Cubic FMC") << "Normal"
+                               << "333fmc"
+                               << "3x3x3 Fewest Moves \u00b7 Normal";
+    QTest::newRow("Cubic big FTO") << "Normal"
+                                   << "bfto"
+                                   << "Big FTO \u00b7 Normal";
+    // Names the file already spells out, and ids no timer here writes.
+    QTest::newRow("Block Keeper puzzle") << "11/14/2023"
+                                         << "3x3x3"
+                                         << "3x3x3 \u00b7 11/14/2023";
+    QTest::newRow("unknown id") << "Relay"
+                                << "r234w"
+                                << "r234w \u00b7 Relay";
+    QTest::newRow("event only") << ""
+                                << "skbso"
+                                << "Skewb";
+    QTest::newRow("name only") << "1"
+                               << ""
+                               << "1";
+}
+
+void TstImport::eventNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, event);
+    QFETCH(QString, title);
+    DataSet set;
+    set.name = name;
+    set.event = event;
+    QCOMPARE(DataSetTitle(set), title);
 }
 
 void TstImport::fileRefusals()
@@ -487,6 +660,292 @@ void TstImport::fileRefusals()
     QVERIFY(!result.ok());
     QVERIFY(result.error.contains(u"cannot be read"_qs));
     QVERIFY(result.sets.empty());
+}
+
+void TstImport::emptyExportsAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csTimer with only its properties")
+        << QByteArray(R"({"properties":{"sessionData":"{}","sessionN":15}})") << "csTimer backup";
+    QTest::newRow("CubeTime JSON of an empty session")
+        << QByteArray(R"({"properties":{"sessionData":"{\"1\":{\"name\":\"CubeTime Export - A\",)"
+                      R"(\"scrType\":\"333\"}}"},"session1":[]})")
+        << "CubeTime JSON";
+    QTest::newRow("CubeDesk") << QByteArray(
+        R"({"sessions":[{"id":"s-1","name":"Main"}],"solves":[]})")
+                              << "CubeDesk data export";
+    QTest::newRow("Block Keeper JSON")
+        << QByteArray(R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"a","records":[]}]}]})")
+        << "Block Keeper JSON";
+    QTest::newRow("GAN") << QByteArray(R"({"code":200,"data":{"data":[]}})")
+                         << "GAN CubeStation JSON";
+    QTest::newRow("csTimer CSV") << QByteArray("No.;Time;Comment;Scramble;Date;P.1\r\n")
+                                 << "csTimer CSV";
+    QTest::newRow("CubeTime CSV") << QByteArray("Time,Comment,Scramble,Date") << "CubeTime CSV";
+    QTest::newRow("Cubic Timer backup")
+        << QByteArray(R"x("Puzzle";"Category";"Time(millis)";"Date(millis)";"Scramble";)x"
+                      R"x("Penalty";"Comment")x"
+                      "\n")
+        << "Cubic Timer backup";
+    QTest::newRow("Block Keeper CSV")
+        << QByteArray("Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,"
+                      "FormattedDate,Comment\n")
+        << "Block Keeper CSV";
+    QTest::newRow("mateus") << QByteArray(
+        R"x("Category";"Time (MM:SS.SSS)";"Scrambler";"Date";)x"
+        R"x("Penalty +2 (yes or no)";"DNF (yes or no)";"Section")x")
+                            << "Cube Timer CSV";
+    QTest::newRow("CubeDesk CSV") << QByteArray("Index,Time,Scramble\r\n") << "CubeDesk CSV";
+}
+
+// A timer's file with no solve says what it is; a text with no time still
+// empties the set, as a paste always did.
+void TstImport::emptyExportsAreNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, format);
+    const ImportResult result = ImportBytes(bytes);
+    QCOMPARE(result.error, u"This file is a %1 with no solves."_qs.arg(format));
+    QVERIFY(result.sets.empty());
+
+    const ImportResult list = ImportText(u"no times here"_qs);
+    QVERIFY(list.ok());
+    QCOMPARE(list.sets.size(), std::size_t{1});
+}
+
+void TstImport::brokenJsonSaysWhere_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+    // Re-indented backups are read too; their faults are found by line.
+    QTest::newRow("comma missing on line 3")
+        << QByteArray("{\n  \"session1\": [\n    [[0, 11230], \"R\" \"\", 1700000000]\n  ]\n}")
+        << "The JSON is broken at line 3, column 23: a comma or colon is missing.";
+    QTest::newRow("cut off") << QByteArray(R"({"session1":[[[0,11230],"R","",1700000000]])")
+                             << "The JSON is broken at line 1, column 44: a comma or a closing "
+                                "bracket is missing.";
+    QTest::newRow("more after the end") << QByteArray(R"({"session1":[]})"
+                                                      "\n"
+                                                      R"({"session2":[]})")
+                                        << "The JSON is broken at line 2, column 1: more "
+                                           "follows after the end of the JSON.";
+    // Columns count characters, not the bytes of UTF-8.
+    QTest::newRow("after a name in umlauts")
+        << QByteArray("{\"puzzles\":[{\"name\":\"Sch\xc3\xb6n\" \"sessions\":[]}]}")
+        << "The JSON is broken at line 1, column 30: a comma or a closing bracket is missing.";
+    QTest::newRow("a string never closed")
+        << QByteArray(R"({"sessions":[{"id":"s-1}],"solves":[]})")
+        << "The JSON is broken at line 1, column";
+}
+
+// The parser's own English text never reaches the user.
+void TstImport::brokenJsonSaysWhere()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    const ImportResult result = ImportBytes(json);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.startsWith(reason), qPrintable(result.error));
+    QVERIFY(result.sets.empty());
+}
+
+// Cubeast's steps become the attempts' phases, in date order like the solves.
+void TstImport::smartCubeAttempts()
+{
+    const ImportResult result = ImportFile(FixturePath(u"cubeast.csv"_qs));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    QCOMPARE(set.phaseNames, QStringList({u"Cross"_qs, u"F2L"_qs, u"OLL"_qs, u"PLL"_qs}));
+    QCOMPARE(set.attempts.size(), std::size_t{4});
+    QCOMPARE(ValidTimes(set.attempts), set.times);
+    QCOMPARE(DnfCount(set.attempts), set.dnfCount);
+
+    const Attempt &first = set.attempts[0];
+    QCOMPARE(first.seconds, 11.23f);
+    QCOMPARE(first.date, std::optional<std::int64_t>(1700000011230));
+    QCOMPARE(first.phases, std::vector<float>({1.53f, 5.6f, 2.3f, 1.8f}));
+    QVERIFY(!first.plusTwo && !first.dnf);
+    // A DNF keeps the time the timer stopped at and the steps it reached.
+    const Attempt &dnf = set.attempts[2];
+    QVERIFY(dnf.dnf);
+    QCOMPARE(dnf.seconds, 9.87f);
+    QCOMPARE(dnf.phases, std::vector<float>({1.4f, 8.47f}));
+    const Attempt &penalised = set.attempts[3];
+    QVERIFY(penalised.plusTwo);
+    QCOMPARE(penalised.seconds, 13.73f);
+    QCOMPARE(penalised.phases.size(), std::size_t{4});
+
+    QCOMPARE(set.firstSolve, std::optional(QDateTime::fromMSecsSinceEpoch(1700000011230, Qt::UTC)));
+    QCOMPARE(set.lastSolve, std::optional(QDateTime::fromMSecsSinceEpoch(1700000400000, Qt::UTC)));
+}
+
+void TstImport::smartCubePenalty_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("timerTime");
+    QTest::addColumn<QString>("oneTurnAway");
+    QTest::addColumn<QString>("inspection");
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<bool>("plusTwo");
+    QTest::newRow("no penalty") << "11230"
+                                << "11230"
+                                << "false"
+                                << "false" << 11.23f << false;
+    // The result is already 2 s above the timer: the flag is in it.
+    QTest::newRow("inspection, included") << "13230"
+                                          << "11230"
+                                          << "false"
+                                          << "true" << 13.23f << true;
+    QTest::newRow("one turn away, included") << "13230"
+                                             << "11230"
+                                             << "true"
+                                             << "false" << 13.23f << true;
+    // The result is the timer's time: the flag's 2 s are added.
+    QTest::newRow("inspection, not included") << "11230"
+                                              << "11230"
+                                              << "false"
+                                              << "true" << 13.23f << true;
+    QTest::newRow("both, not included") << "11230"
+                                        << "11230"
+                                        << "true"
+                                        << "true" << 15.23f << true;
+    QTest::newRow("both, included") << "15230"
+                                    << "11230"
+                                    << "true"
+                                    << "true" << 15.23f << true;
+    QTest::newRow("flags in capitals") << "11230"
+                                       << "11230"
+                                       << "TRUE"
+                                       << "False" << 13.23f << true;
+}
+
+void TstImport::smartCubePenalty()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, timerTime);
+    QFETCH(QString, oneTurnAway);
+    QFETCH(QString, inspection);
+    QFETCH(float, seconds);
+    QFETCH(bool, plusTwo);
+    const QString text =
+        u"id,date,dnf,time,solving_method,timer_time,one_turn_away_two_second_penalty,"
+        u"inspection_two_second_penalty,step_0_name,step_0_time\n"
+        u"c-1,2023-11-14T22:13:31.230Z,false,%1,CFOP,%2,%3,%4,Cross,1530\n"_qs.arg(
+            time, timerTime, oneTurnAway, inspection);
+    const ImportResult result = ImportText(text);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.format, u"Cubeast CSV"_qs);
+    const DataSet &set = result.sets.at(0);
+    QCOMPARE(set.times, TimeList{seconds});
+    QCOMPARE(set.attempts.at(0).seconds, seconds);
+    QCOMPARE(set.attempts.at(0).plusTwo, plusTwo);
+}
+
+void TstImport::millisecondsGuessedOnlyWithoutAUnit()
+{
+    for (const auto &[fixture, guessed] :
+         {std::pair{"sheet_whole_ms.csv", true}, std::pair{"sheet_named_seconds.tsv", false},
+          std::pair{"sheet_ms.csv", false}, std::pair{"sheet.tsv", false}}) {
+        const ImportResult result = ImportFile(FixturePath(QString::fromLatin1(fixture)));
+        QVERIFY2(result.ok(), fixture);
+        QVERIFY2(result.sets.at(0).millisecondsGuessed == guessed, fixture);
+    }
+    // Whole seconds under 1,000 stay seconds, and one decimal time decides
+    // for the whole column.
+    for (const QString &text : {u"Time\n12\n13\n1500\n"_qs, u"Time\n11230\n9870\n12.5\n"_qs}) {
+        const ImportResult result = ImportText(text);
+        QVERIFY(!result.sets.at(0).millisecondsGuessed);
+        QVERIFY2(result.sets.at(0).times.front() > 11.0f, qPrintable(text));
+    }
+}
+
+void TstImport::ambiguousNameIsRefused()
+{
+    // Twisty Timer names each puzzle's first category "Normal".
+    const ImportResult result = ImportFile(FixturePath(u"twisty_backup_megaminx.txt"_qs));
+    QCOMPARE(result.sets.size(), std::size_t{2});
+    for (const QString &choice : {u"Normal"_qs, u"normal"_qs}) {
+        QString error;
+        QVERIFY(!ChooseDataSet(result, choice, &error));
+        QVERIFY2(
+            error.startsWith(u"Several sets are called \""_qs + choice
+                             + u"\"; choose one by its number:\n1. Megaminx \u00b7 Normal, "_qs),
+            qPrintable(error));
+        QVERIFY2(error.contains(u"\n2. 3x3x3 \u00b7 Normal, 1 solve"_qs), qPrintable(error));
+    }
+    QCOMPARE(ChooseDataSet(result, u"2"_qs, nullptr), std::optional<std::size_t>(1));
+
+    // An exact name that one set has wins over names in other cases.
+    ImportResult cased;
+    cased.sets.resize(2);
+    cased.sets[0].name = u"OH"_qs;
+    cased.sets[1].name = u"oh"_qs;
+    QCOMPARE(ChooseDataSet(cased, u"oh"_qs, nullptr), std::optional<std::size_t>(1));
+    QString error;
+    QVERIFY(!ChooseDataSet(cased, u"Oh"_qs, &error));
+    QVERIFY2(error.contains(u"\n1. OH"_qs) && error.contains(u"\n2. oh"_qs), qPrintable(error));
+}
+
+void TstImport::longListingIsCut()
+{
+    ImportResult result;
+    result.sets.resize(100000);
+    for (std::size_t i = 0; i < result.sets.size(); ++i)
+        result.sets[i].name = u"Session %1"_qs.arg(i + 1);
+    QString error;
+    QVERIFY(!ChooseDataSet(result, QString(), &error));
+    const QStringList lines = error.split(u'\n');
+    QCOMPARE(lines.size(), 1 + 50 + 1);
+    QCOMPARE(lines[50], u"50. Session 50, 0 solves"_qs);
+    QCOMPARE(lines.last(), u"and 99950 more"_qs);
+    QVERIFY(!ChooseDataSet(result, u"Session 0"_qs, &error));
+    QCOMPARE(error.count(u'\n'), 51);
+    // Sets that share a name are listed by their numbers in the file, as many.
+    for (std::size_t i = 0; i < result.sets.size(); i += 2)
+        result.sets[i].name = u"Normal"_qs;
+    QVERIFY(!ChooseDataSet(result, u"Normal"_qs, &error));
+    const QStringList shared = error.split(u'\n');
+    QCOMPARE(shared.size(), 1 + 50 + 1);
+    QCOMPARE(shared[2], u"3. Normal, 0 solves"_qs);
+    QCOMPARE(shared.last(), u"and 49950 more"_qs);
+}
+
+// Messages are composed from parts that may end in a full stop of their own:
+// none may end up with two.
+void TstImport::messagesEndInOneFullStop()
+{
+    QStringList messages;
+    QDir fixtures(QStringLiteral(TAMBERLUNE_FIXTURES));
+    for (const QString &folder : {u"formats"_qs, u"refused"_qs}) {
+        const QDir dir(fixtures.filePath(folder));
+        for (const QString &name : dir.entryList(QDir::Files))
+            messages << ImportFile(dir.filePath(name)).error;
+    }
+    for (const QByteArray &json : {QByteArray(R"({"a":)"), QByteArray(R"({"session1":[[[0,1])"),
+                                   QByteArray(R"({"sessions":[{"id":1})"), QByteArray("{} x"),
+                                   QByteArray(R"({"a":"\q"})"), QByteArray(R"({"a" 1})")})
+        messages << ImportBytes(json).error;
+    QTemporaryDir dir;
+    messages << ImportFile(dir.filePath(u"missing.txt"_qs)).error << ImportFile(dir.path()).error;
+    const ImportResult backup = ImportFile(FixturePath(u"cstimer_backup.txt"_qs));
+    for (const QString &choice : {QString(), u"9"_qs, u"Main"_qs}) {
+        QString error;
+        ChooseDataSet(backup, choice, &error);
+        messages << error;
+    }
+    QString error;
+    ChooseDataSet(ImportFile(FixturePath(u"twisty_backup_megaminx.txt"_qs)), u"Normal"_qs, &error);
+    messages << error;
+    ChooseDataSet(ImportResult(), QString(), &error);
+    messages << error;
+    messages.removeAll(QString());
+    QVERIFY(messages.size() > 15);
+    for (const QString &message : messages) {
+        QVERIFY2(!message.contains(u".."_qs) && !message.contains(u".:"_qs), qPrintable(message));
+        QVERIFY2(!message.contains(u"simdjson"_qs, Qt::CaseInsensitive), qPrintable(message));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstImport)

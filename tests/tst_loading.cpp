@@ -197,6 +197,7 @@ private slots:
     void cancelledFileDialogChangesNothing();
     void describesWhatWasRead_data();
     void describesWhatWasRead();
+    void describesEventAndUnit();
     void noticeIsAnAlertThatGoesAway();
     void dragShowsItsTarget();
     void titleLineTakesTextButNotFiles();
@@ -487,6 +488,13 @@ void TstLoading::failuresKeepBothSets_data()
         << Fixture(QStringLiteral("unknown.json")) << QString() << "This JSON is not a timer file";
     QTest::newRow("broken JSON as text")
         << QString() << FixtureText(QStringLiteral("broken.json")) << "The JSON is broken";
+    // An emptied backup is what it is, not an unknown file; the sets stay.
+    QTest::newRow("emptied csTimer backup")
+        << QStringLiteral(TAMBERLUNE_FIXTURES "/refused/cstimer_backup_empty.txt") << QString()
+        << "This file is a csTimer backup with no solves.";
+    QTest::newRow("OpenDocument spreadsheet")
+        << QStringLiteral(TAMBERLUNE_FIXTURES "/refused/cubetime.ods") << QString()
+        << "This is an OpenDocument spreadsheet: save it as CSV and open that.";
 }
 
 void TstLoading::failuresKeepBothSets()
@@ -561,6 +569,21 @@ void TstLoading::describesWhatWasRead_data()
     QTest::newRow("nothing usable") << QString() << 0 << 0 << 3
                                     << "No solve times found: the set is now empty.\nEntries "
                                        "skipped: 3";
+}
+
+// A set read from a timer's file is named by its event and name, and a
+// table whose unit was guessed says so.
+void TstLoading::describesEventAndUnit()
+{
+    DataSet set;
+    set.name = QStringLiteral("Normal");
+    set.event = QStringLiteral("mega");
+    set.times = {61.23f, 65.45f};
+    QCOMPARE(DescribeLoad(set), QStringLiteral("Megaminx \u00b7 Normal\nSolves read: 2"));
+    DataSet table;
+    table.times = {11.23f};
+    table.millisecondsGuessed = true;
+    QCOMPARE(DescribeLoad(table), QStringLiteral("Solves read: 1\nTimes read as milliseconds"));
 }
 
 void TstLoading::describesWhatWasRead()

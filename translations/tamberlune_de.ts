@@ -440,16 +440,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>Das JSON ist bei Zeichen %1 fehlerhaft: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (csTimer, CubeTime, CubeDesk, Block Keeper oder GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>Das JSON ist fehlerhaft: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -675,6 +667,122 @@ Beide Datensätze bleiben unverändert.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Zeiten als Millisekunden gelesen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 einhändig</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 blind</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 Fewest Moves</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 Multi-Blind</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>Dies ist eine OpenDocument-Tabelle: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Dies ist eine Excel-Arbeitsmappe: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Dies ist eine Numbers-Tabelle: Exportieren Sie sie als CSV und öffnen Sie diese.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Mehrere Datensätze heißen „%1“; wählen Sie einen über seine Nummer:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Diese Datei (%1) enthält keine Solves.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>ein Komma oder eine schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>ein Komma oder Doppelpunkt fehlt</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>ein Text in Anführungszeichen ist nicht geschlossen oder ungültig</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>nach dem Ende des JSON folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>es ist zu tief verschachtelt oder zu groß</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>ein Wert ist ungültig</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>Das JSON ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>Das JSON ist fehlerhaft in Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>Cubeast-CSV</translation>
     </message>
 </context>
 </TS>

@@ -440,16 +440,8 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>El JSON está mal formado en el carácter %1: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>El JSON está mal formado: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -675,6 +667,122 @@ Los dos conjuntos siguen como estaban.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Tiempos leídos como milisegundos</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 una mano</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 a ciegas</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 menos movimientos</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 múltiples a ciegas</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>Es una hoja de cálculo OpenDocument: guárdela como CSV y abra ese archivo.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Es un libro de Excel: guárdelo como CSV y abra ese archivo.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Es una hoja de cálculo de Numbers: expórtela como CSV y abra ese archivo.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Varios conjuntos se llaman «%1»; elija uno por su número:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Este archivo (%1) no contiene resoluciones.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>falta una coma o un corchete de cierre</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>falta una coma o dos puntos</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>un texto entre comillas no está cerrado o no es válido</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>hay más contenido tras el final del JSON</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>está anidado demasiado o es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>un valor no es válido</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>El JSON está dañado.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>El JSON está dañado en la línea %1, columna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV de Cubeast</translation>
     </message>
 </context>
 </TS>

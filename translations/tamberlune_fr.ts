@@ -440,16 +440,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>Le JSON est mal formé au caractère %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>Le JSON est mal formé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -675,6 +667,122 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Temps lus en millisecondes</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 à une main</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 à l’aveugle</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 en moins de coups</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 multi-aveugle</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>C’est un tableur OpenDocument&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>C’est un classeur Excel&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>C’est un tableur Numbers&#xa0;: exportez-le en CSV et ouvrez ce fichier.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Plusieurs jeux s’appellent «&#xa0;%1&#xa0;»&#xa0;; choisissez-en un par son numéro&#xa0;:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Ce fichier (%1) ne contient aucune résolution.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>il manque une virgule ou un crochet fermant</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>il manque une virgule ou un deux-points</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>un texte entre guillemets n’est pas fermé ou pas valide</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>du contenu suit la fin du JSON</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>il est trop imbriqué ou trop grand</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>une valeur n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>Le JSON est endommagé.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>Le JSON est endommagé à la ligne %1, colonne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV Cubeast</translation>
     </message>
 </context>
 </TS>

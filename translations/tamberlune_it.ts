@@ -440,16 +440,8 @@ Vuoi sostituirlo?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>Il JSON è malformato al carattere %1: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Questo JSON non è un file di timer che questo programma sappia leggere (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>Il JSON è malformato: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -675,6 +667,122 @@ Entrambe le serie restano com’erano.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Tempi letti come millisecondi</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 a una mano</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 alla cieca</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 minor numero di mosse</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 multi alla cieca</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>Questo è un foglio di calcolo OpenDocument: salvalo come CSV e apri quel file.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Questa è una cartella di lavoro di Excel: salvala come CSV e apri quel file.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Questo è un foglio di calcolo Numbers: esportalo come CSV e apri quel file.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Più serie si chiamano «%1»; scegline una con il suo numero:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altre %1</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Questo file (%1) non contiene risoluzioni.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>manca una virgola o una parentesi di chiusura</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>mancano una virgola o i due punti</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>un testo tra virgolette non è chiuso o non è valido</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>c’è altro dopo la fine del JSON</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>è annidato troppo o è troppo grande</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>un valore non è valido</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>Il JSON è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>Il JSON è danneggiato alla riga %1, colonna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV di Cubeast</translation>
     </message>
 </context>
 </TS>

@@ -440,16 +440,8 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>JSON が文字位置 %1 で壊れています：%2。</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（csTimer、CubeTime、CubeDesk、Block Keeper、GAN CubeStation）ではありません。</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>JSON が壊れています：%1。</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -672,6 +664,122 @@ Both data sets are as they were.</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>タイムをミリ秒として読み込みました</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>クロック</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>メガミンクス</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>ピラミンクス</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>スキューブ</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>スクエア1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>ミラーブロック</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 片手</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 目隠し</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 最少手数</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 複数目隠し</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>これは OpenDocument スプレッドシートです。CSV として保存し、そのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>これは Excel ブックです。CSV として保存し、そのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>これは Numbers スプレッドシートです。CSV として書き出し、そのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>「%1」という名前のセットが複数あります。番号で選んでください：</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>このファイル（%1）にはソルブがありません。</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>カンマか閉じ括弧がありません</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>カンマかコロンがありません</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>引用符内のテキストが閉じていないか無効です</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>JSON の終わりの後に続きがあります</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>入れ子が深すぎるか大きすぎます</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>値が無効です</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>JSON が壊れています。</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>JSON が壊れています（%1 行 %2 列）：%3。</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>Cubeast CSV</translation>
     </message>
 </context>
 </TS>

@@ -440,16 +440,8 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>JSON이 문자 위치 %1에서 손상되었습니다: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(csTimer, CubeTime, CubeDesk, Block Keeper 또는 GAN CubeStation)이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>JSON이 손상되었습니다: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -672,6 +664,122 @@ Both data sets are as they were.</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>기록을 밀리초로 읽었습니다</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>클락</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>메가밍크스</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>피라밍크스</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>스큐브</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>스퀘어-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>미러 블록</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 한손</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 블라인드</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 최소 회전</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 멀티 블라인드</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>OpenDocument 스프레드시트입니다. CSV로 저장한 뒤 그 파일을 여세요.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Excel 통합 문서입니다. CSV로 저장한 뒤 그 파일을 여세요.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Numbers 스프레드시트입니다. CSV로 내보낸 뒤 그 파일을 여세요.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>이름이 &quot;%1&quot;인 세트가 여러 개입니다. 번호로 하나를 고르세요:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>이 파일(%1)에는 솔브가 없습니다.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>쉼표나 닫는 괄호가 없습니다</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>쉼표나 콜론이 없습니다</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>따옴표 안의 텍스트가 닫히지 않았거나 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>JSON이 끝난 뒤에 내용이 더 있습니다</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>너무 깊이 중첩되었거나 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>값이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>JSON이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>JSON이 %1번째 줄 %2번째 열에서 손상되었습니다: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>Cubeast CSV</translation>
     </message>
 </context>
 </TS>

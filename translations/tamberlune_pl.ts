@@ -440,16 +440,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>JSON jest uszkodzony przy znaku %1: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (csTimer, CubeTime, CubeDesk, Block Keeper lub GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>JSON jest uszkodzony: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -678,6 +670,122 @@ Oba zestawy pozostały bez zmian.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Czasy odczytane jako milisekundy</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 jedną ręką</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 bez patrzenia</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 najmniejsza liczba ruchów</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 wiele kostek bez patrzenia</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>To arkusz OpenDocument: zapisz go jako CSV i otwórz ten plik.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>To skoroszyt Excela: zapisz go jako CSV i otwórz ten plik.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>To arkusz Numbers: wyeksportuj go jako CSV i otwórz ten plik.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Kilka zestawów nazywa się „%1”; wybierz jeden po numerze:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Ten plik (%1) nie zawiera ułożeń.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>brakuje przecinka lub nawiasu zamykającego</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>brakuje przecinka lub dwukropka</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>tekst w cudzysłowie nie jest zamknięty lub jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>po końcu JSON jest jeszcze treść</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>jest zbyt głęboko zagnieżdżony lub zbyt duży</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>wartość jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>JSON jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>JSON jest uszkodzony w wierszu %1, kolumnie %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV Cubeast</translation>
     </message>
 </context>
 </TS>

@@ -440,16 +440,8 @@ Deseja substituí-lo?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>O JSON está malformado no caractere %1: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Este JSON não é um arquivo de timer que este programa consiga ler (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>O JSON está malformado: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -675,6 +667,122 @@ Os dois conjuntos continuam como estavam.</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Tempos lidos como milissegundos</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Megaminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Pyraminx</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Skewb</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Square-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Mirror Blocks</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 com uma mão</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 às cegas</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 menor número de movimentos</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 múltiplos às cegas</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>Esta é uma planilha OpenDocument: salve-a como CSV e abra esse arquivo.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Esta é uma pasta de trabalho do Excel: salve-a como CSV e abra esse arquivo.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Esta é uma planilha do Numbers: exporte-a como CSV e abra esse arquivo.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Vários conjuntos se chamam &quot;%1&quot;; escolha um pelo número:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>Este arquivo (%1) não contém resoluções.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>falta uma vírgula ou um colchete de fechamento</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>falta uma vírgula ou dois-pontos</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>um texto entre aspas não está fechado ou não é válido</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>há mais conteúdo após o fim do JSON</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>está aninhado demais ou é grande demais</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>um valor não é válido</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>O JSON está corrompido.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>O JSON está corrompido na linha %1, coluna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV do Cubeast</translation>
     </message>
 </context>
 </TS>

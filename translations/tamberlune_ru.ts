@@ -440,16 +440,8 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>JSON повреждён на символе %1: %2.</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>Этот JSON — не файл таймера, который умеет читать эта программа (csTimer, CubeTime, CubeDesk, Block Keeper или GAN CubeStation).</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>JSON повреждён: %1.</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -678,6 +670,122 @@ Both data sets are as they were.</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>Времена прочитаны как миллисекунды</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>Мегаминкс</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>Пираминкс</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>Скьюб</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>Скваер-1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>Зеркальный кубик</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 одной рукой</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 вслепую</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 наименьшее число ходов</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 несколько кубиков вслепую</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>Это таблица OpenDocument: сохраните её как CSV и откройте этот файл.</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>Это книга Excel: сохраните её как CSV и откройте этот файл.</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>Это таблица Numbers: экспортируйте её как CSV и откройте этот файл.</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>Несколько наборов называются «%1»; выберите один по номеру:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>В этом файле (%1) нет сборок.</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>не хватает запятой или закрывающей скобки</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>не хватает запятой или двоеточия</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>текст в кавычках не закрыт или неверен</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>после конца JSON есть ещё данные</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>слишком глубокая вложенность или слишком большой размер</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>неверное значение</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>JSON повреждён.</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>JSON повреждён в строке %1, столбце %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>CSV Cubeast</translation>
     </message>
 </context>
 </TS>

@@ -440,16 +440,8 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>The JSON is broken at character %1: %2.</source>
-        <translation>JSON 在字符位置 %1 处损坏：%2。</translation>
-    </message>
-    <message>
         <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
         <translation>此 JSON 不是本程序可读取的计时器文件（csTimer、CubeTime、CubeDesk、Block Keeper 或 GAN CubeStation）。</translation>
-    </message>
-    <message>
-        <source>The JSON is broken: %1.</source>
-        <translation>JSON 已损坏：%1。</translation>
     </message>
     <message>
         <source>csTimer CSV</source>
@@ -672,6 +664,122 @@ Both data sets are as they were.</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Times read as milliseconds</source>
+        <translation>时间按毫秒读取</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>魔表</translation>
+    </message>
+    <message>
+        <source>Megaminx</source>
+        <translation>五魔方</translation>
+    </message>
+    <message>
+        <source>Pyraminx</source>
+        <translation>金字塔</translation>
+    </message>
+    <message>
+        <source>Skewb</source>
+        <translation>斜转</translation>
+    </message>
+    <message>
+        <source>Square-1</source>
+        <translation>SQ1</translation>
+    </message>
+    <message>
+        <source>FTO</source>
+        <translation>FTO</translation>
+    </message>
+    <message>
+        <source>Big FTO</source>
+        <translation>Big FTO</translation>
+    </message>
+    <message>
+        <source>Mirror Blocks</source>
+        <translation>镜面魔方</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>%1 One-Handed</source>
+        <translation>%1 单手</translation>
+    </message>
+    <message>
+        <source>%1 Blindfolded</source>
+        <translation>%1 盲拧</translation>
+    </message>
+    <message>
+        <source>%1 Fewest Moves</source>
+        <translation>%1 最少步</translation>
+    </message>
+    <message>
+        <source>%1 Multi-Blind</source>
+        <translation>%1 多盲</translation>
+    </message>
+    <message>
+        <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
+        <translation>这是 OpenDocument 电子表格：请另存为 CSV 后打开该文件。</translation>
+    </message>
+    <message>
+        <source>This is an Excel workbook: save it as CSV and open that.</source>
+        <translation>这是 Excel 工作簿：请另存为 CSV 后打开该文件。</translation>
+    </message>
+    <message>
+        <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
+        <translation>这是 Numbers 电子表格：请导出为 CSV 后打开该文件。</translation>
+    </message>
+    <message>
+        <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
+        <translation>有多个成绩组名为“%1”；请按编号选择一个：</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>还有 %1 个</translation>
+    </message>
+    <message>
+        <source>This file is a %1 with no solves.</source>
+        <translation>该文件（%1）不含任何复原成绩。</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is missing</source>
+        <translation>缺少逗号或右括号</translation>
+    </message>
+    <message>
+        <source>a comma or colon is missing</source>
+        <translation>缺少逗号或冒号</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed or not valid</source>
+        <translation>引号内的文本未闭合或无效</translation>
+    </message>
+    <message>
+        <source>more follows after the end of the JSON</source>
+        <translation>JSON 结束后还有其他内容</translation>
+    </message>
+    <message>
+        <source>it is nested too deeply or too large</source>
+        <translation>嵌套过深或过大</translation>
+    </message>
+    <message>
+        <source>a value is not valid</source>
+        <translation>某个值无效</translation>
+    </message>
+    <message>
+        <source>The JSON is broken.</source>
+        <translation>JSON 已损坏。</translation>
+    </message>
+    <message>
+        <source>The JSON is broken at line %1, column %2: %3.</source>
+        <translation>JSON 在第 %1 行第 %2 列损坏：%3。</translation>
+    </message>
+    <message>
+        <source>Cubeast CSV</source>
+        <translation>Cubeast CSV</translation>
     </message>
 </context>
 </TS>
