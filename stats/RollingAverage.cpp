@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -17,82 +18,71 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// Counts and sums of the times in the window, indexed by the rank of each
-// distinct time, so that the sum of the k fastest is one descent of the tree.
-class RankTree
+// Keeps `kept` as the smallest values seen so far, ascending, by bubbling each
+// new one through with min and max: no branch on the data, and for a trim of at
+// most five a handful of instructions. +inf (an empty place, or a DNF offered
+// to the smallest) changes nothing.
+void KeepSmallest(TimeList &kept, float t)
 {
-public:
-    // `distinct` holds every time the window will hold, ascending, once each.
-    explicit RankTree(TimeList distinct)
-        : keys(std::move(distinct))
-        , counts(keys.size() + 1, 0)
-        , sums(keys.size() + 1, 0.0)
-        , top(keys.empty() ? 0 : std::bit_floor(keys.size()))
-    {}
-
-    void add(std::size_t rank, int sign)
-    {
-        const double value = static_cast<double>(keys[rank]) * sign;
-        for (std::size_t i = rank + 1; i < counts.size(); i += i & (~i + 1)) {
-            counts[i] += sign;
-            sums[i] += value;
-        }
+    for (float &place : kept) {
+        const float lower = std::min(place, t);
+        t = std::max(place, t);
+        place = lower;
     }
-
-    // The sum of the k fastest times held, k at most the number held.
-    double fastestSum(int k) const
-    {
-        if (k <= 0)
-            return 0.0;
-        std::size_t pos = 0;
-        int count = 0;
-        double sum = 0.0;
-        for (std::size_t step = top; step > 0; step >>= 1) {
-            const std::size_t next = pos + step;
-            if (next < counts.size() && count + counts[next] < k) {
-                pos = next;
-                count += counts[next];
-                sum += sums[next];
-            }
-        }
-        // `pos` is now the rank of the time that holds the k-th place.
-        return sum + static_cast<double>(k - count) * static_cast<double>(keys[pos]);
-    }
-
-private:
-    TimeList keys;
-    std::vector<int> counts;
-    std::vector<double> sums;
-    std::size_t top;
-};
-
-// Whether every sum the tree forms is exact in double: every time is a whole
-// multiple of the finest last bit among them, so every partial sum is too, and
-// stays exact while it is below 2^52 of that bit (with room to spare for the
-// rounding of the bound itself).
-bool SumsAreExact(const TimeList &times, int size)
-{
-    double finest = std::numeric_limits<double>::infinity();
-    double total = 0.0;
-    float largest = 0.0f;
-    for (const float t : times) {
-        if (!std::isfinite(t))
-            return false;
-        if (t == 0.0f)
-            continue;
-        int exponent = 0;
-        std::frexp(t, &exponent);
-        finest = std::min(finest, std::ldexp(1.0, exponent - std::numeric_limits<float>::digits));
-        total += std::fabs(static_cast<double>(t));
-        largest = std::max(largest, std::fabs(t));
-    }
-    const double bound = std::ldexp(finest, 52);
-    return total <= bound && static_cast<double>(largest) * size <= bound;
 }
 
-// The mean of the kept places [trim, size − trim) of one window, formed the
-// way the tree forms it but from a sorted copy: for lists whose sums are not
-// exact in any order.
+// The same for the largest, descending; -inf changes nothing.
+void KeepLargest(TimeList &kept, float t)
+{
+    for (float &place : kept) {
+        const float upper = std::max(place, t);
+        t = std::min(place, t);
+        place = upper;
+    }
+}
+
+// sums[j] = the sum of the first j of `kept`, j = 0..size; ±inf once the
+// places run out, so that a sum needing more values than there are loses
+// every comparison below.
+void PartialSums(const TimeList &kept, double *sums)
+{
+    sums[0] = 0.0;
+    for (std::size_t j = 0; j < kept.size(); ++j)
+        sums[j + 1] = sums[j] + static_cast<double>(kept[j]);
+}
+
+// Whether every sum the exact path forms is exact in double: every time is
+// a whole multiple of the finest last bit among them, so every partial sum is
+// too, and stays exact while it is below 2^52 of that bit (with room to spare
+// for the rounding of the bound itself). A window's sum never exceeds
+// size + 1 times the largest time.
+bool SumsAreExact(const TimeList &times, int size)
+{
+    // The biased exponent of the finest last bit, read from the bits: this
+    // runs over every time on every switch of the figure.
+    std::uint32_t finestExponent = 255;
+    float largest = 0.0f;
+    for (const float t : times) {
+        if (std::isnan(t))
+            continue; // a DNF
+        const auto bits = std::bit_cast<std::uint32_t>(t);
+        const std::uint32_t exponent = (bits >> 23) & 0xffu;
+        if (exponent == 0xffu)
+            return false; // an infinity
+        if ((bits & 0x7fffffffu) == 0)
+            continue; // a zero adds nothing
+        // A subnormal's last bit is that of the smallest normal exponent.
+        finestExponent = std::min(finestExponent, std::max(exponent, 1u));
+        largest = std::max(largest, std::fabs(t));
+    }
+    if (finestExponent == 255)
+        return true; // only zeros
+    const double finest = std::ldexp(1.0, static_cast<int>(finestExponent) - 127 - 23);
+    return static_cast<double>(largest) * (size + 1) <= std::ldexp(finest, 52);
+}
+
+// The mean of the kept places [trim, size − trim) of one window, summed in
+// ascending order: for lists whose sums are not exact in every order.
 float SortedWindowMean(TimeList &window, int size, int trim)
 {
     SortAscending(window);
@@ -184,42 +174,87 @@ RollingFigures GetRollingAverage(const AttemptList &attempts, int size, int trim
     if (size == 1) {
         result.values = times;
     } else {
-        TimeList valid;
-        valid.reserve(times.size());
-        std::copy_if(times.begin(), times.end(), std::back_inserter(valid),
-                     [](float t) { return !std::isnan(t); });
         const auto window = static_cast<std::size_t>(size);
-        if (SumsAreExact(valid, size)) {
-            TimeList keys = valid;
-            SortAscending(keys);
-            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-            constexpr std::size_t kDnfRank = std::numeric_limits<std::size_t>::max();
-            std::vector<std::size_t> ranks(times.size(), kDnfRank);
-            for (std::size_t i = 0; i < times.size(); ++i) {
-                if (!isDnf(times[i]))
-                    ranks[i] = static_cast<std::size_t>(
-                        std::lower_bound(keys.begin(), keys.end(), times[i]) - keys.begin());
-            }
-            RankTree tree(std::move(keys));
-            int dnfs = 0;
-            const auto enter = [&](std::size_t i, int sign) {
-                if (ranks[i] == kDnfRank)
-                    dnfs += sign;
-                else
-                    tree.add(ranks[i], sign);
+        if (SumsAreExact(times, size)) {
+            // kept = all valid − the `trim` fastest − the slowest valid ones
+            // that, with the DNFs, make up the `trim` dropped at the top.
+            //
+            // A window starting at place r of a block of `window` attempts is
+            // that block's suffix from r and the next block's prefix of r. For
+            // each suffix and prefix the sums of its j fastest and j slowest
+            // (j ≤ trim) are formed as the block is walked once each way, so
+            // a window's fastest `trim` is the best split of j between its two
+            // halves: O(trim) per attempt, linear in the list for a fixed trim.
+            constexpr float kInf = std::numeric_limits<float>::infinity();
+            const auto dropped = static_cast<std::size_t>(trim);
+            const std::size_t stride = dropped + 1;
+            std::vector<double> suffixFast(window * stride);
+            std::vector<double> suffixSlow(window * stride);
+            std::vector<double> prefixFast(window * stride);
+            std::vector<double> prefixSlow(window * stride);
+            TimeList fast(dropped);
+            TimeList slow(dropped);
+            const auto offer = [&](float t) {
+                KeepSmallest(fast, isDnf(t) ? kInf : t);
+                KeepLargest(slow, isDnf(t) ? -kInf : t);
             };
-            for (std::size_t i = 0; i + 1 < window; ++i)
-                enter(i, 1);
+            const auto reset = [&] {
+                std::fill(fast.begin(), fast.end(), kInf);
+                std::fill(slow.begin(), slow.end(), -kInf);
+            };
+            const auto record = [&](std::vector<double> &fastSums, std::vector<double> &slowSums,
+                                    std::size_t r) {
+                PartialSums(fast, fastSums.data() + r * stride);
+                PartialSums(slow, slowSums.data() + r * stride);
+            };
+
+            double validSum = 0.0;
+            std::size_t dnfs = 0;
+            const auto track = [&](float t, int sign) {
+                if (isDnf(t))
+                    dnfs = sign > 0 ? dnfs + 1 : dnfs - 1;
+                else
+                    validSum += sign * static_cast<double>(t);
+            };
+            for (std::size_t i = 0; i < window; ++i)
+                track(times[i], 1);
             const double kept = static_cast<double>(size - 2 * trim);
-            for (std::size_t last = window - 1; last < times.size(); ++last) {
-                enter(last, 1);
-                if (dnfs > trim) {
-                    result.values.push_back(kNaN);
-                } else {
-                    const double sum = tree.fastestSum(size - trim) - tree.fastestSum(trim);
-                    result.values.push_back(static_cast<float>(sum / kept));
+            const std::size_t total = times.size();
+            for (std::size_t block = 0; block < count; block += window) {
+                reset();
+                for (std::size_t r = window; r-- > 0;) {
+                    offer(times[block + r]);
+                    record(suffixFast, suffixSlow, r);
                 }
-                enter(last + 1 - window, -1);
+                reset();
+                for (std::size_t r = 0; r < window && block + r < count; ++r) {
+                    record(prefixFast, prefixSlow, r);
+                    offer(times[block + window + r]);
+                }
+                for (std::size_t r = 0; r < window && block + r < count; ++r) {
+                    const std::size_t first = block + r;
+                    if (dnfs > dropped) {
+                        result.values.push_back(kNaN);
+                    } else {
+                        const double *sf = suffixFast.data() + r * stride;
+                        const double *pf = prefixFast.data() + r * stride;
+                        const double *ss = suffixSlow.data() + r * stride;
+                        const double *ps = prefixSlow.data() + r * stride;
+                        double fastest = kInf;
+                        for (std::size_t j = 0; j <= dropped; ++j)
+                            fastest = std::min(fastest, sf[j] + pf[dropped - j]);
+                        const std::size_t slowValid = dropped - dnfs;
+                        double slowest = -static_cast<double>(kInf);
+                        for (std::size_t j = 0; j <= slowValid; ++j)
+                            slowest = std::max(slowest, ss[j] + ps[slowValid - j]);
+                        result.values.push_back(
+                            static_cast<float>((validSum - fastest - slowest) / kept));
+                    }
+                    if (first + window < total) {
+                        track(times[first], -1);
+                        track(times[first + window], 1);
+                    }
+                }
             }
         } else {
             TimeList buffer;

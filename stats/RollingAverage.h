@@ -52,8 +52,9 @@ struct RollingFigures
 // otherwise lump values onto a grid the singles never had. Text that prints a
 // figure rounds the float to two decimals, as the statistics panel does.
 //
-// Time: O(n log d) for n attempts and d distinct times, by a Fenwick tree over
-// the ranks of the times that slides with the window.
+// Time: O(n · trim) for n attempts, linear for each figure: a window's sum is
+// slid, and its fastest and slowest `trim` come from sums formed once per
+// attempt (see the .cpp), never from the window's other attempts.
 RollingFigures GetRollingFigures(const AttemptList &attempts, ShownFigure figure);
 
 // The same for any window and trim (2 · trim < size); the figures above are
