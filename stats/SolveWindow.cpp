@@ -39,45 +39,93 @@ std::int64_t DayNumber(const std::chrono::year_month_day &date)
     return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
-// Adds attempt `i` (0-based) of the set to `part`, keeping its numbers and days.
-void Append(SolvePart &part, const AttemptList &attempts, std::size_t i, int utcOffsetMinutes)
+// Builds a part attempt by attempt; the days come from the earliest and latest
+// date once at the end, since a division per attempt would cost more than the
+// copy.
+class PartBuilder
 {
-    const Attempt &attempt = attempts[i];
-    const int number = static_cast<int>(i) + 1;
-    if (part.attempts.empty())
-        part.firstNumber = number;
-    part.lastNumber = number;
-    if (attempt.date) {
-        const std::int64_t day = DayOf(*attempt.date, utcOffsetMinutes);
-        part.firstDay = std::min(part.firstDay.value_or(day), day);
-        part.lastDay = std::max(part.lastDay.value_or(day), day);
+public:
+    explicit PartBuilder(int utcOffsetMinutes)
+        : offset(utcOffsetMinutes)
+    {}
+
+    void reserve(std::size_t count) { part.attempts.reserve(count); }
+
+    void add(const AttemptList &attempts, std::size_t i)
+    {
+        const Attempt &attempt = attempts[i];
+        const int number = static_cast<int>(i) + 1;
+        if (part.attempts.empty())
+            part.firstNumber = number;
+        part.lastNumber = number;
+        if (attempt.date) {
+            earliest = std::min(earliest.value_or(*attempt.date), *attempt.date);
+            latest = std::max(latest.value_or(*attempt.date), *attempt.date);
+        }
+        part.attempts.push_back(attempt);
     }
-    part.attempts.push_back(attempt);
-}
+
+    SolvePart take()
+    {
+        if (earliest) {
+            part.firstDay = DayOf(*earliest, offset);
+            part.lastDay = DayOf(*latest, offset);
+        }
+        return std::move(part);
+    }
+
+private:
+    SolvePart part;
+    std::optional<std::int64_t> earliest;
+    std::optional<std::int64_t> latest;
+    int offset;
+};
 
 SolvePart Range(const AttemptList &attempts, std::size_t begin, std::size_t end,
                 int utcOffsetMinutes)
 {
-    SolvePart part;
-    part.attempts.reserve(end - begin);
+    PartBuilder part(utcOffsetMinutes);
+    part.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i)
-        Append(part, attempts, i, utcOffsetMinutes);
-    return part;
+        part.add(attempts, i);
+    return part.take();
 }
 
-// The dated attempts whose day lies in [firstDay, lastDay].
-SolvePart Days(const AttemptList &attempts, std::int64_t firstDay, std::int64_t lastDay,
-               int utcOffsetMinutes)
+// The first ms of a local day, in UTC; saturated so that open bounds stay open.
+std::int64_t DayStartMs(std::int64_t day, int utcOffsetMinutes)
 {
-    SolvePart part;
-    for (std::size_t i = 0; i < attempts.size(); ++i) {
-        if (!attempts[i].date)
-            continue;
-        const std::int64_t day = DayOf(*attempts[i].date, utcOffsetMinutes);
-        if (day >= firstDay && day <= lastDay)
-            Append(part, attempts, i, utcOffsetMinutes);
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / kMsPerDay - 1;
+    if (day > kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (day < -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return day * kMsPerDay - std::int64_t{utcOffsetMinutes} * kMsPerMinute;
+}
+
+// The dated attempts among [begin, end) on local days firstDay to lastDay.
+SolvePart Days(const AttemptList &attempts, std::size_t begin, std::size_t end,
+               std::int64_t firstDay, std::int64_t lastDay, int utcOffsetMinutes)
+{
+    // Compared in ms, the bounds converted once.
+    const std::int64_t from = DayStartMs(firstDay, utcOffsetMinutes);
+    const std::int64_t until =
+        DayStartMs(lastDay == std::numeric_limits<std::int64_t>::max() ? lastDay : lastDay + 1,
+                   utcOffsetMinutes);
+    const auto inside = [&](const Attempt &attempt) {
+        return attempt.date && *attempt.date >= from
+            && (until == std::numeric_limits<std::int64_t>::max() || *attempt.date < until);
+    };
+    // Counted first: growing the list as it fills would move every attempt
+    // several times.
+    const auto first = attempts.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = attempts.begin() + static_cast<std::ptrdiff_t>(end);
+    PartBuilder part(utcOffsetMinutes);
+    part.reserve(static_cast<std::size_t>(std::count_if(first, last, inside)));
+    for (std::size_t i = begin; i < end; ++i) {
+        if (inside(attempts[i]))
+            part.add(attempts, i);
     }
-    return part;
+    return part.take();
 }
 
 std::string Plural(std::size_t count, const char *one, const char *many)
@@ -175,15 +223,7 @@ SolvePart SelectSolves(const AttemptList &attempts, std::optional<SolveBound> fr
     const auto end = static_cast<std::size_t>(lastNumber);
     if (!byDay)
         return Range(attempts, begin, end, utcOffsetMinutes);
-    SolvePart part;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (!attempts[i].date)
-            continue;
-        const std::int64_t day = DayOf(*attempts[i].date, utcOffsetMinutes);
-        if (day >= firstDay && day <= lastDay)
-            Append(part, attempts, i, utcOffsetMinutes);
-    }
-    return part;
+    return Days(attempts, begin, end, firstDay, lastDay, utcOffsetMinutes);
 }
 
 std::string DescribePart(const SolvePart &part)
@@ -249,8 +289,8 @@ std::optional<SolveComparison> CompareSolves(const AttemptList &attempts, const 
         const auto last = [](std::chrono::year_month ym) {
             return DayNumber(std::chrono::year_month_day{ym / std::chrono::last});
         };
-        return SolveComparison{Days(attempts, first(month), last(month), utcOffsetMinutes),
-                               Days(attempts, first(before), last(before), utcOffsetMinutes)};
+        return SolveComparison{Days(attempts, 0, n, first(month), last(month), utcOffsetMinutes),
+                               Days(attempts, 0, n, first(before), last(before), utcOffsetMinutes)};
     }
     }
     return std::nullopt;
