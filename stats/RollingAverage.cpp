@@ -195,8 +195,10 @@ RollingFigures GetRollingAverage(const AttemptList &attempts, int size, int trim
             TimeList fast(dropped);
             TimeList slow(dropped);
             const auto offer = [&](float t) {
-                KeepSmallest(fast, isDnf(t) ? kInf : t);
-                KeepLargest(slow, isDnf(t) ? -kInf : t);
+                // A DNF is offered as no time at all to either list.
+                const float none = std::numeric_limits<float>::infinity();
+                KeepSmallest(fast, isDnf(t) ? none : t);
+                KeepLargest(slow, isDnf(t) ? -none : t);
             };
             const auto reset = [&] {
                 std::fill(fast.begin(), fast.end(), kInf);
@@ -240,11 +242,11 @@ RollingFigures GetRollingAverage(const AttemptList &attempts, int size, int trim
                         const double *pf = prefixFast.data() + r * stride;
                         const double *ss = suffixSlow.data() + r * stride;
                         const double *ps = prefixSlow.data() + r * stride;
-                        double fastest = kInf;
+                        double fastest = std::numeric_limits<double>::infinity();
                         for (std::size_t j = 0; j <= dropped; ++j)
                             fastest = std::min(fastest, sf[j] + pf[dropped - j]);
                         const std::size_t slowValid = dropped - dnfs;
-                        double slowest = -static_cast<double>(kInf);
+                        double slowest = -std::numeric_limits<double>::infinity();
                         for (std::size_t j = 0; j <= slowValid; ++j)
                             slowest = std::max(slowest, ss[j] + ps[slowValid - j]);
                         result.values.push_back(
