@@ -102,18 +102,13 @@ std::int64_t DayStartMs(std::int64_t day, int utcOffsetMinutes)
     return day * kMsPerDay - std::int64_t{utcOffsetMinutes} * kMsPerMinute;
 }
 
-// The dated attempts among [begin, end) on local days firstDay to lastDay.
-SolvePart Days(const AttemptList &attempts, std::size_t begin, std::size_t end,
-               std::int64_t firstDay, std::int64_t lastDay, int utcOffsetMinutes)
+// The dated attempts among [begin, end) from `fromMs` to `toMs`, both
+// inclusive.
+SolvePart Dated(const AttemptList &attempts, std::size_t begin, std::size_t end,
+                std::int64_t fromMs, std::int64_t toMs, int utcOffsetMinutes)
 {
-    // Compared in ms, the bounds converted once.
-    const std::int64_t from = DayStartMs(firstDay, utcOffsetMinutes);
-    const std::int64_t until =
-        DayStartMs(lastDay == std::numeric_limits<std::int64_t>::max() ? lastDay : lastDay + 1,
-                   utcOffsetMinutes);
     const auto inside = [&](const Attempt &attempt) {
-        return attempt.date && *attempt.date >= from
-            && (until == std::numeric_limits<std::int64_t>::max() || *attempt.date < until);
+        return attempt.date && *attempt.date >= fromMs && *attempt.date <= toMs;
     };
     // Counted first: growing the list as it fills would move every attempt
     // several times.
@@ -126,6 +121,19 @@ SolvePart Days(const AttemptList &attempts, std::size_t begin, std::size_t end,
             part.add(attempts, i);
     }
     return part.take();
+}
+
+// The same on local days firstDay to lastDay, the bounds converted to ms once
+// rather than every date to a day.
+SolvePart Days(const AttemptList &attempts, std::size_t begin, std::size_t end,
+               std::int64_t firstDay, std::int64_t lastDay, int utcOffsetMinutes)
+{
+    constexpr std::int64_t kOpen = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t next = lastDay == kOpen ? kOpen : DayStartMs(lastDay + 1, utcOffsetMinutes);
+    const std::int64_t toMs =
+        next == kOpen || next == std::numeric_limits<std::int64_t>::min() ? next : next - 1;
+    return Dated(attempts, begin, end, DayStartMs(firstDay, utcOffsetMinutes), toMs,
+                 utcOffsetMinutes);
 }
 
 std::string Plural(std::size_t count, const char *one, const char *many)
@@ -240,6 +248,12 @@ std::string DescribePart(const SolvePart &part)
             text += " to " + FormatDay(*part.lastDay);
     }
     return text + ")";
+}
+
+SolvePart SolvesDatedBetween(const AttemptList &attempts, std::int64_t fromMs, std::int64_t toMs,
+                             int utcOffsetMinutes)
+{
+    return Dated(attempts, 0, attempts.size(), fromMs, toMs, utcOffsetMinutes);
 }
 
 std::optional<CompareSpec> ParseCompareSpec(std::string_view text)

@@ -55,6 +55,11 @@ SolvePart LastSolves(const AttemptList &attempts, int count, int utcOffsetMinute
 SolvePart SelectSolves(const AttemptList &attempts, std::optional<SolveBound> from,
                        std::optional<SolveBound> to, int utcOffsetMinutes = 0);
 
+// The dated attempts from `fromMs` to `toMs` (ms since the epoch, UTC), both
+// inclusive; the offset only names the part's days.
+SolvePart SolvesDatedBetween(const AttemptList &attempts, std::int64_t fromMs, std::int64_t toMs,
+                             int utcOffsetMinutes = 0);
+
 // What a part holds, in English: "solves 101–200 (100 solves, 2024-05-01 to
 // 2024-05-31)", "no solves".
 std::string DescribePart(const SolvePart &part);

@@ -71,6 +71,7 @@ private slots:
     void select_data();
     void select();
     void lastSolves();
+    void datedBetween();
     void describe();
     void parseCompare_data();
     void parseCompare();
@@ -173,10 +174,23 @@ void TstSolveWindow::select()
 
 void TstSolveWindow::lastSolves()
 {
+
     QCOMPARE(Numbers(LastSolves(Numbered(10), 3)), QStringLiteral("8 9 10"));
     QCOMPARE(Numbers(LastSolves(Numbered(2), 100)), QStringLiteral("1 2"));
     QCOMPARE(Numbers(LastSolves(Numbered(2), 0)), QString());
     QCOMPARE(Numbers(AllSolves(Numbered(3))), QStringLiteral("1 2 3"));
+}
+
+// By ms, both ends inclusive and undated solves left out.
+void TstSolveWindow::datedBetween()
+{
+    const std::int64_t from = Midnight("2024-01-30") + 11 * kHour;
+    const SolvePart dated = SolvesDatedBetween(Dated(), from, *Dated()[4].date);
+    QCOMPARE(Numbers(dated), QStringLiteral("2 4 5"));
+    QCOMPARE(dated.firstDay, ParseDay("2024-01-30"));
+    QCOMPARE(dated.lastDay, ParseDay("2024-02-01"));
+    QCOMPARE(Numbers(SolvesDatedBetween(Dated(), from + 1, *Dated()[4].date - 1)),
+             QStringLiteral("4"));
 }
 
 void TstSolveWindow::describe()
