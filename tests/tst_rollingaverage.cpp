@@ -117,6 +117,7 @@ private slots:
     void averages();
     void randomSessionsMatchDirectComputation_data();
     void randomSessionsMatchDirectComputation();
+    void signedTiesAndZerosMatchDirectComputation();
     void widelySpreadTimesMatchDirectComputation();
     void parseFigureNames();
 };
@@ -215,7 +216,7 @@ void TstRollingAverage::randomSessionsMatchDirectComputation()
     QFETCH(double, dnfRate);
     QFETCH(bool, centiseconds);
     QFETCH(unsigned, seed);
-    for (const std::size_t n : {0u, 1u, 7u, 99u, 100u, 101u, 3000u}) {
+    for (const std::size_t n : {0u, 1u, 7u, 99u, 100u, 101u, 250u, 3001u}) {
         const AttemptList attempts =
             RandomSession(n, dnfRate, seed + static_cast<unsigned>(n), centiseconds);
         for (const ShownFigure figure : kShownFigures) {
@@ -226,12 +227,47 @@ void TstRollingAverage::randomSessionsMatchDirectComputation()
                           DirectAverages(attempts, WindowSize(figure), TrimCount(figure)));
             CheckConsistent(rolling);
         }
-        // Windows and trims the figures do not use, to cover the tree's edges.
+        // Windows and trims the figures do not use: no trim, a long one, and
+        // the most a window can drop.
         for (const auto &[size, trim] : {std::pair{2, 0}, {7, 3}, {20, 1}, {33, 16}}) {
             const RollingFigures rolling = GetRollingAverage(attempts, size, trim);
             CompareValues(rolling.values, DirectAverages(attempts, size, trim));
         }
     }
+}
+
+// Ties, zeros of both signs and negative times, within the range where the
+// sums stay exact: the quick path must agree with sorting every window.
+void TstRollingAverage::signedTiesAndZerosMatchDirectComputation()
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> steps(-40, 40);
+    std::uniform_int_distribution<int> kind(0, 9);
+    AttemptList attempts(2000);
+    for (Attempt &a : attempts) {
+        switch (kind(rng)) {
+        case 0:
+            a.dnf = true;
+            break;
+        case 1:
+            a.seconds = -0.0f;
+            break;
+        case 2:
+            a.seconds = 1048576.0f; // 2^20, with quarter-second steps elsewhere
+            break;
+        default:
+            a.seconds = static_cast<float>(steps(rng)) / 4.0f;
+        }
+    }
+    for (const ShownFigure figure : kShownFigures) {
+        if (figure == ShownFigure::Single)
+            continue;
+        CompareValues(GetRollingFigures(attempts, figure).values,
+                      DirectAverages(attempts, WindowSize(figure), TrimCount(figure)));
+    }
+    for (const auto &[size, trim] : {std::pair{9, 4}, {64, 10}})
+        CompareValues(GetRollingAverage(attempts, size, trim).values,
+                      DirectAverages(attempts, size, trim));
 }
 
 // Times whose sums are not exact in double: the result must still be the
