@@ -102,11 +102,23 @@ std::optional<PhaseChoice> FindPhaseChoice(const std::vector<PhaseChoice> &choic
 PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice)
 {
     PhaseAttempts result;
+    result.attempts.reserve(attempts.size());
+    // Copied without their phases: a vector per attempt would cost more than
+    // all the rest of switching the phase.
+    const auto copy = [](const Attempt &attempt, float seconds) {
+        Attempt phase;
+        phase.seconds = seconds;
+        phase.dnf = attempt.dnf;
+        phase.date = attempt.date;
+        return phase;
+    };
     if (choice.kind == PhaseChoice::Kind::Total) {
-        result.attempts = attempts;
+        for (const Attempt &attempt : attempts) {
+            result.attempts.push_back(copy(attempt, attempt.seconds));
+            result.attempts.back().plusTwo = attempt.plusTwo;
+        }
         return result;
     }
-    result.attempts.reserve(attempts.size());
     for (const Attempt &attempt : attempts) {
         double sum = 0.0;
         bool complete = true;
@@ -122,12 +134,8 @@ PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice
             ++result.missing;
             continue;
         }
-        Attempt phase;
-        phase.seconds =
-            complete ? static_cast<float>(sum) : std::numeric_limits<float>::quiet_NaN();
-        phase.dnf = attempt.dnf;
-        phase.date = attempt.date;
-        result.attempts.push_back(phase);
+        result.attempts.push_back(copy(
+            attempt, complete ? static_cast<float>(sum) : std::numeric_limits<float>::quiet_NaN()));
     }
     return result;
 }

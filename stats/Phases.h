@@ -51,7 +51,7 @@ struct PhaseAttempts
 };
 
 // Each attempt's time for `choice`, with its date; the phases themselves are
-// not copied (the total keeps the attempts as they are). A DNF stays a DNF in its place (its time the phase's when
+// not copied, not even for the total (which keeps time, +2 and DNF). A DNF stays a DNF in its place (its time the phase's when
 // recorded, NaN otherwise), so averages still count it. A +2 belongs to the
 // whole solve, not to any phase: phase times carry no penalty, and the
 // attempts have `plusTwo` cleared. A valid attempt without every step of the

@@ -165,14 +165,25 @@ void TstPhases::selectPhase()
         QVERIFY(!a.plusTwo);
         QVERIFY(a.phases.empty());
     }
+    // The date goes with the phase: windows by day still apply.
+    AttemptList dated = attempts;
+    dated.back().date = 1700007200000;
+    QCOMPARE(SelectPhase(dated, *choice).attempts.back().date, dated.back().date);
 }
 
 void TstPhases::totalKeepsAttempts()
 {
-    const AttemptList attempts = CsTimerThreePhases();
+    AttemptList attempts = CsTimerThreePhases();
+    attempts[2].date = 1700003600000;
     const PhaseAttempts total = SelectPhase(attempts, PhaseChoice{});
-    QVERIFY(total.attempts == attempts);
     QCOMPARE(total.missing, 0);
+    QCOMPARE(Times(total.attempts), QStringLiteral("14.34 14.00 DNF(9.00) 11.00"));
+    QVERIFY(total.attempts[1].plusTwo);
+    // All but the phases kept as they were.
+    AttemptList withoutPhases = attempts;
+    for (Attempt &a : withoutPhases)
+        a.phases.clear();
+    QVERIFY(total.attempts == withoutPhases);
 }
 
 // Steps summed in float one by one could differ from the double sum in the
