@@ -229,9 +229,12 @@ RollingFigures GetRollingAverage(const AttemptList &attempts, int size, int trim
                     record(suffixFast, suffixSlow, r);
                 }
                 reset();
+                // The next block's prefixes of 0 to window − 1 attempts, as far
+                // as windows start in this block.
                 for (std::size_t r = 0; r < window && block + r < count; ++r) {
                     record(prefixFast, prefixSlow, r);
-                    offer(times[block + window + r]);
+                    if (block + window + r < total)
+                        offer(times[block + window + r]);
                 }
                 for (std::size_t r = 0; r < window && block + r < count; ++r) {
                     const std::size_t first = block + r;
