@@ -10,7 +10,12 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -51,6 +56,34 @@ ImportResult Failure(const QString &reason)
 bool LooksBinary(const QByteArray &bytes)
 {
     return bytes.contains('\0');
+}
+
+// Why a path that QFileInfo calls missing cannot be reached: a loop of links
+// or a folder without search permission is no missing file.
+QString MissingReason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        switch (errno) {
+        case ELOOP:
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "The name leads into a loop of symbolic links.");
+        case EACCES:
+            return QCoreApplication::translate(
+                "TimesDistributionDialog",
+                "A folder on the way to the file may not be searched (no permission).");
+        case ENOTDIR:
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "A part of the path is a file, not a folder.");
+        default:
+            break;
+        }
+    }
+#endif
+    return QCoreApplication::translate("TimesDistributionDialog", "The file does not exist.");
 }
 
 } // namespace
@@ -182,8 +215,7 @@ ImportResult ImportFile(const QString &path)
     } else {
         const QFileInfo info(path);
         if (!info.exists())
-            return Failure(
-                QCoreApplication::translate("TimesDistributionDialog", "The file does not exist."));
+            return Failure(MissingReason(path));
         if (info.isDir())
             return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                        "This is a folder, not a file."));
