@@ -21,13 +21,11 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -80,7 +78,7 @@ int StandardOutputFailed()
     const int error = errno;
     Complain(QCoreApplication::translate("TimesDistributionDialog",
                                          "standard output cannot be written: %1")
-                 .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                 .arg(error != 0 ? qt_error_string(error)
                                  : QCoreApplication::translate("TimesDistributionDialog",
                                                                "the write failed")));
     return 1;
@@ -720,15 +718,18 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     }
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.
-    QTimer::singleShot(0, loader, [loader, loads = std::move(loads)] {
-        for (const Load &load : loads) {
-            if (!load.result)
-                loader->loadFile(load.path, load.role, load.choice);
-            else if (load.result->sets.size() > 1)
-                loader->offer(*load.result, load.path, load.role);
-            else
-                loader->tell(load.role, load.result->sets.front());
-        }
-    });
+    QMetaObject::invokeMethod(
+        loader,
+        [loader, loads = std::move(loads)] {
+            for (const Load &load : loads) {
+                if (!load.result)
+                    loader->loadFile(load.path, load.role, load.choice);
+                else if (load.result->sets.size() > 1)
+                    loader->offer(*load.result, load.path, load.role);
+                else
+                    loader->tell(load.role, load.result->sets.front());
+            }
+        },
+        Qt::QueuedConnection);
     return true;
 }

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
+            const int key = dynamic_cast<QKeyEvent &>(*event).key();
             if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
                 || key == Qt::Key_PageDown) {
                 QCoreApplication::sendEvent(&list, event);

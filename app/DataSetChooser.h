@@ -21,8 +21,8 @@ class DataSetListModel final : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // Refers to `sets`, which outlive the model.
-    explicit DataSetListModel(const std::vector<DataSet> &sets, QObject *parent = nullptr);
+    // Refers to `all`, which outlive the model.
+    explicit DataSetListModel(const std::vector<DataSet> &all, QObject *parent = nullptr);
 
     void setFilter(const QString &text);
     // The set a row shows.

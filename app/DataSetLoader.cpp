@@ -344,11 +344,10 @@ void DataSetLoader::readInBackground(const QString &path, Role role, const QPoin
 void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QString &path,
                            Role role, const QPoint &globalPos, const QString &choice)
 {
-    const QString source = path;
     if (!result.ok() || result.sets.empty()) {
         const QString what = fromFile
             ? QCoreApplication::translate("TimesDistributionDialog", "\"%1\" cannot be read.")
-                  .arg(FileName(source))
+                  .arg(FileName(path))
             : QCoreApplication::translate("TimesDistributionDialog", "The text cannot be read.");
         const QString reason = result.ok()
             ? QCoreApplication::translate("TimesDistributionDialog", "It holds no set of solves.")
@@ -371,7 +370,7 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
                                             "%1\n%2\nBoth data sets are as they were.")
                     .arg(QCoreApplication::translate("TimesDistributionDialog",
                                                      "\"%1\" cannot be read.")
-                             .arg(FileName(source)),
+                             .arg(FileName(path)),
                          why));
             return;
         }

@@ -30,6 +30,10 @@
 #include <QUrl>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 using Role = TimesDistributionDialog::DataSetRole;
@@ -170,6 +174,7 @@ private slots:
     void realMenuPicksOrLoadsNothing_data();
     void realMenuPicksOrLoadsNothing();
     void manySetsListOnlyWhatIsShown();
+    void pipeIsReadWhileTheWindowRuns();
     void realListFiltersAndPicks_data();
     void realListFiltersAndPicks();
     void failuresKeepBothSets_data();
@@ -502,6 +507,49 @@ void TstLoading::manySetsListOnlyWhatIsShown()
         model.fetchMore({});
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.setAt(0), std::size_t{123455});
+}
+
+void TstLoading::pipeIsReadWhileTheWindowRuns()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    const QString pipe = dir.filePath(QStringLiteral("times.fifo"));
+    const QString late = dir.filePath(QStringLiteral("late.fifo"));
+    for (const QString &name : {pipe, late})
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    Window window;
+    // Opening a pipe waits for its writer; the load returns at once.
+    window.loader->load(LoadSource{pipe, QString()}, Role::Main, QPoint(10, 10));
+    QVERIFY(window.loader->reading());
+    QVERIFY(window.unchanged());
+    QVERIFY2(window.loader->notice()->text().contains(QDir::toNativeSeparators(pipe)),
+             qPrintable(window.loader->notice()->text()));
+    {
+        QFile writer(pipe);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("12.50, 13.25, 11.00");
+    }
+    QTRY_COMPARE(window.times(Role::Main), (TimeList{12.5f, 13.25f, 11.0f}));
+    QVERIFY(!window.loader->reading());
+    QCOMPARE(window.loader->notice()->text(), QStringLiteral("Solves read: 3"));
+
+    // A load that comes while a pipe waits wins; the pipe's data, when it
+    // comes after all, is dropped.
+    window.loader->load(LoadSource{late, QString()}, Role::Second, QPoint(10, 10));
+    QVERIFY(window.loader->reading());
+    window.loader->load(LoadSource{QString(), QStringLiteral("9.50")}, Role::Second,
+                        QPoint(10, 10));
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    {
+        QFile writer(late);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("20.00, 21.00");
+    }
+    QTest::qWait(300);
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    QVERIFY(!window.loader->reading());
+#endif
 }
 
 void TstLoading::realListFiltersAndPicks_data()
