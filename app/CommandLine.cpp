@@ -711,6 +711,8 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
         load.result = ImportResult{result.format, {std::move(result.sets[*chosen])}, {}};
         loads.push_back(std::move(load));
     }
+    if (loads.empty())
+        return true;
     DataSetLoader *loader = dialog.dataSetLoader();
     for (Load &load : loads) {
         if (load.result && load.result->sets.size() == 1)
@@ -718,18 +720,15 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     }
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.
-    QMetaObject::invokeMethod(
-        loader,
-        [loader, loads = std::move(loads)] {
-            for (const Load &load : loads) {
-                if (!load.result)
-                    loader->loadFile(load.path, load.role, load.choice);
-                else if (load.result->sets.size() > 1)
-                    loader->offer(*load.result, load.path, load.role);
-                else
-                    loader->tell(load.role, load.result->sets.front());
-            }
-        },
-        Qt::QueuedConnection);
+    loader->whenRunning([loader, loads = std::move(loads)] {
+        for (const Load &load : loads) {
+            if (!load.result)
+                loader->loadFile(load.path, load.role, load.choice);
+            else if (load.result->sets.size() > 1)
+                loader->offer(*load.result, load.path, load.role);
+            else
+                loader->tell(load.role, load.result->sets.front());
+        }
+    });
     return true;
 }

@@ -62,15 +62,27 @@ QString FileName(const QString &path)
         : QDir::toNativeSeparators(path);
 }
 
+// Regular files beyond this are read on a thread too: parsing a backup of
+// a million sessions takes seconds, a timer's usual file milliseconds.
+constexpr qint64 kReadOnThreadBytes = qint64(8) << 20;
+
+enum class ReadKind { AtOnce, Large, MayWait };
+
 // Opening or reading a pipe, a device or standard input can wait for ever
-// (a pipe nobody writes to blocks in open()); a regular file, a folder or a
-// missing name answers at once.
-bool MayWaitForData(const QString &path)
+// (a pipe nobody writes to blocks in open()); a small regular file, a folder
+// or a missing name answers at once.
+ReadKind KindOfRead(const QString &path)
 {
     if (path == QLatin1String("-"))
-        return true;
+        return ReadKind::MayWait;
     const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
+    if (!info.exists() || info.isDir())
+        return ReadKind::AtOnce;
+    if (!info.isFile())
+        return ReadKind::MayWait;
+    // Beyond the importer's limit a file is refused unread.
+    return info.size() > kReadOnThreadBytes && info.size() <= kMaxImportBytes ? ReadKind::Large
+                                                                              : ReadKind::AtOnce;
 }
 
 } // namespace
@@ -207,6 +219,11 @@ DataSetLoader::DataSetLoader(QWidget &owner, QWidget &chart, QWidget &main, QWid
     , loadNotice(new LoadNotice(&owner))
     , highlight(new DropHighlight(&owner))
 {
+    queueTimer.setSingleShot(true);
+    connect(&queueTimer, &QTimer::timeout, this, [this] {
+        for (const std::function<void()> &work : std::exchange(queued, {}))
+            work();
+    });
     // No object names: the window's named children are its form alone.
     dialog.setAcceptDrops(true);
     dialog.installEventFilter(this);
@@ -282,7 +299,7 @@ void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &glob
         pending.reset();
     }
     const bool fromFile = !source.path.isEmpty();
-    if (fromFile && MayWaitForData(source.path)) {
+    if (fromFile && KindOfRead(source.path) != ReadKind::AtOnce) {
         readInBackground(source.path, role, globalPos, QString());
         return;
     }
@@ -296,7 +313,7 @@ void DataSetLoader::loadFile(const QString &path, Role role, const QString &choi
         pending->abandon();
         pending.reset();
     }
-    if (MayWaitForData(path))
+    if (KindOfRead(path) != ReadKind::AtOnce)
         readInBackground(path, role, belowButton(role), choice);
     else
         finish(ImportFile(path), true, path, role, belowButton(role), choice);
@@ -306,6 +323,12 @@ void DataSetLoader::offer(const ImportResult &result, const QString &path, Role 
                           const QString &choice)
 {
     finish(result, true, path, role, belowButton(role), choice);
+}
+
+void DataSetLoader::whenRunning(std::function<void()> work)
+{
+    queued.push_back(std::move(work));
+    queueTimer.start(0);
 }
 
 void DataSetLoader::tell(Role role, const DataSet &set)
@@ -320,8 +343,11 @@ void DataSetLoader::readInBackground(const QString &path, Role role, const QPoin
     pending = read;
     loadNotice->showAt(
         globalPos,
-        QCoreApplication::translate("TimesDistributionDialog", "Waiting for the data of %1…")
-            .arg(FileName(path)));
+        KindOfRead(path) == ReadKind::Large
+            ? QCoreApplication::translate("TimesDistributionDialog", "Reading %1…")
+                  .arg(FileName(path))
+            : QCoreApplication::translate("TimesDistributionDialog", "Waiting for the data of %1…")
+                  .arg(FileName(path)));
     // Detached: a pipe nobody writes to never lets it go, and the program
     // must still end; the process takes the thread with it.
     std::thread([read, path, receiver = this, role, globalPos, choice] {

@@ -10,11 +10,13 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <cstddef>
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class LoadNotice;
 class QMimeData;
@@ -107,6 +109,8 @@ public:
                const QString &choice = {});
     // The notice of a load of `set` for `role` that was done already.
     void tell(Role role, const DataSet &set);
+    // Runs `work` once the event loop runs, after the window has shown.
+    void whenRunning(std::function<void()> work);
     // Whether a read is still waiting for its file.
     bool reading() const { return pending != nullptr; }
 
@@ -144,4 +148,6 @@ private:
     QWidget *highlight;
     QString lastFolder;
     std::shared_ptr<PendingRead> pending;
+    std::vector<std::function<void()>> queued;
+    QTimer queueTimer;
 };

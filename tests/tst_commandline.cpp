@@ -32,6 +32,7 @@
 #include <functional>
 #include <random>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -731,16 +732,29 @@ void TstCommandLine::failuresSayWhatHappened()
         extra.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
         break;
     case Around::NoSearchRight:
-        // Root may search any folder.
-        if (::geteuid() == 0)
-            QSKIP("root may search every folder");
         QFile::setPermissions(here.filePath(QStringLiteral("locked")),
                               QFile::ReadOwner | QFile::WriteOwner);
+        // Root may search any folder: as root the run is made as nobody,
+        // who may pass through the test's folder but not into "locked".
+        if (::geteuid() == 0) {
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      | QFile::ExeOther);
+            setUp = [](QProcess &process) {
+                process.setChildProcessModifier([] {
+                    constexpr gid_t kNobody = 65534;
+                    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0
+                        || ::setuid(kNobody) != 0)
+                        ::_exit(99);
+                });
+            };
+        }
         break;
     }
     const Run result = run(arguments, {}, extra, setUp);
     QFile::setPermissions(here.filePath(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result.status, status);
     const QString err = QString::fromUtf8(result.err);
     QCOMPARE(err.count(QLatin1Char('\n')), 1);

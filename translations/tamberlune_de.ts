@@ -711,5 +711,9 @@ Beide Datensätze bleiben unverändert.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Ein Teil des Pfads ist eine Datei, kein Ordner.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lese %1…</translation>
+    </message>
 </context>
 </TS>

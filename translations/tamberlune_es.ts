@@ -711,5 +711,9 @@ Los dos conjuntos siguen como estaban.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Una parte de la ruta es un archivo, no una carpeta.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,9 @@ Les deux jeux restent tels qu’ils étaient.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Une partie du chemin est un fichier, pas un dossier.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,9 @@ Entrambe le serie restano com’erano.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Una parte del percorso è un file, non una cartella.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
 </context>
 </TS>

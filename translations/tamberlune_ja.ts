@@ -707,5 +707,9 @@ Both data sets are as they were.</source>
         <source>A part of the path is a file, not a folder.</source>
         <translation>パスの一部がフォルダーではなくファイルです。</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込んでいます…</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,9 @@ Both data sets are as they were.</source>
         <source>A part of the path is a file, not a folder.</source>
         <translation>경로의 일부가 폴더가 아니라 파일입니다.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 읽는 중…</translation>
+    </message>
 </context>
 </TS>

@@ -715,5 +715,9 @@ Oba zestawy pozostały bez zmian.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Część ścieżki jest plikiem, a nie folderem.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Wczytywanie %1…</translation>
+    </message>
 </context>
 </TS>

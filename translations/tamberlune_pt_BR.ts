@@ -711,5 +711,9 @@ Os dois conjuntos continuam como estavam.</translation>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Uma parte do caminho é um arquivo, não uma pasta.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
 </context>
 </TS>

@@ -715,5 +715,9 @@ Both data sets are as they were.</source>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Часть пути — это файл, а не папка.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
 </context>
 </TS>

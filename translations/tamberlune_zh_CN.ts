@@ -707,5 +707,9 @@ Both data sets are as they were.</source>
         <source>A part of the path is a file, not a folder.</source>
         <translation>路径的一部分是文件，不是文件夹。</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在读取 %1…</translation>
+    </message>
 </context>
 </TS>

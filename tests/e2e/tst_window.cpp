@@ -578,19 +578,20 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
         QByteArray names;
         file.write("{");
         for (int i = 1; i <= kSessions; ++i) {
+            const QByteArray number = QByteArray::number(i);
             QByteArray solves;
             const int count = i == kWanted ? 40 : 1;
             for (int j = 0; j < count; ++j) {
                 solves += (j == 0 ? "" : ",") + QByteArray("[[0,")
-                    + QByteArray::number(10000 + (i * 37 + j * 211) % 4000) + "],\"R U\",\"\","
+                    + QByteArray::number(10000 + (i * 37 + j * 211) % 4000) + R"(],"R U","",)"
                     + QByteArray::number(1700000000 + i * 60 + j) + "]";
             }
-            file.write("\"session" + QByteArray::number(i) + "\":[" + solves + "],");
-            names += (i == 1 ? "" : ",") + QByteArray("\\\"") + QByteArray::number(i)
-                + "\\\":{\\\"name\\\":\\\"Day " + QByteArray::number(i)
-                + "\\\",\\\"rank\\\":" + QByteArray::number(i) + "}";
+            file.write(R"(")" + QByteArray("session") + number + R"(":[)" + solves + "],");
+            // The session names, in csTimer's JSON inside a JSON string.
+            names += (i == 1 ? "" : ",") + QByteArray(R"(\")") + number + R"(\":{\"name\":\"Day )"
+                + number + R"(\",\"rank\":)" + number + "}";
         }
-        file.write("\"properties\":{\"sessionData\":\"{" + names + "}\"}}");
+        file.write(R"("properties":{"sessionData":"{)" + names + R"(}"}})");
     }
     offerFile(path);
     if (QTest::currentTestFailed())
