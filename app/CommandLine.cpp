@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -721,6 +722,15 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.
     loader->whenRunning([loader, loads = std::move(loads)] {
+        // Two sets read already share one notice: a second would hide the first.
+        const bool both =
+            loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
+                return load.result && load.result->sets.size() == 1;
+            });
+        if (both) {
+            loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
+            return;
+        }
         for (const Load &load : loads) {
             if (!load.result)
                 loader->loadFile(load.path, load.role, load.choice);

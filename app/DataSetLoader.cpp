@@ -336,6 +336,15 @@ void DataSetLoader::tell(Role role, const DataSet &set)
     loadNotice->showAt(belowButton(role), DescribeLoad(set));
 }
 
+void DataSetLoader::tellBoth(const DataSet &main, const DataSet &second)
+{
+    loadNotice->showAt(belowButton(Role::Main),
+                       QCoreApplication::translate("TimesDistributionDialog", "Foreground")
+                           + QLatin1Char('\n') + DescribeLoad(main) + QStringLiteral("\n\n")
+                           + QCoreApplication::translate("TimesDistributionDialog", "Background")
+                           + QLatin1Char('\n') + DescribeLoad(second));
+}
+
 void DataSetLoader::readInBackground(const QString &path, Role role, const QPoint &globalPos,
                                      const QString &choice)
 {

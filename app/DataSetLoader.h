@@ -109,6 +109,8 @@ public:
                const QString &choice = {});
     // The notice of a load of `set` for `role` that was done already.
     void tell(Role role, const DataSet &set);
+    // The same for both sets at once, each under its name.
+    void tellBoth(const DataSet &main, const DataSet &second);
     // Runs `work` once the event loop runs, after the window has shown.
     void whenRunning(std::function<void()> work);
     // Whether a read is still waiting for its file.

@@ -1007,9 +1007,10 @@ void TstCommandLine::windowRunLoadsChosenSessions()
                        dialog));
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
-    // A set chosen with --session is named in the notice, as after a paste.
-    QTRY_VERIFY(dialog.dataSetLoader()->notice()->text().startsWith(QStringLiteral("1\n")));
-    QVERIFY(dialog.dataSetLoader()->notice()->text().contains(QStringLiteral("Solves read: 2")));
+    // The sets chosen with --session are named in one notice, as after a paste.
+    QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
+                 QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
+                                "Background\n1\nSolves read: 2\nDNF left out: 1"));
 }
 
 QTEST_MAIN(TstCommandLine)
