@@ -106,10 +106,12 @@ void TstTitleStore::garbageStoreIsWritten()
         QSettings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune")).fileName();
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     {
-        // Random bytes, as a broken disk or a wrong copy leaves them.
+        // Random bytes, as a broken disk or a wrong copy leaves them; among
+        // them a section header that never closes, which QSettings calls a
+        // format error.
         QFile garbage(file);
         QVERIFY(garbage.open(QIODevice::WriteOnly));
-        QByteArray bytes;
+        QByteArray bytes("\x93\x01\n[\xfe\x17");
         quint32 state = 12345;
         for (int i = 0; i < 4096; ++i) {
             state = state * 1103515245u + 12345u;
