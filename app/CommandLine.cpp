@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include "app/DataSetLoader.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
@@ -22,8 +23,15 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,11 +45,23 @@ QString ProgramName()
     return QStringLiteral("tamberlune");
 }
 
-void WriteLine(FILE *stream, const QString &line)
+// Whether standard input was closed when the program started; its
+// descriptor then holds /dev/null, so that no file opened later takes it.
+bool standardInputClosed = false;
+
+// False with errno set when the stream did not take every byte.
+bool WriteBytes(FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const std::size_t written =
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == static_cast<std::size_t>(bytes.size())
+        && std::ferror(stream) == 0;
+}
+
+bool WriteLine(FILE *stream, const QString &line)
+{
+    return WriteBytes(stream, (line + QLatin1Char('\n')).toLocal8Bit());
 }
 
 // One line on standard error, as every failure of a command-line run is told.
@@ -51,6 +71,18 @@ void Complain(const QString &message)
     QString line = message;
     line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
+}
+
+// A failed write to standard output, told where a script still sees it.
+int StandardOutputFailed()
+{
+    const int error = errno;
+    Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                         "standard output cannot be written: %1")
+                 .arg(error != 0 ? qt_error_string(error)
+                                 : QCoreApplication::translate("TimesDistributionDialog",
+                                                               "the write failed")));
+    return 1;
 }
 
 CommandLine Failed(const QString &message)
@@ -229,11 +261,47 @@ QString BadValue(const QString &option, const QString &value, const QString &exp
         .arg(option, value, expected);
 }
 
+// Why an image of `size` chart pixels at `scale` cannot be made, for every
+// format alike: one of under a pixel a side would be empty (or a PDF page
+// of no size), one beyond the bounds would not fit in memory.
+std::optional<QString> ImageSizeError(QSize size, qreal scale)
+{
+    const double width = std::round(size.width() * scale);
+    const double height = std::round(size.height() * scale);
+    if (width < 1 || height < 1)
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "--size and --scale: the image would be %1x%2 pixels, "
+                                           "less than 1 pixel a side")
+            .arg(width)
+            .arg(height);
+    if (width > kMaxOutputSide || height > kMaxOutputSide
+        || width * height > double(kMaxOutputPixels))
+        return QCoreApplication::translate("TimesDistributionDialog",
+                                           "--size and --scale: %1x%2 pixels is more than an "
+                                           "image can hold here (at most %3 a side, %4 million "
+                                           "in all)")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxOutputSide)
+            .arg(kMaxOutputPixels / 1000000);
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLineStart::CommandLineStart(int argc, char *argv[])
 {
-    QStringList arguments;
+#ifdef Q_OS_UNIX
+    // Checked before anything opens a file: the first file opened would take
+    // the free descriptor 0 and be read as standard input.
+    if (::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        standardInputClosed = true;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
+        const int placeholder = ::open("/dev/null", O_RDONLY);
+        if (placeholder > STDIN_FILENO)
+            ::close(placeholder);
+    }
+#endif
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     commandLine = ParseCommandLine(arguments);
@@ -263,8 +331,14 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     const Options options;
     SetUp(parser, options);
-    if (!parser.parse(WithoutQtOptions(arguments)))
+    if (!parser.parse(WithoutQtOptions(arguments))) {
+        // Qt's own words are English unless Qt's translations are installed.
+        if (!parser.unknownOptionNames().isEmpty())
+            return Failed(
+                QCoreApplication::translate("TimesDistributionDialog", "unknown option: --%1")
+                    .arg(parser.unknownOptionNames().constFirst()));
         return Failed(parser.errorText());
+    }
 
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
         CommandLine result;
@@ -384,12 +458,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         // Snapped to the hundredth its label shows, as a click on the chart
         // is, so that the printed and drawn shares count the time they name.
         const float target = SnapToHundredths(seconds);
-        if (!targetOk || !std::isfinite(seconds) || !(seconds > 0) || !std::isfinite(target)
-            || !(target > 0))
+        if (!targetOk || !std::isfinite(seconds) || !(seconds > 0) || !std::isfinite(target))
             return Failed(BadValue(QStringLiteral("target"), parser.value(options.target),
                                    QCoreApplication::translate("TimesDistributionDialog",
                                                                "a number of seconds above 0")));
+        if (!(target > 0))
+            return Failed(QCoreApplication::translate(
+                              "TimesDistributionDialog",
+                              "--target: \"%1\" rounds to 0.00 s; the target is kept to the "
+                              "hundredth and has to be at least 0.01")
+                              .arg(parser.value(options.target)));
         state.targetTime = target;
+        // A float holds only about seven digits; the printed target is the
+        // hundredth the user asked for.
+        result.targetText = QString::number(std::round(seconds * 100.0) / 100.0, 'f', 2);
     }
 
     bool scaleOk = false;
@@ -400,41 +482,43 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                                            "a number above 0 and at most 16")));
 
     if (parser.isSet(options.size)) {
-        static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+        static const QRegularExpression kSize(QStringLiteral("^([0-9]+)x([0-9]+)$"));
         const QRegularExpressionMatch match = kSize.match(parser.value(options.size));
-        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+        // Any number of digits is a size, if far too large a one.
+        const auto side = [&match](int group) {
+            bool ok = false;
+            const qlonglong value = match.captured(group).toLongLong(&ok);
+            return ok ? std::min<qlonglong>(value, kMaxOutputSide + 1) : kMaxOutputSide + 1;
+        };
+        const qlonglong width = match.hasMatch() ? side(1) : 0;
+        const qlonglong height = match.hasMatch() ? side(2) : 0;
         if (width < 1 || height < 1)
             return Failed(BadValue(
                 QStringLiteral("size"), parser.value(options.size),
                 QCoreApplication::translate("TimesDistributionDialog",
                                             "a size written WIDTHxHEIGHT, such as 800x400")));
-        result.size = QSize(width, height);
+        if (width > kMaxOutputSide || height > kMaxOutputSide)
+            return Failed(
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "--size: \"%1\" is too large: at most %2 pixels a side")
+                    .arg(parser.value(options.size))
+                    .arg(kMaxOutputSide));
+        result.size = QSize(static_cast<int>(width), static_cast<int>(height));
     }
     if (result.size) {
-        const double width = std::round(result.size->width() * result.scale);
-        const double height = std::round(result.size->height() * result.scale);
-        if (width < 1 || height < 1 || width > kMaxOutputSide || height > kMaxOutputSide
-            || width * height > double(kMaxOutputPixels))
-            return Failed(QCoreApplication::translate(
-                              "TimesDistributionDialog",
-                              "--size and --scale: %1x%2 pixels is more than an image can "
-                              "hold here (at most %3 a side, %4 million in all)")
-                              .arg(width)
-                              .arg(height)
-                              .arg(kMaxOutputSide)
-                              .arg(kMaxOutputPixels / 1000000));
+        if (std::optional<QString> error = ImageSizeError(*result.size, result.scale))
+            return Failed(*error);
     }
     return result;
 }
 
-std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
-                                            QString *error)
+namespace {
+
+// The set `session` picks in `result`, read from the file called `name`;
+// empty with `error` set when there is none to chart.
+std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &name,
+                                     const QString &session, QString *error)
 {
-    const QString name = pathOrDash == QLatin1String("-")
-        ? QCoreApplication::translate("TimesDistributionDialog", "standard input")
-        : QDir::toNativeSeparators(pathOrDash);
-    ImportResult result = ImportFile(pathOrDash);
     if (!result.ok()) {
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
                      .arg(name, result.error);
@@ -447,14 +531,39 @@ std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QSt
             QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(name, choiceError);
         return std::nullopt;
     }
-    DataSet &set = result.sets[*chosen];
     // A chart of nothing is no answer to a script that named a file.
-    if (set.times.empty()) {
+    if (result.sets[*chosen].times.empty()) {
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: holds no solve times")
                      .arg(name);
         return std::nullopt;
     }
-    return std::move(set.times);
+    return chosen;
+}
+
+QString DataName(const QString &pathOrDash)
+{
+    return pathOrDash == QLatin1String("-")
+        ? QCoreApplication::translate("TimesDistributionDialog", "standard input")
+        : QDir::toNativeSeparators(pathOrDash);
+}
+
+} // namespace
+
+std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
+                                            QString *error)
+{
+    const QString name = DataName(pathOrDash);
+    if (pathOrDash == QLatin1String("-") && standardInputClosed) {
+        *error =
+            QCoreApplication::translate("TimesDistributionDialog", "%1: standard input is closed")
+                .arg(name);
+        return std::nullopt;
+    }
+    ImportResult result = ImportFile(pathOrDash);
+    const std::optional<std::size_t> chosen = ChosenSet(result, name, session, error);
+    if (!chosen)
+        return std::nullopt;
+    return std::move(result.sets[*chosen].times);
 }
 
 QSize DefaultChartSize()
@@ -471,7 +580,7 @@ QSize DefaultChartSize()
     return form.display->size();
 }
 
-QString StatsText(const ChartState &state)
+QString StatsText(const ChartState &state, const QString &targetText)
 {
     QStringList blocks;
     for (const TimeList *times : {&state.mainTimes, &state.secondTimes}) {
@@ -481,7 +590,10 @@ QString StatsText(const ChartState &state)
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
-                        .arg(FormatReadoutTime(*state.targetTime),
+                        .arg(targetText.isEmpty()
+                                 ? FormatReadoutTime(*state.targetTime)
+                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 s")
+                                       .arg(targetText),
                              FormatShare(CountAtOrBelow(*times, *state.targetTime)));
         }
         blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -503,14 +615,22 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             ? parser.helpText().trimmed()
             : QCoreApplication::applicationName() + QLatin1Char(' ')
                 + QCoreApplication::applicationVersion();
-        WriteLine(stdout, text);
-        return 0;
+        return WriteLine(stdout, text) ? 0 : StandardOutputFailed();
     }
     case CommandLine::Mode::Error:
         Complain(commandLine.message);
         return commandLine.exitStatus;
     case CommandLine::Mode::Headless:
         break;
+    }
+
+    if (!commandLine.output.isEmpty() && !commandLine.size) {
+        // The chart area's size needs the application object, so a --scale
+        // alone is checked only here, with the same words.
+        if (std::optional<QString> error = ImageSizeError(DefaultChartSize(), commandLine.scale)) {
+            Complain(*error);
+            return 2;
+        }
     }
 
     ChartState state = commandLine.state;
@@ -538,33 +658,87 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
     if (commandLine.printStats) {
-        const QByteArray bytes = StatsText(state).toUtf8();
-        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-        if (std::fflush(stdout) != 0)
-            return 1;
+        if (!WriteBytes(stdout, StatsText(state, commandLine.targetText).toUtf8()))
+            return StandardOutputFailed();
     }
     return 0;
 }
 
 bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
 {
-    // Both files are read before either set is replaced, so that a run that
-    // fails on the second file leaves the window as it was.
-    std::vector<TimeList> sets;
+    using Role = TimesDistributionDialog::DataSetRole;
+    // What the window does with each file once it shows.
+    struct Load
+    {
+        QString path;
+        Role role = Role::Main;
+        QString choice;
+        std::optional<ImportResult> result; // empty: the window reads it (a pipe, "-")
+    };
+    // Both regular files are read before either set is replaced, so that a
+    // run that fails on the second file leaves the window as it was and ends
+    // with the line on standard error.
+    std::vector<Load> loads;
     for (int i = 0; i < commandLine.data.size(); ++i) {
-        QString error;
-        std::optional<TimeList> times = LoadCommandLineData(
-            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
-        if (!times) {
+        Load load{commandLine.data[i], i == 0 ? Role::Main : Role::Second,
+                  i == 0 ? commandLine.session : commandLine.secondSession, std::nullopt};
+        const QFileInfo info(load.path);
+        const bool mayWait =
+            load.path == QLatin1String("-") || (info.exists() && !info.isFile() && !info.isDir());
+        if (mayWait && !(load.path == QLatin1String("-") && standardInputClosed)) {
+            loads.push_back(std::move(load));
+            continue;
+        }
+        if (mayWait) {
+            QString error;
+            LoadCommandLineData(load.path, load.choice, &error); // says it is closed
             Complain(error);
             return false;
         }
-        sets.push_back(std::move(*times));
+        ImportResult result = ImportFile(load.path);
+        // Several sets and no choice: the window offers them.
+        if (result.ok() && result.sets.size() > 1 && load.choice.isEmpty()) {
+            load.result = std::move(result);
+            loads.push_back(std::move(load));
+            continue;
+        }
+        QString error;
+        const std::optional<std::size_t> chosen =
+            ChosenSet(result, DataName(load.path), load.choice, &error);
+        if (!chosen) {
+            Complain(error);
+            return false;
+        }
+        load.result = ImportResult{result.format, {std::move(result.sets[*chosen])}, {}};
+        loads.push_back(std::move(load));
     }
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        dialog.replaceDataSet(i == 0 ? TimesDistributionDialog::DataSetRole::Main
-                                     : TimesDistributionDialog::DataSetRole::Second,
-                              std::move(sets[i]));
+    if (loads.empty())
+        return true;
+    DataSetLoader *loader = dialog.dataSetLoader();
+    for (Load &load : loads) {
+        if (load.result && load.result->sets.size() == 1)
+            dialog.replaceDataSet(load.role, load.result->sets.front().times);
     }
+    // Once the window shows: the notices, the choices and the reads that may
+    // wait, each as after a paste.
+    loader->whenRunning([loader, loads = std::move(loads)] {
+        // Two sets read already share one notice: a second would hide the first.
+        const bool both =
+            loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
+                return load.result && load.result->sets.size() == 1;
+            });
+        if (both) {
+            loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
+            return;
+        }
+        for (const Load &load : loads) {
+            if (!load.result)
+                loader->loadFile(load.path, load.role, load.choice);
+            else if (load.result->sets.size() > 1)
+                loader->offer(*load.result, load.path, load.role);
+            else
+                loader->tell(load.result->sets.front());
+        }
+    });
     return true;
 }

@@ -40,6 +40,7 @@ struct CommandLine
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times
+    QString targetText; // --target to the hundredth, as given ("999999999.00")
 };
 
 // Reads the arguments, the program's name first. Qt's own options (-platform,
@@ -55,7 +56,12 @@ class CommandLineStart
 {
 public:
     CommandLineStart(int argc, char *argv[]);
+    // Reads the arguments again once the translations are installed: the
+    // first reading comes before the application object, so its messages
+    // are still English.
+    void reparse() { commandLine = ParseCommandLine(arguments); }
 
+    QStringList arguments;
     CommandLine commandLine;
     // For the application object, which may take some of them away.
     int qtArgc = 0;
@@ -83,5 +89,6 @@ QSize DefaultChartSize();
 // The statistics panel's rows for `state`, one block for each set that holds
 // times, an empty line between blocks, each line ending in a newline. With a
 // target, each block ends in the set's share at or below it
-// ("≤ 10.00 s: 63.2 % (1,480 of 2,345)").
-QString StatsText(const ChartState &state);
+// ("≤ 10.00 s: 63.2 % (1,480 of 2,345)"), the target written as
+// `targetText` when given.
+QString StatsText(const ChartState &state, const QString &targetText = {});

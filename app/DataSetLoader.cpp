@@ -3,6 +3,7 @@
 
 #include "app/DataSetLoader.h"
 
+#include "app/DataSetChooser.h"
 #include "app/LoadNotice.h"
 #include "import/EventNames.h"
 
@@ -24,6 +25,9 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -54,7 +58,32 @@ protected:
 
 QString FileName(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return path == QLatin1String("-")
+        ? QCoreApplication::translate("TimesDistributionDialog", "standard input")
+        : QDir::toNativeSeparators(path);
+}
+
+// Regular files beyond this are read on a thread too: parsing a backup of
+// a million sessions takes seconds, a timer's usual file milliseconds.
+constexpr qint64 kReadOnThreadBytes = qint64(8) << 20;
+
+enum class ReadKind { AtOnce, Large, MayWait };
+
+// Opening or reading a pipe, a device or standard input can wait for ever
+// (a pipe nobody writes to blocks in open()); a small regular file, a folder
+// or a missing name answers at once.
+ReadKind KindOfRead(const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return ReadKind::MayWait;
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return ReadKind::AtOnce;
+    if (!info.isFile())
+        return ReadKind::MayWait;
+    // Beyond the importer's limit a file is refused unread.
+    return info.size() > kReadOnThreadBytes && info.size() <= kMaxImportBytes ? ReadKind::Large
+                                                                              : ReadKind::AtOnce;
 }
 
 } // namespace
@@ -84,6 +113,8 @@ std::optional<std::size_t> DialogLoadPrompts::chooseDataSet(QWidget *parent,
                                                             const QPoint &globalPos,
                                                             const ImportResult &result)
 {
+    if (result.sets.size() > kMenuSets)
+        return ChooseDataSetFromList(parent, result);
     return ChooseDataSetFromMenu(parent, globalPos, result);
 }
 
@@ -167,8 +198,22 @@ std::optional<LoadSource> LoadSourceOf(const QMimeData &data)
     return std::nullopt;
 }
 
-DataSetLoader::DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWidget &main,
-                             QWidget &second)
+// A read on its own thread. The loader gives it up when it starts another
+// load or ends; the thread, which may still wait for its file, then drops
+// its result instead of handing it to a loader that is gone.
+struct DataSetLoader::PendingRead
+{
+    std::mutex mutex;
+    bool abandoned = false;
+
+    void abandon()
+    {
+        const std::lock_guard lock(mutex);
+        abandoned = true;
+    }
+};
+
+DataSetLoader::DataSetLoader(QWidget &owner, QWidget &chart, QWidget &main, QWidget &second)
     : QObject(&owner)
     , dialog(owner)
     , chartArea(chart)
@@ -178,6 +223,11 @@ DataSetLoader::DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWi
     , loadNotice(new LoadNotice(&owner))
     , highlight(new DropHighlight(&owner))
 {
+    queueTimer.setSingleShot(true);
+    connect(&queueTimer, &QTimer::timeout, this, [this] {
+        for (const std::function<void()> &work : std::exchange(queued, {}))
+            work();
+    });
     // No object names: the window's named children are its form alone.
     dialog.setAcceptDrops(true);
     dialog.installEventFilter(this);
@@ -190,7 +240,11 @@ DataSetLoader::DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWi
     connect(openSecond, &QShortcut::activated, this, [this] { open(Role::Second); });
 }
 
-DataSetLoader::~DataSetLoader() = default;
+DataSetLoader::~DataSetLoader()
+{
+    if (pending)
+        pending->abandon();
+}
 
 void DataSetLoader::setPrompts(std::unique_ptr<LoadPrompts> newPrompts)
 {
@@ -243,12 +297,96 @@ void DataSetLoader::load(const QMimeData &data, Role role, const QPoint &globalP
 
 void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &globalPos)
 {
+    // The newest load wins over one still waiting for its data.
+    if (pending) {
+        pending->abandon();
+        pending.reset();
+    }
     const bool fromFile = !source.path.isEmpty();
+    if (fromFile && KindOfRead(source.path) != ReadKind::AtOnce) {
+        readInBackground(source.path, role, globalPos, QString());
+        return;
+    }
     const ImportResult result = fromFile ? ImportFile(source.path) : ImportText(source.text);
+    finish(result, fromFile, source.path, role, globalPos, QString());
+}
+
+void DataSetLoader::loadFile(const QString &path, Role role, const QString &choice)
+{
+    if (pending) {
+        pending->abandon();
+        pending.reset();
+    }
+    if (KindOfRead(path) != ReadKind::AtOnce)
+        readInBackground(path, role, belowButton(role), choice);
+    else
+        finish(ImportFile(path), true, path, role, belowButton(role), choice);
+}
+
+void DataSetLoader::offer(const ImportResult &result, const QString &path, Role role,
+                          const QString &choice)
+{
+    finish(result, true, path, role, belowButton(role), choice);
+}
+
+void DataSetLoader::whenRunning(std::function<void()> work)
+{
+    queued.push_back(std::move(work));
+    queueTimer.start(0);
+}
+
+void DataSetLoader::tell(const DataSet &set)
+{
+    loadNotice->showIn(chartArea, DescribeLoad(set));
+}
+
+void DataSetLoader::tellBoth(const DataSet &main, const DataSet &second)
+{
+    loadNotice->showIn(chartArea,
+                       QCoreApplication::translate("TimesDistributionDialog", "Foreground")
+                           + QLatin1Char('\n') + DescribeLoad(main) + QStringLiteral("\n\n")
+                           + QCoreApplication::translate("TimesDistributionDialog", "Background")
+                           + QLatin1Char('\n') + DescribeLoad(second));
+}
+
+void DataSetLoader::readInBackground(const QString &path, Role role, const QPoint &globalPos,
+                                     const QString &choice)
+{
+    auto read = std::make_shared<PendingRead>();
+    pending = read;
+    loadNotice->showIn(
+        chartArea,
+        KindOfRead(path) == ReadKind::Large
+            ? QCoreApplication::translate("TimesDistributionDialog", "Reading %1…")
+                  .arg(FileName(path))
+            : QCoreApplication::translate("TimesDistributionDialog", "Waiting for the data of %1…")
+                  .arg(FileName(path)));
+    // Detached: a pipe nobody writes to never lets it go, and the program
+    // must still end; the process takes the thread with it.
+    std::thread([read, path, receiver = this, role, globalPos, choice] {
+        auto result = std::make_shared<const ImportResult>(ImportFile(path));
+        const std::lock_guard lock(read->mutex);
+        if (read->abandoned)
+            return;
+        QMetaObject::invokeMethod(
+            receiver,
+            [read, result, path, receiver, role, globalPos, choice] {
+                if (receiver->pending != read)
+                    return;
+                receiver->pending.reset();
+                receiver->finish(*result, true, path, role, globalPos, choice);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QString &path,
+                           Role role, const QPoint &globalPos, const QString &choice)
+{
     if (!result.ok() || result.sets.empty()) {
         const QString what = fromFile
             ? QCoreApplication::translate("TimesDistributionDialog", "\"%1\" cannot be read.")
-                  .arg(FileName(source.path))
+                  .arg(FileName(path))
             : QCoreApplication::translate("TimesDistributionDialog", "The text cannot be read.");
         const QString reason = result.ok()
             ? QCoreApplication::translate("TimesDistributionDialog", "It holds no set of solves.")
@@ -261,7 +399,22 @@ void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &glob
         return;
     }
     std::size_t index = 0;
-    if (result.sets.size() > 1) {
+    if (!choice.isEmpty()) {
+        QString why;
+        const std::optional<std::size_t> chosen = ChooseDataSet(result, choice, &why);
+        if (!chosen) {
+            prompts->refuse(
+                &dialog, QCoreApplication::translate("TimesDistributionDialog", "Nothing loaded"),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "%1\n%2\nBoth data sets are as they were.")
+                    .arg(QCoreApplication::translate("TimesDistributionDialog",
+                                                     "\"%1\" cannot be read.")
+                             .arg(FileName(path)),
+                         why));
+            return;
+        }
+        index = *chosen;
+    } else if (result.sets.size() > 1) {
         const std::optional<std::size_t> chosen =
             prompts->chooseDataSet(&dialog, globalPos, result);
         if (!chosen || *chosen >= result.sets.size())
@@ -269,7 +422,7 @@ void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &glob
         index = *chosen;
     }
     const DataSet &set = result.sets[index];
-    dialog.replaceDataSet(role, set.times);
+    emit loaded(role, set);
     loadNotice->showIn(chartArea, DescribeLoad(set));
 }
 

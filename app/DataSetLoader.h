@@ -3,17 +3,20 @@
 
 #pragma once
 
-#include "app/TimesDistributionDialog.h"
+#include "app/DataSetRole.h"
 #include "import/Import.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class LoadNotice;
 class QMimeData;
@@ -35,7 +38,8 @@ public:
     virtual void refuse(QWidget *parent, const QString &title, const QString &text) = 0;
 };
 
-// The real menu, file dialog and message box.
+// The real menu (or, for more sets than a menu shows well, a filterable
+// list), file dialog and message box.
 class DialogLoadPrompts final : public LoadPrompts
 {
 public:
@@ -49,6 +53,9 @@ public:
 // DescribeDataSet words it; empty when the menu is closed without a choice.
 std::optional<std::size_t> ChooseDataSetFromMenu(QWidget *parent, const QPoint &globalPos,
                                                  const ImportResult &result);
+// Up to this many sets a menu is offered, beyond it the filterable list: a
+// menu makes every entry at once and outgrows the screen.
+inline constexpr std::size_t kMenuSets = 30;
 
 // The notice after a load: the set's name when it has one, the solves read,
 // the DNF left out and the entries skipped; or that no time was found.
@@ -65,22 +72,25 @@ struct LoadSource
 // holds neither.
 std::optional<LoadSource> LoadSourceOf(const QMimeData &data);
 
-// Every way into the window's data sets but the command line: the paste
-// buttons, drops onto the window, Ctrl+O and Ctrl+Shift+O. All of them read
-// through the importer, ask for one set when a file holds several, refuse a
-// file that cannot be read without changing either set, and say what they
-// read in a notice at the control or the drop point.
+// Every way into the window's data sets: the paste buttons, drops onto the
+// window, Ctrl+O and Ctrl+Shift+O, and the files named on the command line.
+// All of them read through the importer, ask for one set when a file holds
+// several, refuse a file that cannot be read without changing either set,
+// emit what they read, and say so in a notice at the control or the drop
+// point. What is not a regular file (a pipe, a device, standard input) is
+// read on a thread of its own, so that the window keeps answering (and a
+// signal still ends the program) while nobody writes to it.
 class DataSetLoader final : public QObject
 {
     Q_OBJECT
 
 public:
-    using Role = TimesDistributionDialog::DataSetRole;
+    using Role = DataSetRole;
 
     // Lives as long as `owner`, whose drops it watches. A drop on `second`
-    // loads the background set, anywhere else the foreground; the dialog's
+    // loads the background set, anywhere else the foreground; the window's
     // text fields keep taking dropped text.
-    DataSetLoader(TimesDistributionDialog &owner, QWidget &chart, QWidget &main, QWidget &second);
+    DataSetLoader(QWidget &owner, QWidget &chart, QWidget &main, QWidget &second);
     Q_DISABLE_COPY_MOVE(DataSetLoader)
     ~DataSetLoader() override;
 
@@ -90,11 +100,30 @@ public:
     // notice at `globalPos`.
     void load(const QMimeData &data, Role role, const QPoint &globalPos);
     void load(const LoadSource &source, Role role, const QPoint &globalPos);
+    // A file named on the command line, `choice` picking one of its sets as
+    // --session does (empty: ask when there are several); the notice goes
+    // below the button of `role`.
+    void loadFile(const QString &path, Role role, const QString &choice = {});
+    // What the command line has read already, handled as a load of `path`.
+    void offer(const ImportResult &result, const QString &path, Role role,
+               const QString &choice = {});
+    // The notice of a load of `set` that was done already.
+    void tell(const DataSet &set);
+    // The same for both sets at once, each under its name.
+    void tellBoth(const DataSet &main, const DataSet &second);
+    // Runs `work` once the event loop runs, after the window has shown.
+    void whenRunning(std::function<void()> work);
+    // Whether a read is still waiting for its file.
+    bool reading() const { return pending != nullptr; }
 
     void setPrompts(std::unique_ptr<LoadPrompts> prompts);
     LoadNotice *notice() const { return loadNotice; }
     // The widget that shows where a drag would drop; hidden otherwise.
     QWidget *dropHighlight() const { return highlight; }
+
+signals:
+    // A set was read for `role`.
+    void loaded(DataSetRole role, const DataSet &set);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -106,8 +135,13 @@ private:
     void highlightTarget(Role role);
     // A drag event at a position `offset` from the dialog's top left.
     bool handleDrag(QEvent *event, const QPoint &offset);
+    void readInBackground(const QString &path, Role role, const QPoint &globalPos,
+                          const QString &choice);
+    void finish(const ImportResult &result, bool fromFile, const QString &path, Role role,
+                const QPoint &globalPos, const QString &choice);
 
-    TimesDistributionDialog &dialog;
+    struct PendingRead;
+    QWidget &dialog;
     QWidget &chartArea;
     QWidget &mainButton;
     QWidget &secondButton;
@@ -115,4 +149,7 @@ private:
     LoadNotice *loadNotice;
     QWidget *highlight;
     QString lastFolder;
+    std::shared_ptr<PendingRead> pending;
+    std::vector<std::function<void()>> queued;
+    QTimer queueTimer;
 };

@@ -7,9 +7,8 @@
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
 #include "app/DataSetLoader.h"
-#include "app/TargetStore.h"
+#include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
-#include "app/TitleStore.h"
 #include "chart/ChartPainter.h"
 #include "chart/TargetLine.h"
 #include "export/ChartExport.h"
@@ -28,7 +27,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QVariant>
 
@@ -104,6 +102,8 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // Not in the initializer list: it needs the widgets setupForm() makes.
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
+    connect(loader, &DataSetLoader::loaded, this,
+            [this](DataSetRole role, const DataSet &set) { replaceDataSet(role, set.times); });
 
     pointer = new ChartPointer(form->display, [this] {
         if (!form) // being destroyed
@@ -120,19 +120,22 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     removeTargetAction->setEnabled(target.has_value());
     describeChart();
 
-    QSettings settings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune"));
     mainColor = QColor(QStringLiteral("#66CCFF"));
     secondColor = QColor(QStringLiteral("#FF8200"));
     // A stored empty title is still the user's choice, so only an absent key
     // keeps the default text.
-    const QVariant storedTitle = settings.value(QLatin1String(kTitleKey), QVariant());
-    if (storedTitle.isValid())
-        form->nameEdit->setText(storedTitle.toString());
+    storedTitle = LoadTitle();
+    if (storedTitle)
+        form->nameEdit->setText(*storedTitle);
 }
 
 TimesDistributionDialog::~TimesDistributionDialog()
 {
-    StoreTitle(form->nameEdit->text());
+    // Another instance may have stored its title since this one started; a
+    // stored title this run left alone must not overwrite it. With none
+    // stored yet, the title shown is kept, as it always was.
+    if (!storedTitle || form->nameEdit->text() != *storedTitle)
+        StoreTitle(form->nameEdit->text());
     form.reset();
 }
 

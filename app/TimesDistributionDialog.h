@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/DataSetRole.h"
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
@@ -56,9 +57,7 @@ public:
     // drawn at that resolution: the same layout, crisper lines and texts.
     QPixmap exportAt(qreal scale);
 
-    // Which data set a load replaces: the foreground ("Paste data") or the
-    // background ("Paste 2nd Data").
-    enum class DataSetRole { Main, Second };
+    using DataSetRole = ::DataSetRole;
     // Replaces one data set and repaints; every way in (paste, drop, open,
     // command line) ends here.
     void replaceDataSet(DataSetRole role, TimeList times);
@@ -76,6 +75,8 @@ public:
     std::optional<float> targetTime() const { return target; }
     // "Set Target Time…" and "Remove Target Line", for the chart's context menu.
     QList<QAction *> targetActions() const;
+    // Paste, drop and open, and the files of the command line.
+    DataSetLoader *dataSetLoader() const { return loader; }
     // Follows the pointer over the chart area.
     ChartPointer *chartPointer() const { return pointer; }
 
@@ -155,6 +156,7 @@ private:
     ChartWork work;
     std::optional<float> target;
     GaveWay describedGaveWay; // what the accessible description says gave way
+    std::optional<QString> storedTitle; // as the store held it at the start
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     CommandLineStart start(argc, argv);
     QApplication app(start.qtArgc, start.qtArgv.data());
     InstallSystemTranslations();
+    start.reparse();
     QApplication::setApplicationName(QStringLiteral("Tamberlune"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAMBERLUNE_VERSION));

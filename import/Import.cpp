@@ -12,7 +12,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -79,6 +84,34 @@ std::optional<QString> SpreadsheetArchive(const QByteArray &bytes)
             "TimesDistributionDialog",
             "This is a Numbers spreadsheet: export it as CSV and open that.");
     return std::nullopt;
+}
+
+// Why a path that QFileInfo calls missing cannot be reached: a loop of links
+// or a folder without search permission is no missing file.
+QString MissingReason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        switch (errno) {
+        case ELOOP:
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "The name leads into a loop of symbolic links.");
+        case EACCES:
+            return QCoreApplication::translate(
+                "TimesDistributionDialog",
+                "A folder on the way to the file may not be searched (no permission).");
+        case ENOTDIR:
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "A part of the path is a file, not a folder.");
+        default:
+            break;
+        }
+    }
+#endif
+    return QCoreApplication::translate("TimesDistributionDialog", "The file does not exist.");
 }
 
 } // namespace
@@ -212,8 +245,7 @@ ImportResult ImportFile(const QString &path)
     } else {
         const QFileInfo info(path);
         if (!info.exists())
-            return Failure(
-                QCoreApplication::translate("TimesDistributionDialog", "The file does not exist."));
+            return Failure(MissingReason(path));
         if (info.isDir())
             return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                        "This is a folder, not a file."));

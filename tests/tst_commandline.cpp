@@ -9,6 +9,8 @@
 #include "FindChild.h"
 #include "FormatFixtures.h"
 #include "app/CommandLine.h"
+#include "app/DataSetLoader.h"
+#include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
@@ -27,7 +29,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <random>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +82,9 @@ private slots:
     void unreadableData_data();
     void unreadableData();
     void failedOutputLeavesTheOldFile();
+    void failuresSayWhatHappened_data();
+    void failuresSayWhatHappened();
+    void outputThroughALinkWritesItsFile();
     void helpAndVersion();
     void qtOptionsAreLeftToQt();
     void windowRunLoadsTheFiles();
@@ -86,7 +96,8 @@ private slots:
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
-            const QProcessEnvironment &extra = {});
+            const QProcessEnvironment &extra = {},
+            const std::function<void(QProcess &)> &setUp = {});
     QString write(const QString &name, const QString &text);
 
     QTemporaryDir dir;
@@ -121,7 +132,8 @@ QString TstCommandLine::write(const QString &name, const QString &text)
 }
 
 Run TstCommandLine::run(const QStringList &arguments, const QByteArray &input,
-                        const QProcessEnvironment &extra)
+                        const QProcessEnvironment &extra,
+                        const std::function<void(QProcess &)> &setUp)
 {
     // No display and no platform chosen: the program has to pick one itself.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -135,6 +147,8 @@ Run TstCommandLine::run(const QStringList &arguments, const QByteArray &input,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir.path());
+    if (setUp)
+        setUp(process);
     process.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), arguments);
     if (!process.waitForStarted(kPatience))
         return {};
@@ -381,23 +395,37 @@ void TstCommandLine::printStatsWithTarget_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("shareLine");
+    QTest::addColumn<QString>("secondShare"); // of "20, 30" behind the six
     // Six solves; 12.00 is one of them, so the share at 12 counts it.
     QTest::newRow("on a solve") << "12"
-                                << "≤ 12.00 s: 66.7 % (4 of 6)";
+                                << "≤ 12.00 s: 66.7 % (4 of 6)"
+                                << "0.0 % (0 of 2)";
     QTest::newRow("between solves") << "11.5"
-                                    << "≤ 11.50 s: 50.0 % (3 of 6)";
+                                    << "≤ 11.50 s: 50.0 % (3 of 6)"
+                                    << "0.0 % (0 of 2)";
     QTest::newRow("below the fastest") << "9.5"
-                                       << "≤ 9.50 s: 0.0 % (0 of 6)";
+                                       << "≤ 9.50 s: 0.0 % (0 of 6)"
+                                       << "0.0 % (0 of 2)";
     QTest::newRow("on the slowest") << "13"
-                                    << "≤ 13.00 s: 100.0 % (6 of 6)";
+                                    << "≤ 13.00 s: 100.0 % (6 of 6)"
+                                    << "0.0 % (0 of 2)";
     QTest::newRow("to the hundredth shown") << "10.496"
-                                            << "≤ 10.50 s: 33.3 % (2 of 6)";
+                                            << "≤ 10.50 s: 33.3 % (2 of 6)"
+                                            << "0.0 % (0 of 2)";
+    // More digits than a float holds: printed as given, not as 1000000000.00.
+    QTest::newRow("nine digits") << "999999999"
+                                 << "≤ 999999999.00 s: 100.0 % (6 of 6)"
+                                 << "100.0 % (2 of 2)";
+    QTest::newRow("nine digits and hundredths") << "123456789.12"
+                                                << "≤ 123456789.12 s: 100.0 % (6 of 6)"
+                                                << "100.0 % (2 of 2)";
 }
 
 void TstCommandLine::printStatsWithTarget()
 {
     QFETCH(QString, target);
     QFETCH(QString, shareLine);
+    QFETCH(QString, secondShare);
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
     const QString rows =
         StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
@@ -417,7 +445,8 @@ void TstCommandLine::printStatsWithTarget()
     const QStringList blocks = QString::fromUtf8(two.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
     QVERIFY(blocks[0].endsWith(shareLine));
-    QVERIFY2(blocks[1].endsWith(QStringLiteral(": 0.0 % (0 of 2)\n")), qPrintable(blocks[1]));
+    QVERIFY2(blocks[1].endsWith(QStringLiteral(": ") + secondShare + QLatin1Char('\n')),
+             qPrintable(blocks[1]));
 }
 
 void TstCommandLine::standardInputIsData()
@@ -613,6 +642,168 @@ void TstCommandLine::failedOutputLeavesTheOldFile()
     QCOMPARE(left, QStringList{QStringLiteral("old.png")});
 }
 
+namespace {
+
+// What a row of failuresSayWhatHappened does to the run beside its arguments.
+enum class Around { Nothing, FullStandardOutput, ClosedStandardInput, German, NoSearchRight };
+
+} // namespace
+
+void TstCommandLine::failuresSayWhatHappened_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("around");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // in the one line on standard error
+    const QString out = QStringLiteral("--output");
+    const QString stats = QStringLiteral("--print-stats");
+    const QString scale = QStringLiteral("--scale");
+    auto row = [](const char *name, const QStringList &arguments, Around around, int status,
+                  const char *said) {
+        QTest::newRow(name) << arguments << int(around) << status << QString::fromUtf8(said);
+    };
+    row("statistics into a full device", {stats, QStringLiteral("MAIN")},
+        Around::FullStandardOutput, 1, "standard output cannot be written: No space left");
+    row("help into a full device", {QStringLiteral("--help")}, Around::FullStandardOutput, 1,
+        "standard output cannot be written");
+    row("option error in German",
+        {QStringLiteral("--detail"), QStringLiteral("1000"), stats, QStringLiteral("MAIN")},
+        Around::German, 2, "ganze Zahl von 0 bis 999");
+    row("unknown option in German", {QStringLiteral("--frobnicate"), QStringLiteral("MAIN")},
+        Around::German, 2, "nbekannte Option: --frobnicate");
+    for (const char *suffix : {"png", "svg", "pdf"}) {
+        const QString file = QStringLiteral("tiny.") + QLatin1String(suffix);
+        row(qPrintable(QStringLiteral("scale under a pixel, %1").arg(QLatin1String(suffix))),
+            {scale, QStringLiteral("0.0001"), out, file, QStringLiteral("MAIN")}, Around::Nothing,
+            2, "less than 1 pixel a side");
+    }
+    row("size and scale under a pixel",
+        {QStringLiteral("--size"), QStringLiteral("800x400"), scale, QStringLiteral("0.0001"), out,
+         QStringLiteral("tiny.png"), QStringLiteral("MAIN")},
+        Around::Nothing, 2, "0x0 pixels, less than 1 pixel a side");
+    row("size far too large",
+        {QStringLiteral("--size"), QStringLiteral("100000x100000"), out, QStringLiteral("huge.png"),
+         QStringLiteral("MAIN")},
+        Around::Nothing, 2, "\"100000x100000\" is too large");
+    row("target that rounds to nothing",
+        {QStringLiteral("--target"), QStringLiteral("0.004"), stats, QStringLiteral("MAIN")},
+        Around::Nothing, 2, "\"0.004\" rounds to 0.00 s");
+    row("data through a loop of links", {stats, QStringLiteral("loop-a.txt")}, Around::Nothing, 1,
+        "loop-a.txt: The name leads into a loop of symbolic links.");
+    row("data in a folder that may not be searched", {stats, QStringLiteral("locked/times.txt")},
+        Around::NoSearchRight, 1,
+        "locked/times.txt: A folder on the way to the file may not be "
+        "searched");
+    row("closed standard input", {stats, QStringLiteral("-")}, Around::ClosedStandardInput, 1,
+        "standard input: standard input is closed");
+    row("output through a link to a pipe",
+        {out, QStringLiteral("to-pipe.png"), QStringLiteral("MAIN")}, Around::Nothing, 1,
+        "to-pipe.png: This is a device, a pipe or a socket");
+    row("output onto a pipe", {out, QStringLiteral("pipe.png"), QStringLiteral("MAIN")},
+        Around::Nothing, 1, "pipe.png: This is a device, a pipe or a socket");
+    row("output through a loop of links",
+        {out, QStringLiteral("loop-a.png"), QStringLiteral("MAIN")}, Around::Nothing, 1,
+        "loop-a.png: The name leads into a loop of symbolic links");
+}
+
+void TstCommandLine::failuresSayWhatHappened()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, around);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    const QDir here(dir.path());
+    for (const char *name : {"loop-a.txt", "loop-a.png"}) {
+        const QString a = QString::fromLatin1(name);
+        const QString b = QString(a).replace(QStringLiteral("-a."), QStringLiteral("-b."));
+        QFile::link(b, here.filePath(a));
+        QFile::link(a, here.filePath(b));
+    }
+    const QString pipe = here.filePath(QStringLiteral("pipe.png"));
+    if (!QFileInfo::exists(pipe))
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile::link(QStringLiteral("pipe.png"), here.filePath(QStringLiteral("to-pipe.png")));
+    QVERIFY(here.mkpath(QStringLiteral("locked")));
+    write(QStringLiteral("locked/times.txt"), QStringLiteral("12.34, 13.02"));
+
+    QProcessEnvironment extra;
+    std::function<void(QProcess &)> setUp;
+    switch (static_cast<Around>(around)) {
+    case Around::Nothing:
+        break;
+    case Around::FullStandardOutput:
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs /dev/full");
+        setUp = [](QProcess &process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        };
+        break;
+    case Around::ClosedStandardInput:
+        setUp = [](QProcess &process) {
+            process.setChildProcessModifier([] { ::close(STDIN_FILENO); });
+        };
+        break;
+    case Around::German:
+        extra.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        break;
+    case Around::NoSearchRight:
+        QFile::setPermissions(here.filePath(QStringLiteral("locked")),
+                              QFile::ReadOwner | QFile::WriteOwner);
+        // Root may search any folder: as root the run is made as nobody,
+        // who may pass through the test's folder but not into "locked".
+        if (::geteuid() == 0) {
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      | QFile::ExeOther);
+            setUp = [](QProcess &process) {
+                process.setChildProcessModifier([] {
+                    constexpr gid_t kNobody = 65534;
+                    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0
+                        || ::setuid(kNobody) != 0)
+                        ::_exit(99);
+                });
+            };
+        }
+        break;
+    }
+    const Run result = run(arguments, {}, extra, setUp);
+    QFile::setPermissions(here.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result.status, status);
+    const QString err = QString::fromUtf8(result.err);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
+    QVERIFY2(err.contains(said), qPrintable(err));
+    // Nothing written, and the pipe still a pipe.
+    for (const char *name : {"tiny.png", "tiny.svg", "tiny.pdf", "huge.png"})
+        QVERIFY(!here.exists(QString::fromLatin1(name)));
+    const QFileInfo pipeInfo(pipe);
+    QVERIFY(pipeInfo.exists() && !pipeInfo.isFile() && !pipeInfo.isSymLink());
+    QCOMPARE(here.entryList({QStringLiteral("*.png.*"), QStringLiteral(".*.png*")},
+                            QDir::Files | QDir::Hidden | QDir::System),
+             QStringList());
+}
+
+void TstCommandLine::outputThroughALinkWritesItsFile()
+{
+    // A link to a regular file: the file gets the chart, the link stays.
+    const QDir here(dir.path());
+    QVERIFY(here.mkpath(QStringLiteral("charts")));
+    const QString target = write(QStringLiteral("charts/real.png"), QStringLiteral("old chart"));
+    const QString link = here.filePath(QStringLiteral("linked.png"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(QStringLiteral("charts/real.png"), link));
+    const Run result = run({QStringLiteral("--output"), link, mainFile});
+    QVERIFY2(result.status == 0, result.err.constData());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+    QVERIFY(!QImage(target, "PNG").isNull());
+    QCOMPARE(here.entryList({QStringLiteral("linked.png*")}, QDir::Files | QDir::System),
+             QStringList{QStringLiteral("linked.png")});
+}
+
 void TstCommandLine::helpAndVersion()
 {
     Run result = run({QStringLiteral("--help")});
@@ -785,15 +976,45 @@ void TstCommandLine::backupWithoutAChoiceIsRefused()
         QVERIFY2(err.contains(QString::fromUtf8(set)), qPrintable(err));
 }
 
+namespace {
+
+// Answers the window's choice of a set as the test sets it.
+struct ChoosingPrompts final : LoadPrompts
+{
+    std::optional<std::size_t> choice;
+    QStringList offered;
+    std::optional<std::size_t> chooseDataSet(QWidget *, const QPoint &,
+                                             const ImportResult &result) override
+    {
+        for (const DataSet &set : result.sets)
+            offered << set.name;
+        return choice;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    void refuse(QWidget *, const QString &, const QString &) override {}
+};
+
+} // namespace
+
 void TstCommandLine::windowRunLoadsChosenSessions()
 {
     TimesDistributionDialog dialog;
+    auto owned = std::make_unique<ChoosingPrompts>();
+    ChoosingPrompts *prompts = owned.get();
+    prompts->choice = 2;
+    dialog.dataSetLoader()->setPrompts(std::move(owned));
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {1.0f});
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, {2.0f});
-    // Without a choice the window refuses the backup and keeps its sets.
-    QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), Backup()}), dialog));
+    // Without a choice the window opens and, once it runs, offers the sets
+    // over the chart; the notice then says what was read.
+    QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), Backup()}), dialog));
     QCOMPARE(dialog.chartState().mainTimes, TimeList{1.0f});
+    QTRY_COMPARE(
+        prompts->offered,
+        (QStringList{QStringLiteral("1"), QStringLiteral("OH & feet"), QStringLiteral("Clock")}));
+    QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     QCOMPARE(dialog.chartState().secondTimes, TimeList{2.0f});
+    QVERIFY(dialog.dataSetLoader()->notice()->text().startsWith(QStringLiteral("Clock\n")));
 
     QVERIFY(
         LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), QStringLiteral("--session"),
@@ -802,6 +1023,10 @@ void TstCommandLine::windowRunLoadsChosenSessions()
                        dialog));
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    // The sets chosen with --session are named in one notice, as after a paste.
+    QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
+                 QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
+                                "Background\n3x3x3 · 1\nSolves read: 2\nDNF left out: 1"));
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -169,6 +173,8 @@ private slots:
     void completedNameThatExistsAsksFirst();
     void confirmedNameIsNotAskedAgain();
     void unwritableFolderIsReported();
+    void saveWritesOnlyRegularFiles_data();
+    void saveWritesOnlyRegularFiles();
     void failedWriteLeavesExistingFileIntact();
 };
 
@@ -327,6 +333,53 @@ void TstExport::unwritableFolderIsReported()
     QVERIFY(!SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare));
     QCOMPARE(prompts.failures, QStringList{prompts.fileName});
     QCOMPARE(Contents(notAFolder), QByteArray());
+}
+
+void TstExport::saveWritesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name"); // what the user picks in the save dialog
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a link to a file") << "to-file.png" << true;
+    QTest::newRow("a link to a pipe") << "to-pipe.png" << false;
+    QTest::newRow("a pipe") << "pipe.png" << false;
+    QTest::newRow("a loop of links") << "loop-a.png" << false;
+}
+
+void TstExport::saveWritesOnlyRegularFiles()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes and links are POSIX");
+#else
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QDir here(dir.path());
+    QVERIFY(QFile(here.filePath(QStringLiteral("file.png"))).open(QIODevice::WriteOnly));
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(here.filePath(QStringLiteral("pipe.png"))).constData(), 0600),
+        0);
+    QVERIFY(QFile::link(QStringLiteral("file.png"), here.filePath(QStringLiteral("to-file.png"))));
+    QVERIFY(QFile::link(QStringLiteral("pipe.png"), here.filePath(QStringLiteral("to-pipe.png"))));
+    QVERIFY(QFile::link(QStringLiteral("loop-b.png"), here.filePath(QStringLiteral("loop-a.png"))));
+    QVERIFY(QFile::link(QStringLiteral("loop-a.png"), here.filePath(QStringLiteral("loop-b.png"))));
+    const QStringList before = here.entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+    ScriptedPrompts prompts;
+    prompts.fileName = here.filePath(name);
+    QCOMPARE(SaveChart(nullptr, prompts, kSquareSize, 1.0, PaintSquare), written);
+    // Nothing new beside them, no node replaced, the links still links.
+    QCOMPARE(here.entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    const QFileInfo pipe(here.filePath(QStringLiteral("pipe.png")));
+    QVERIFY(!pipe.isSymLink() && !pipe.isFile() && pipe.exists());
+    for (const char *link : {"to-file.png", "to-pipe.png", "loop-a.png"})
+        QVERIFY(QFileInfo(here.filePath(QLatin1String(link))).isSymLink());
+    if (written) {
+        QVERIFY(!QImage(here.filePath(QStringLiteral("file.png")), "PNG").isNull());
+    } else {
+        QCOMPARE(prompts.failures, QStringList{prompts.fileName});
+        QVERIFY(prompts.reasons.constFirst().contains(QStringLiteral("nothing was written")));
+    }
+#endif
 }
 
 void TstExport::failedWriteLeavesExistingFileIntact()

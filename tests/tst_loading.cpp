@@ -8,6 +8,7 @@
 
 #include "FindChild.h"
 #include "FormatFixtures.h"
+#include "app/DataSetChooser.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +29,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -192,6 +198,10 @@ private slots:
     void severalSetsAskWhichOne();
     void realMenuPicksOrLoadsNothing_data();
     void realMenuPicksOrLoadsNothing();
+    void manySetsListOnlyWhatIsShown();
+    void pipeIsReadWhileTheWindowRuns();
+    void realListFiltersAndPicks_data();
+    void realListFiltersAndPicks();
     void failuresKeepBothSets_data();
     void failuresKeepBothSets();
     void cancelledFileDialogChangesNothing();
@@ -467,6 +477,139 @@ void TstLoading::realMenuPicksOrLoadsNothing()
                  DescribeDataSet(backup.sets[0]),
                  DescribeDataSet(backup.sets[1]).replace(QStringLiteral("&"), QStringLiteral("&&")),
                  DescribeDataSet(backup.sets[2])}));
+}
+
+namespace {
+
+// `count` one-solve sets called "Day 1", "Day 2", ..., the event of every
+// tenth "clock".
+ImportResult ManySets(std::size_t count)
+{
+    ImportResult result;
+    result.sets.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        result.sets[i].name = QStringLiteral("Day %1").arg(i + 1);
+        result.sets[i].event = i % 10 == 9 ? QStringLiteral("clock") : QStringLiteral("333");
+        result.sets[i].times = {10.0f + float(i % 100) / 10.0f};
+    }
+    return result;
+}
+
+} // namespace
+
+void TstLoading::manySetsListOnlyWhatIsShown()
+{
+    const ImportResult result = ManySets(1000000);
+    DataSetListModel model(result.sets);
+    // Nothing is made before a view asks, and then a screenful at a time.
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(model.canFetchMore({}));
+    model.fetchMore({});
+    const int firstFetch = model.rowCount();
+    QVERIFY(firstFetch > 0 && firstFetch < 1000);
+    QCOMPARE(model.data(model.index(4), Qt::DisplayRole).toString(),
+             QStringLiteral("5. ") + DescribeDataSet(result.sets[4]));
+
+    // A filter by name finds its one set, however far down it is.
+    model.setFilter(QStringLiteral("day 999999"));
+    QCOMPARE(model.rowCount(), 0);
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.setAt(0), std::size_t{999998});
+    // By event, and by number.
+    model.setFilter(QStringLiteral("CLOCK"));
+    model.fetchMore({});
+    QCOMPARE(model.setAt(0), std::size_t{9});
+    QCOMPARE(model.setAt(1), std::size_t{19});
+    model.setFilter(QStringLiteral("123456"));
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.setAt(0), std::size_t{123455});
+}
+
+void TstLoading::pipeIsReadWhileTheWindowRuns()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    const QString pipe = dir.filePath(QStringLiteral("times.fifo"));
+    const QString late = dir.filePath(QStringLiteral("late.fifo"));
+    for (const QString &name : {pipe, late})
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    Window window;
+    // Opening a pipe waits for its writer; the load returns at once.
+    window.loader->load(LoadSource{pipe, QString()}, Role::Main, QPoint(10, 10));
+    QVERIFY(window.loader->reading());
+    QVERIFY(window.unchanged());
+    QVERIFY2(window.loader->notice()->text().contains(QDir::toNativeSeparators(pipe)),
+             qPrintable(window.loader->notice()->text()));
+    {
+        QFile writer(pipe);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("12.50, 13.25, 11.00");
+    }
+    QTRY_COMPARE(window.times(Role::Main), (TimeList{12.5f, 13.25f, 11.0f}));
+    QVERIFY(!window.loader->reading());
+    QCOMPARE(window.loader->notice()->text(), QStringLiteral("Solves read: 3"));
+
+    // A load that comes while a pipe waits wins; the pipe's data, when it
+    // comes after all, is dropped.
+    window.loader->load(LoadSource{late, QString()}, Role::Second, QPoint(10, 10));
+    QVERIFY(window.loader->reading());
+    window.loader->load(LoadSource{QString(), QStringLiteral("9.50")}, Role::Second,
+                        QPoint(10, 10));
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    {
+        QFile writer(late);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("20.00, 21.00");
+    }
+    QTest::qWait(300);
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    QVERIFY(!window.loader->reading());
+#endif
+}
+
+void TstLoading::realListFiltersAndPicks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<std::optional<std::size_t>>("chosen");
+    QTest::newRow("Return on the first")
+        << QString() << QList<int>{Qt::Key_Return} << std::optional<std::size_t>(0);
+    QTest::newRow("filter, Return")
+        << "Day 4321" << QList<int>{Qt::Key_Return} << std::optional<std::size_t>(4320);
+    QTest::newRow("filter, Down, Return")
+        << "clock" << QList<int>{Qt::Key_Down, Qt::Key_Return} << std::optional<std::size_t>(19);
+    QTest::newRow("no match, Return")
+        << "Megaminx" << QList<int>{Qt::Key_Return} << std::optional<std::size_t>();
+    QTest::newRow("Escape") << "Day 7" << QList<int>{Qt::Key_Escape}
+                            << std::optional<std::size_t>();
+}
+
+void TstLoading::realListFiltersAndPicks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(std::optional<std::size_t>, chosen);
+    const ImportResult result = ManySets(100000);
+    QWidget parent;
+    parent.show();
+    QTimer::singleShot(0, &parent, [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (chooser == nullptr)
+            return;
+        auto *filter = chooser->findChild<QLineEdit *>();
+        QTest::keyClicks(filter, typed);
+        for (const int key : keys)
+            QTest::keyClick(filter, Qt::Key(key));
+        // Whatever the keys did, the test never hangs on an open dialog.
+        if (chooser->isVisible())
+            chooser->reject();
+    });
+    QCOMPARE(ChooseDataSetFromList(&parent, result), chosen);
 }
 
 void TstLoading::failuresKeepBothSets_data()

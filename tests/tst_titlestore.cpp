@@ -2,9 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 // The bounded title write, in this process: the lock QSettings would wait on
-// for ever is given up after the bound, a stale one is taken over.
+// for ever is given up after the bound, a stale one is taken over; a store
+// that held garbage is written and not called unwritable; and a window
+// writes its title at the end only when this run changed it.
 
-#include "app/TitleStore.h"
+#include "FindChild.h"
+#include "app/SettingsStore.h"
+#include "app/TimesDistributionDialog.h"
+
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +38,9 @@ class TstTitleStore : public QObject
 private slots:
     void lock_data();
     void lock();
+    void garbageStoreIsWritten();
+    void untouchedTitleIsNotWrittenBack_data();
+    void untouchedTitleIsNotWrittenBack();
 };
 
 void TstTitleStore::lock_data()
@@ -88,5 +97,61 @@ void TstTitleStore::lock()
     QVERIFY(!QFile::exists(lockName));
 }
 
-QTEST_GUILESS_MAIN(TstTitleStore)
+void TstTitleStore::garbageStoreIsWritten()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const QString file =
+        QSettings(QStringLiteral("Vantrel"), QStringLiteral("Tamberlune")).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        // Random bytes, as a broken disk or a wrong copy leaves them; among
+        // them a section header that never closes, which QSettings calls a
+        // format error.
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        QByteArray bytes("\x93\x01\n[\xfe\x17");
+        quint32 state = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            state = state * 1103515245u + 12345u;
+            bytes += char(state >> 24);
+        }
+        garbage.write(bytes);
+    }
+    QCOMPARE(LoadTargetTime(), std::nullopt);
+    QVERIFY(StoreTitle(QStringLiteral("Megaminx"), std::chrono::milliseconds(300)));
+    QVERIFY(StoreTargetTime(9.87f, std::chrono::milliseconds(300)));
+    QCOMPARE(LoadTitle(), std::optional<QString>(QStringLiteral("Megaminx")));
+    QCOMPARE(LoadTargetTime(), std::optional<float>(9.87f));
+}
+
+void TstTitleStore::untouchedTitleIsNotWrittenBack_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the title is left alone
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("left alone") << QString() << "Stored by the other";
+    QTest::newRow("changed") << "Typed here"
+                             << "Typed here";
+}
+
+void TstTitleStore::untouchedTitleIsNotWrittenBack()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QVERIFY(StoreTitle(QStringLiteral("Before both")));
+    {
+        TimesDistributionDialog dialog;
+        // A second instance stores its title while this one runs.
+        QVERIFY(StoreTitle(QStringLiteral("Stored by the other")));
+        if (!typed.isEmpty())
+            Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->setText(typed);
+    }
+    QCOMPARE(LoadTitle(), std::optional<QString>(expected));
+}
+
+QTEST_MAIN(TstTitleStore)
 #include "tst_titlestore.moc"

@@ -784,5 +784,84 @@ Beide Datensätze bleiben unverändert.</translation>
         <source>Cubeast CSV</source>
         <translation>Cubeast-CSV</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size und --scale: das Bild hätte %1x%2 Pixel, weniger als 1 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>unbekannte Option: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: „%1“ wird zu 0.00 s gerundet; das Ziel gilt auf die Hundertstel genau und muss mindestens 0.01 sein</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: „%1“ ist zu groß: höchstens %2 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: die Standardeingabe ist geschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>Die Datei enthält %Ln Datensatz mit Solves. Tippen, um einen nach Name, Event oder Nummer zu finden.</numerusform>
+            <numerusform>Die Datei enthält %Ln Datensätze mit Solves. Tippen, um einen nach Name, Event oder Nummer zu finden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Datensätze filtern</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Datensätze mit Solves</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lese %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>Warte auf die Daten von %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>Der Name führt in eine Schleife symbolischer Links; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Dies ist ein Ordner, keine Datei; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Dies ist ein Gerät, eine Pipe oder ein Socket, keine reguläre Datei; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>Der Name führt in eine Schleife symbolischer Links.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Ein Ordner auf dem Weg zur Datei darf nicht durchsucht werden (keine Berechtigung).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Ein Teil des Pfads ist eine Datei, kein Ordner.</translation>
+    </message>
 </context>
 </TS>

@@ -784,5 +784,84 @@ Los dos conjuntos siguen como estaban.</translation>
         <source>Cubeast CSV</source>
         <translation>CSV de Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>la escritura ha fallado</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size y --scale: la imagen tendría %1x%2 píxeles, menos de 1 píxel por lado</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>opción desconocida: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: «%1» se redondea a 0.00 s; el objetivo se guarda en centésimas y debe ser al menos 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: «%1» es demasiado grande: como máximo %2 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: la entrada estándar está cerrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>El archivo contiene %Ln conjunto de resoluciones. Escribe para buscar uno por nombre, evento o número.</numerusform>
+            <numerusform>El archivo contiene %Ln conjuntos de resoluciones. Escribe para buscar uno por nombre, evento o número.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Filtrar los conjuntos</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Conjuntos de resoluciones</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>Esperando los datos de %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>El nombre lleva a un bucle de enlaces simbólicos; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Esto es una carpeta, no un archivo; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Esto es un dispositivo, una tubería o un socket, no un archivo normal; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>El nombre lleva a un bucle de enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Una carpeta en la ruta del archivo no se puede recorrer (sin permiso).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Una parte de la ruta es un archivo, no una carpeta.</translation>
+    </message>
 </context>
 </TS>

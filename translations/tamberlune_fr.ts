@@ -784,5 +784,84 @@ Les deux jeux restent tels qu’ils étaient.</translation>
         <source>Cubeast CSV</source>
         <translation>CSV Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>l’écriture a échoué</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size et --scale : l’image ferait %1x%2 pixels, moins de 1 pixel de côté</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>option inconnue : --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target : « %1 » s’arrondit à 0.00 s ; l’objectif est gardé au centième et doit valoir au moins 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size : « %1 » est trop grand : au plus %2 pixels de côté</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1 : l’entrée standard est fermée</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>Le fichier contient %Ln série de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
+            <numerusform>Le fichier contient %Ln séries de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Filtrer les séries</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Séries de résolutions</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>En attente des données de %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>Le nom mène à une boucle de liens symboliques ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Ceci est un dossier, pas un fichier ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Ceci est un périphérique, un tube ou une socket, pas un fichier ordinaire ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>Le nom mène à une boucle de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Un dossier sur le chemin du fichier ne peut pas être parcouru (pas d’autorisation).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Une partie du chemin est un fichier, pas un dossier.</translation>
+    </message>
 </context>
 </TS>

@@ -784,5 +784,84 @@ Entrambe le serie restano com’erano.</translation>
         <source>Cubeast CSV</source>
         <translation>CSV di Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>la scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size e --scale: l’immagine sarebbe di %1x%2 pixel, meno di 1 pixel per lato</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>opzione sconosciuta: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: «%1» si arrotonda a 0.00 s; l’obiettivo è tenuto al centesimo e deve essere almeno 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: «%1» è troppo grande: al massimo %2 pixel per lato</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: lo standard input è chiuso</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>Il file contiene %Ln serie di risoluzioni. Scrivi per trovarne una per nome, evento o numero.</numerusform>
+            <numerusform>Il file contiene %Ln serie di risoluzioni. Scrivi per trovarne una per nome, evento o numero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Filtra le serie</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Serie di risoluzioni</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>In attesa dei dati di %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>Il nome porta a un ciclo di collegamenti simbolici; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Questa è una cartella, non un file; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Questo è un dispositivo, una pipe o un socket, non un file normale; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>Il nome porta a un ciclo di collegamenti simbolici.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Una cartella lungo il percorso del file non può essere attraversata (nessun permesso).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Una parte del percorso è un file, non una cartella.</translation>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,83 @@ Both data sets are as they were.</source>
         <source>Cubeast CSV</source>
         <translation>Cubeast CSV</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size と --scale: 画像は %1x%2 ピクセルとなり、1 辺 1 ピクセル未満です</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>不明なオプション: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: 「%1」は 0.00 s に丸められます。目標は 0.01 秒単位で、0.01 以上が必要です</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: 「%1」は大きすぎます。1 辺は最大 %2 ピクセルです</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: 標準入力は閉じられています</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>このファイルには %Ln 件のソルブのセットがあります。名前、種目、番号を入力して探せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>セットを絞り込む</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>ソルブのセット</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>%1 のデータを待っています…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>この名前はシンボリックリンクのループになっています。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>これはフォルダーでファイルではありません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>これはデバイス、パイプ、ソケットのいずれかで、通常のファイルではありません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>この名前はシンボリックリンクのループになっています。</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>ファイルへの途中のフォルダーを検索する権限がありません。</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>パスの一部がフォルダーではなくファイルです。</translation>
+    </message>
 </context>
 </TS>

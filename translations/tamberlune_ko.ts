@@ -781,5 +781,83 @@ Both data sets are as they were.</source>
         <source>Cubeast CSV</source>
         <translation>Cubeast CSV</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>표준 출력에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>쓰기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size 및 --scale: 이미지가 %1x%2 픽셀이 되어 한 변이 1 픽셀보다 작습니다</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>알 수 없는 옵션: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: &quot;%1&quot;은(는) 0.00 s로 반올림됩니다. 목표는 0.01초 단위이며 0.01 이상이어야 합니다</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: &quot;%1&quot;은(는) 너무 큽니다. 한 변은 최대 %2 픽셀입니다</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: 표준 입력이 닫혀 있습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>파일에 솔브 세트가 %Ln개 있습니다. 이름, 종목 또는 번호를 입력해 찾으세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>세트 필터</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>솔브 세트</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>%1의 데이터를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>이름이 심볼릭 링크의 고리로 이어집니다. 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>파일이 아니라 폴더입니다. 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>일반 파일이 아니라 장치, 파이프 또는 소켓입니다. 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>이름이 심볼릭 링크의 고리로 이어집니다.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>파일로 가는 경로의 폴더를 탐색할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>경로의 일부가 폴더가 아니라 파일입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -787,5 +787,85 @@ Oba zestawy pozostały bez zmian.</translation>
         <source>Cubeast CSV</source>
         <translation>CSV Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>zapis się nie powiódł</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size i --scale: obraz miałby %1x%2 pikseli, mniej niż 1 piksel na bok</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>nieznana opcja: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: „%1” zaokrągla się do 0.00 s; cel jest zapisywany z dokładnością do setnych i musi wynosić co najmniej 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: „%1” jest za duży: najwyżej %2 pikseli na bok</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: standardowe wejście jest zamknięte</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>Plik zawiera %Ln zestaw ułożeń. Pisz, aby znaleźć zestaw po nazwie, konkurencji lub numerze.</numerusform>
+            <numerusform>Plik zawiera %Ln zestawy ułożeń. Pisz, aby znaleźć zestaw po nazwie, konkurencji lub numerze.</numerusform>
+            <numerusform>Plik zawiera %Ln zestawów ułożeń. Pisz, aby znaleźć zestaw po nazwie, konkurencji lub numerze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Filtruj zestawy</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Zestawy ułożeń</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Wczytywanie %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>Oczekiwanie na dane z %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>Nazwa prowadzi w pętlę dowiązań symbolicznych; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>To jest folder, a nie plik; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>To jest urządzenie, potok lub gniazdo, a nie zwykły plik; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>Nazwa prowadzi w pętlę dowiązań symbolicznych.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Folderu na drodze do pliku nie wolno przeszukiwać (brak uprawnień).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Część ścieżki jest plikiem, a nie folderem.</translation>
+    </message>
 </context>
 </TS>

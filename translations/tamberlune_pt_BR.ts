@@ -784,5 +784,84 @@ Os dois conjuntos continuam como estavam.</translation>
         <source>Cubeast CSV</source>
         <translation>CSV do Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>a escrita falhou</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size e --scale: a imagem teria %1x%2 pixels, menos de 1 pixel por lado</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>opção desconhecida: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: &quot;%1&quot; é arredondado para 0.00 s; a meta é guardada em centésimos e precisa ser pelo menos 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: &quot;%1&quot; é grande demais: no máximo %2 pixels por lado</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: a entrada padrão está fechada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>O arquivo contém %Ln conjunto de resoluções. Digite para achar um pelo nome, evento ou número.</numerusform>
+            <numerusform>O arquivo contém %Ln conjuntos de resoluções. Digite para achar um pelo nome, evento ou número.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Filtrar os conjuntos</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Conjuntos de resoluções</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>Aguardando os dados de %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>O nome leva a um ciclo de links simbólicos; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Isto é uma pasta, não um arquivo; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Isto é um dispositivo, um pipe ou um socket, não um arquivo comum; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>O nome leva a um ciclo de links simbólicos.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Uma pasta no caminho do arquivo não pode ser percorrida (sem permissão).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Uma parte do caminho é um arquivo, não uma pasta.</translation>
+    </message>
 </context>
 </TS>

@@ -787,5 +787,85 @@ Both data sets are as they were.</source>
         <source>Cubeast CSV</source>
         <translation>CSV Cubeast</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>не удаётся писать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>запись не удалась</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size и --scale: изображение было бы %1x%2 пикселей, меньше 1 пикселя по стороне</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>неизвестный параметр: --%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target: «%1» округляется до 0.00 s; цель хранится с точностью до сотых и должна быть не меньше 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size: «%1» слишком велик: не больше %2 пикселей по стороне</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1: стандартный ввод закрыт</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>В файле %Ln набор сборок. Введите текст, чтобы найти набор по имени, дисциплине или номеру.</numerusform>
+            <numerusform>В файле %Ln набора сборок. Введите текст, чтобы найти набор по имени, дисциплине или номеру.</numerusform>
+            <numerusform>В файле %Ln наборов сборок. Введите текст, чтобы найти набор по имени, дисциплине или номеру.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>Отфильтровать наборы</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>Наборы сборок</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>Ожидание данных из %1…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>Имя ведёт в петлю символических ссылок; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>Это папка, а не файл; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>Это устройство, канал или сокет, а не обычный файл; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>Имя ведёт в петлю символических ссылок.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>Папку на пути к файлу нельзя просматривать (нет прав).</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Часть пути — это файл, а не папка.</translation>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,83 @@ Both data sets are as they were.</source>
         <source>Cubeast CSV</source>
         <translation>Cubeast CSV</translation>
     </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
+        <translation>--size 和 --scale：图像将为 %1x%2 像素，每边不到 1 像素</translation>
+    </message>
+    <message>
+        <source>unknown option: --%1</source>
+        <translation>未知选项：--%1</translation>
+    </message>
+    <message>
+        <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
+        <translation>--target：“%1”四舍五入为 0.00 s；目标精确到百分之一秒，至少为 0.01</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
+        <translation>--size：“%1”太大：每边最多 %2 像素</translation>
+    </message>
+    <message>
+        <source>%1: standard input is closed</source>
+        <translation>%1：标准输入已关闭</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
+        <translation>
+            <numerusform>文件包含 %Ln 组还原成绩。输入名称、项目或编号即可查找。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Filter the sets</source>
+        <translation>筛选成绩组</translation>
+    </message>
+    <message>
+        <source>Sets of solves</source>
+        <translation>成绩组</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在读取 %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the data of %1…</source>
+        <translation>正在等待 %1 的数据…</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links; nothing was written.</source>
+        <translation>该名称陷入符号链接循环；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file; nothing was written.</source>
+        <translation>这是文件夹，不是文件；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
+        <translation>这是设备、管道或套接字，不是普通文件；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The name leads into a loop of symbolic links.</source>
+        <translation>该名称陷入符号链接循环。</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file may not be searched (no permission).</source>
+        <translation>通往该文件的某个文件夹不允许访问（没有权限）。</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>路径的一部分是文件，不是文件夹。</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 #endif
 
@@ -97,6 +98,8 @@ private slots:
     void sigtermKeepsTypedTitle();
     void hoverReadsAndClickPinsTarget();
     void pastesAFileCopiedInAFileManager();
+    void pastedPipeLeavesTheWindowAnswering();
+    void manySetsAreChosenFromAFilteredList();
 
 private:
     QProcessEnvironment environment() const;
@@ -108,6 +111,9 @@ private:
     void offerClipboardText(const QByteArray &text,
                             const QString &target = QStringLiteral("UTF8_STRING"));
     void startProgram();
+    void offerFile(const QString &path);
+    // The foreground curve's fill inside the plot of a copied chart.
+    static int FillPixels(const QImage &image);
     void keys(const QStringList &names);
     void typeText(const QString &text);
     // Presses "Paste data", then "To Clipboard", from the title line.
@@ -495,6 +501,130 @@ void TstWindow::pastesAFileCopiedInAFileManager()
             fill += Near(image.pixel(x, y), kFill, 3);
     }
     QVERIFY2(fill > 1000, qPrintable(QStringLiteral("%1 fill pixels").arg(fill)));
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+}
+
+void TstWindow::offerFile(const QString &path)
+{
+    // The owner of the last offer lets go first: one process per offer.
+    if (clipboardOwner.state() != QProcess::NotRunning) {
+        clipboardOwner.kill();
+        clipboardOwner.waitForFinished(kPatience);
+    }
+    offerClipboardText(QUrl::fromLocalFile(path).toEncoded() + "\r\n",
+                       QStringLiteral("text/uri-list"));
+}
+
+int TstWindow::FillPixels(const QImage &image)
+{
+    int fill = 0;
+    for (int y = 45; y < image.height() - 35; ++y) {
+        for (int x = 25; x < image.width() - 25; ++x)
+            fill += Near(image.pixel(x, y), kFill, 3);
+    }
+    return fill;
+}
+
+void TstWindow::pastedPipeLeavesTheWindowAnswering()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    // A pipe that nobody ever writes to: opening it waits for a writer.
+    const QString pipe = home->filePath(QStringLiteral("times.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    offerFile(pipe);
+    if (QTest::currentTestFailed())
+        return;
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    // "Paste data" with the pipe on the clipboard.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    // The window still answers: a second paste, of a real file, loads it and
+    // "To Clipboard" copies its chart.
+    const QString file = QStringLiteral(TAMBERLUNE_FIXTURES "/../../fixtures/formats/cubetime.csv");
+    offerFile(QFileInfo(file).canonicalFilePath());
+    if (QTest::currentTestFailed())
+        return;
+    keys({QStringLiteral("space")});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QImage image;
+    awaitClipboardImage(image);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(FillPixels(image) > 1000, "the second paste drew no curve");
+    // The read still waits on the pipe; SIGTERM ends the program all the same.
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QVERIFY2(program.waitForFinished(kPatience), "the program did not end on SIGTERM");
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+#endif
+}
+
+void TstWindow::manySetsAreChosenFromAFilteredList()
+{
+    // A csTimer backup of 100,000 sessions of one solve each, but for the
+    // one the filter finds, which has forty.
+    constexpr int kSessions = 100000;
+    constexpr int kWanted = 77777;
+    const QString path = home->filePath(QStringLiteral("cstimer_many.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray names;
+        file.write("{");
+        for (int i = 1; i <= kSessions; ++i) {
+            const QByteArray number = QByteArray::number(i);
+            QByteArray solves;
+            const int count = i == kWanted ? 40 : 1;
+            for (int j = 0; j < count; ++j) {
+                solves += (j == 0 ? "" : ",") + QByteArray("[[0,")
+                    + QByteArray::number(10000 + (i * 37 + j * 211) % 4000) + R"(],"R U","",)"
+                    + QByteArray::number(1700000000 + i * 60 + j) + "]";
+            }
+            file.write(R"(")" + QByteArray("session") + number + R"(":[)" + solves + "],");
+            // The session names, in csTimer's JSON inside a JSON string.
+            names += (i == 1 ? "" : ",") + QByteArray(R"(\")") + number + R"(\":{\"name\":\"Day )"
+                + number + R"(\",\"rank\":)" + number + "}";
+        }
+        file.write(R"("properties":{"sessionData":"{)" + names + R"(}"}})");
+    }
+    offerFile(path);
+    if (QTest::currentTestFailed())
+        return;
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    // Not a menu of 100,000 entries: a list with a filter line, at once.
+    const QByteArray chooser =
+        tool(xdotool,
+             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--name"), QStringLiteral("^Choose a set of solves$")})
+            .split('\n')
+            .value(0)
+            .trimmed();
+    QVERIFY2(!chooser.isEmpty(), "no list of sets appeared");
+    tool(xdotool,
+         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(chooser)});
+    typeText(QStringLiteral("Day %1").arg(kWanted));
+    keys({QStringLiteral("Return")});
+    // The list closes; the window, focused again, copies the chosen set.
+    tool(xdotool,
+         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("space")});
+    QImage image;
+    awaitClipboardImage(image);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(FillPixels(image) > 1000, "the chosen set drew no curve");
     keys({QStringLiteral("Escape")});
     QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
 }

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "app/DataSetChooser.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Rows added by one fetch: a few screens of the list, so that scrolling
+// fetches seldom and a fetch stays short.
+constexpr std::size_t kRowsPerFetch = 200;
+
+// Hands the arrow and page keys of the filter line to the list, so that the
+// choice moves while the typing stays in the line.
+class ListKeys final : public QObject
+{
+public:
+    explicit ListKeys(QListView &target)
+        : QObject(&target)
+        , list(target)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = dynamic_cast<QKeyEvent &>(*event).key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+                || key == Qt::Key_PageDown) {
+                QCoreApplication::sendEvent(&list, event);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListView &list;
+};
+
+} // namespace
+
+DataSetListModel::DataSetListModel(const std::vector<DataSet> &all, QObject *parent)
+    : QAbstractListModel(parent)
+    , sets(all)
+{}
+
+void DataSetListModel::setFilter(const QString &text)
+{
+    beginResetModel();
+    filter = text.trimmed();
+    matches.clear();
+    scanned = 0;
+    endResetModel();
+}
+
+bool DataSetListModel::passes(std::size_t set) const
+{
+    if (filter.isEmpty())
+        return true;
+    const DataSet &candidate = sets[set];
+    return candidate.name.contains(filter, Qt::CaseInsensitive)
+        || candidate.event.contains(filter, Qt::CaseInsensitive)
+        || QString::number(set + 1) == filter;
+}
+
+int DataSetListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(matches.size());
+}
+
+QVariant DataSetListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+        return {};
+    const std::size_t set = setAt(index.row());
+    // Numbered as the command line numbers them for --session.
+    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set]);
+}
+
+bool DataSetListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && scanned < sets.size();
+}
+
+void DataSetListModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid())
+        return;
+    // Looks on until it finds rows or the end: a fetch that added none would
+    // leave the view waiting for a scroll that cannot come.
+    std::vector<std::size_t> found;
+    while (scanned < sets.size() && found.size() < kRowsPerFetch) {
+        if (passes(scanned))
+            found.push_back(scanned);
+        ++scanned;
+    }
+    if (found.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(found.size()) - 1);
+    matches.insert(matches.end(), found.begin(), found.end());
+    endInsertRows();
+}
+
+std::optional<std::size_t> ChooseDataSetFromList(QWidget *parent, const ImportResult &result)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dataSetChooser"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("TimesDistributionDialog", "Choose a set of solves"));
+    auto *layout = new QVBoxLayout(&dialog);
+    const int count = static_cast<int>(result.sets.size());
+    auto *label = new QLabel(
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The file holds %Ln sets of solves. Type to find one by its "
+                                    "name, event or number.",
+                                    nullptr, count),
+        &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto *filter = new QLineEdit(&dialog);
+    filter->setPlaceholderText(QCoreApplication::translate("TimesDistributionDialog", "Filter"));
+    filter->setAccessibleName(
+        QCoreApplication::translate("TimesDistributionDialog", "Filter the sets"));
+    filter->setClearButtonEnabled(true);
+    layout->addWidget(filter);
+    auto *list = new QListView(&dialog);
+    // Every row is one line: the view need not measure rows it never shows.
+    list->setUniformItemSizes(true);
+    list->setAccessibleName(
+        QCoreApplication::translate("TimesDistributionDialog", "Sets of solves"));
+    auto *model = new DataSetListModel(result.sets, list);
+    list->setModel(model);
+    label->setBuddy(filter);
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListView::activated, &dialog, &QDialog::accept);
+
+    // The first row stays chosen as the filter changes, so Enter takes it.
+    const auto chooseFirst = [model, list, buttons] {
+        if (model->rowCount() == 0 && model->canFetchMore({}))
+            model->fetchMore({});
+        if (model->rowCount() > 0)
+            list->setCurrentIndex(model->index(0));
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(model->rowCount() > 0);
+    };
+    QObject::connect(filter, &QLineEdit::textChanged, &dialog,
+                     [model, chooseFirst](const QString &text) {
+                         model->setFilter(text);
+                         chooseFirst();
+                     });
+    chooseFirst();
+    filter->installEventFilter(new ListKeys(*list));
+    filter->setFocus();
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 420)));
+
+    if (dialog.exec() != QDialog::Accepted || !list->currentIndex().isValid())
+        return std::nullopt;
+    return model->setAt(list->currentIndex().row());
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// What the window keeps between runs, in the per-user store of organization
+// "Vantrel", application "Tamberlune": the chart title and the target time.
+
+inline constexpr char kTitleKey[] = "timeDistributionName";
+inline constexpr char kTargetKey[] = "targetTime";
+
+// How long closing the window waits for the settings file's lock before it
+// gives up on storing the title. Another instance holds the lock for a few
+// milliseconds while it writes; a lock that outlasts this is not going away.
+inline constexpr std::chrono::milliseconds kTitleLockWait{3000};
+// A target is stored on a click, so the window must not stall for long.
+inline constexpr std::chrono::milliseconds kTargetLockWait{500};
+
+// The stored title; nothing when none was ever stored (an empty title is
+// still the user's choice).
+std::optional<QString> LoadTitle();
+// A missing or unreadable entry is no target.
+std::optional<float> LoadTargetTime();
+
+// The writes wait at most `lockWait` for the store's lock: QSettings itself
+// waits for it without end, so a lock file that cannot be removed (left
+// behind and not ours to delete) or that another process keeps would hang
+// the program. A write counts as failed only when the store does not hold
+// the value afterwards; then it says so on standard error and returns false.
+bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait = kTitleLockWait);
+// Removes the entry when there is no target.
+bool StoreTargetTime(std::optional<float> seconds,
+                     std::chrono::milliseconds lockWait = kTargetLockWait);
