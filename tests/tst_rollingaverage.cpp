@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(AttemptList)
 
 namespace {
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Every window sorted on its own, DNFs last: the definition, written out.
 TimeList DirectAverages(const AttemptList &attempts, int size, int trim)
@@ -34,7 +34,7 @@ TimeList DirectAverages(const AttemptList &attempts, int size, int trim)
                 times.push_back(attempts[i].seconds);
         }
         if (dnfs > trim) {
-            values.push_back(NaN);
+            values.push_back(kNaN);
             continue;
         }
         std::sort(times.begin(), times.end());
@@ -50,7 +50,7 @@ TimeList Values(const QString &text)
 {
     TimeList values;
     for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        values.push_back(token == QLatin1String("DNF") ? NaN : token.toFloat());
+        values.push_back(token == QLatin1String("DNF") ? kNaN : token.toFloat());
     return values;
 }
 
