@@ -4,8 +4,7 @@
 #include "app/ChartDescription.h"
 
 #include "chart/ChartData.h"
-#include "chart/HoverReadout.h"
-#include "chart/StatsPanel.h"
+#include "chart/FigureFormat.h"
 
 #include <QCoreApplication>
 #include <QStringList>

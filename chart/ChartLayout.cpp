@@ -7,7 +7,6 @@
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
 #include "chart/StatsPanel.h"
-#include "chart/TargetLine.h"
 #include "chart/TimeAxis.h"
 
 #include <QCoreApplication>
@@ -18,16 +17,6 @@
 #include <array>
 
 namespace {
-
-QFontMetrics MetricsOf(const QFont &font, const QPaintDevice *device)
-{
-    return device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
-}
-
-QFontMetricsF MetricsFOf(const QFont &font, const QPaintDevice *device)
-{
-    return device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
-}
 
 QString TickLabel(double seconds)
 {
@@ -232,6 +221,11 @@ std::vector<double> PlaceInRow(const std::vector<double> &centres,
     return lefts;
 }
 
+QString ShownTitle(const QString &title)
+{
+    return title.toUpper();
+}
+
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device)
 {
@@ -239,6 +233,8 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
     const int H = size.height();
     ChartLayout layout;
     layout.size = size;
+    layout.fonts = fonts;
+    layout.title = ShownTitle(view.title);
     layout.card = QRectF(kCardInset, kCardInset, W - 2 * kCardInset, H - 2 * kCardInset);
     const int plotWidth = W - kPlotLeft - kPlotRightInset;
     const int plotHeight = H - kPlotTop - kPlotBottomInset;
@@ -279,6 +275,5 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
 
     if (view.showStats)
         layout.stats = LayOutStats(data, W, MetricsOf(fonts.statsFont, device));
-    layout.target = LayOutTarget(data, layout, view, fonts, device);
     return layout;
 }

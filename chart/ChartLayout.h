@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
 
 #include <QLine>
@@ -18,10 +19,6 @@
 
 class QPaintDevice;
 struct ChartData;
-struct ChartView;
-
-// Which data set a part of the chart belongs to.
-enum class ChartSet { Main, Second };
 
 // The time axis in pixels: seconds to x (plot offset included) and back.
 struct TimeScale
@@ -88,6 +85,8 @@ struct TargetMark
 struct ChartLayout
 {
     QSize size;
+    ChartFonts fonts; // what every text is measured and written in
+    QString title; // as the chart writes it
     QRectF card;
     QRect plot; // from the highest curve point to the baseline
     std::optional<TimeScale> scale; // empty when there are no times
@@ -98,13 +97,17 @@ struct ChartLayout
     std::optional<CurveShape> main;
     QPointF titleBaseline;
     std::vector<StatsBlock> stats; // empty when the panel is hidden
-    std::optional<TargetMark> target; // drawn over the axis, under the title
+    std::optional<TargetMark> target; // drawn over the axis, under the title; see LayOutTarget
 };
 
-// Lays the chart out. Pure: the same data, view, size and fonts give the same
-// layout. Text is measured with the fonts on `device` (its resolution), or on
-// the screen without one. The colours are not needed; the title's text only
-// for the target's label, which keeps clear of it.
+// The title as the chart writes it: in capitals.
+QString ShownTitle(const QString &title);
+
+// Lays the chart out, all but the target, which LayOutTarget lays over the
+// result (it keeps clear of the title and the panel). Pure: the same data,
+// view, size and fonts give the same layout. Text is measured with the fonts
+// on `device` (its resolution), or on the screen without one. The colours and
+// the target are not needed.
 ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
                    const ChartFonts &fonts, const QPaintDevice *device = nullptr);
 

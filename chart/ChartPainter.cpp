@@ -13,11 +13,6 @@
 
 namespace {
 
-const QColor &ColorOf(ChartSet set, const ChartView &view)
-{
-    return set == ChartSet::Main ? view.mainColor : view.secondColor;
-}
-
 void PaintCard(QPainter &painter, const ChartLayout &layout, const ChartView &view)
 {
     painter.setOpacity(1.0);
@@ -65,13 +60,12 @@ void PaintAxis(QPainter &painter, const ChartLayout &layout, const ChartFonts &f
     }
 }
 
-void PaintTitle(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts,
-                const QString &title)
+void PaintTitle(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts)
 {
     painter.setOpacity(1.0);
     painter.setFont(fonts.titleFont);
     painter.setPen(ChartPen(Qt::black, kTitlePenWidth));
-    painter.drawText(layout.titleBaseline, title.toUpper());
+    painter.drawText(layout.titleBaseline, layout.title);
 }
 
 void PaintStats(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts,
@@ -95,7 +89,7 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
                 CurveLayers &layers)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+    const ChartFonts &fonts = layout.fonts;
 
     PaintCard(painter, layout, view);
     const bool layered = layers.prepare(painter, layout, view.mainColor, view.secondColor);
@@ -109,15 +103,16 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
         PaintAxis(painter, layout, fonts);
     if (layout.target)
         PaintTarget(painter, *layout.target, fonts, view);
-    PaintTitle(painter, layout, fonts, view.title);
+    PaintTitle(painter, layout, fonts);
     PaintStats(painter, layout, fonts, view);
 }
 
 void PaintChart(QPainter &painter, const ChartState &state)
 {
     const ChartFonts fonts = ChartFonts::fromBase(painter.font());
-    const ChartLayout layout =
-        LayOut(Derive(state), state, painter.viewport().size(), fonts, painter.device());
+    const ChartData data = Derive(state);
+    ChartLayout layout = LayOut(data, state, painter.viewport().size(), fonts, painter.device());
+    layout.target = LayOutTarget(data, layout, state, fonts, painter.device());
     CurveLayers layers;
     PaintChart(painter, layout, state, layers);
 }

@@ -6,6 +6,8 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
+#include "chart/FigureFormat.h"
+#include "chart/LabelPlacement.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -19,11 +21,6 @@ namespace {
 // Half a pixel of slack, so a target on the axis's last second still counts
 // as on the axis despite rounding.
 constexpr double kOnAxisSlack = 0.5;
-
-QFontMetricsF MetricsOf(const QFont &font, const QPaintDevice *device)
-{
-    return device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
-}
 
 double PlotRight(const TimeScale &scale)
 {
@@ -56,18 +53,18 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
     return rows;
 }
 
-std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const QString &title,
-                                        const ChartFonts &fonts, const QPaintDevice *device)
+std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const ChartFonts &fonts,
+                                        const QPaintDevice *device)
 {
     std::vector<QRectF> bounds;
-    const QString shownTitle = title.toUpper();
+    const QString &shownTitle = layout.title;
     if (!shownTitle.isEmpty()) {
-        const QFontMetricsF metrics = MetricsOf(fonts.titleFont, device);
+        const QFontMetricsF metrics = MetricsFOf(fonts.titleFont, device);
         bounds.emplace_back(layout.titleBaseline.x(), layout.titleBaseline.y() - metrics.ascent(),
                             metrics.horizontalAdvance(shownTitle), metrics.height());
     }
     if (!layout.stats.empty()) {
-        const QFontMetricsF metrics = MetricsOf(fonts.statsFont, device);
+        const QFontMetricsF metrics = MetricsFOf(fonts.statsFont, device);
         double left = layout.stats.front().key.x1() - kStatsKeyWidth / 2;
         double right = left;
         double top = layout.stats.front().baselines.front().y() - metrics.ascent();
@@ -119,13 +116,13 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                              double(layout.plot.top() + layout.plot.height()));
     }
     target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds));
-    const QSizeF size = LabelSize(MetricsOf(fonts.statsFont, device), target.rows);
+    const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x
         : double(target.seconds) < double(scale.lower) ? kPlotLeft - kLabelGap
                                                        : PlotRight(scale) + kLabelGap;
-    target.labelBox = PlaceTargetLabel(size, guideX, layout,
-                                       TitleAndPanelBounds(layout, view.title, fonts, device));
+    target.labelBox =
+        PlaceTargetLabel(size, guideX, layout, TitleAndPanelBounds(layout, fonts, device));
     return target;
 }
 

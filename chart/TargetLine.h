@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
-#include "chart/HoverReadout.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -27,19 +27,19 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds);
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                  const std::vector<SetShare> &sets);
 
-// Where the title (`title`, as the chart writes it) and the statistics panel
-// of `layout` are written, so the target's label can keep clear of them.
-std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const QString &title,
-                                        const ChartFonts &fonts, const QPaintDevice *device);
+// Where the title and the statistics panel of `layout` are written, so the
+// target's label can keep clear of them.
+std::vector<QRectF> TitleAndPanelBounds(const ChartLayout &layout, const ChartFonts &fonts,
+                                        const QPaintDevice *device);
 
 // The box of the target's label beside its guide at the top of the plot,
 // moved down below whatever of `avoid` it would cover.
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
                         const std::vector<QRectF> &avoid);
 
-// The view's target on the laid-out chart: its line, its shares from the kept
-// sorted copies and its label. Nothing without a target or without times.
-// Text is measured as LayOut measures it.
+// The view's target on the chart laid out by LayOut: its line, its shares
+// from the kept sorted copies and its label. Nothing without a target or
+// without times. Text is measured as LayOut measures it.
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
                                        const QPaintDevice *device = nullptr);

@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/FigureFormat.h"
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
