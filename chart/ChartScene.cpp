@@ -28,8 +28,7 @@ ChartLayout LayOutWhole(const ChartData &data, const ChartView &view, QSize size
 } // namespace
 
 ChartScene::ChartScene()
-    : baseFont(QFont())
-    , chartFonts(ChartFonts::fromBase(baseFont))
+    : chartFonts(ChartFonts::fromBase(baseFont))
     , derived(Derive(mainTimes, secondTimes, detailValue, trimValue))
     , metricsDevice(1, 1, QImage::Format_ARGB32_Premultiplied)
 {
@@ -131,7 +130,7 @@ void ChartScene::setState(const ChartState &state)
     secondTimes = state.secondTimes;
     detailValue = state.detail;
     trimValue = state.trim;
-    shown = state;
+    shown = static_cast<const ChartView &>(state);
     shown.targetTime = TargetTimeOf(shown.targetTime);
     rederive();
 }

@@ -35,8 +35,8 @@ public:
     void setTimes(ChartSet set, TimeList times);
     void setDetail(int detail);
     void setTrim(int trim);
-    void setShowQuartiles(ChartSet set, bool shown);
-    void setShowStats(bool shown);
+    void setShowQuartiles(ChartSet set, bool showQuartiles);
+    void setShowStats(bool showStats);
     void setTitle(const QString &title);
     void setColor(ChartSet set, const QColor &color);
     // A time that is no target (see IsTargetTime) removes the target.
