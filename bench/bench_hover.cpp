@@ -74,7 +74,9 @@ struct KeptChart
         , screen(kChartSize, QImage::Format_ARGB32_Premultiplied)
     {
         QPainter painter(&screen);
-        layout = LayOut(data, state, kChartSize, ChartFonts::fromBase(painter.font()), &screen);
+        const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+        layout = LayOut(data, state, kChartSize, fonts, &screen);
+        layout.target = LayOutTarget(data, layout, state, fonts, &screen);
         PaintChart(painter, layout, state, layers); // the layers are drawn once
     }
 };
