@@ -10,7 +10,6 @@
 #include "app/TargetStore.h"
 #include "app/TimesDistributionForm.h"
 #include "app/TitleStore.h"
-#include "chart/ChartDefaults.h"
 #include "export/ChartExport.h"
 
 #include <QAction>
@@ -58,6 +57,9 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     , targetPrompt(AskTargetTime)
 {
     form->setupForm(this);
+    // The chart follows the controls from here on; exports before the first
+    // paint already measure in the chart area's font.
+    scene.setBaseFont(form->display->font());
     scene.setDetail(form->sigmaSlider->value());
     scene.setTrim(form->trimSlider->value());
     scene.setShowQuartiles(ChartSet::Main, form->showQuartiles->isChecked());
