@@ -33,14 +33,18 @@ namespace {
 
 constexpr std::size_t kSolves = 100000;
 
-// Log-normal times around `mean` seconds, as pasted: to the hundredth.
-TimeList Session(double mean, unsigned seed)
+// Log-normal times around `mean` seconds, as pasted (to the hundredth) or,
+// as bench_paint makes them, unrounded: every solve then stands as a spike
+// of its own at high Detail.
+TimeList Session(double mean, unsigned seed, bool rounded = true)
 {
     std::lognormal_distribution<double> solve(std::log(mean), 0.16);
     std::mt19937_64 rng(seed);
     TimeList times(kSolves);
-    for (float &t : times)
-        t = static_cast<float>(std::round(solve(rng) * 100.0) / 100.0);
+    for (float &t : times) {
+        const double seconds = solve(rng);
+        t = static_cast<float>(rounded ? std::round(seconds * 100.0) / 100.0 : seconds);
+    }
     return times;
 }
 
@@ -57,13 +61,15 @@ struct Window
     QSlider *detail = nullptr;
     QWidget *display = nullptr;
 
-    explicit Window(int value)
+    explicit Window(int value, bool rounded = true)
     {
         detail = dialog->findChild<QSlider *>(QStringLiteral("sigmaSlider"));
         display = dialog->findChild<QWidget *>(QStringLiteral("display"));
         dialog->show();
-        dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Main, Session(12.0, 1));
-        dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Second, Session(14.0, 2));
+        dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Main,
+                               Session(12.0, 1, rounded));
+        dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Second,
+                               Session(14.0, 2, rounded));
         detail->setFocus();
         detail->setValue(value);
         Settle();
@@ -92,11 +98,12 @@ struct Window
 
 void BM_WindowDetailStep(benchmark::State &state)
 {
-    Window window(static_cast<int>(state.range(0)));
+    Window window(static_cast<int>(state.range(0)), state.range(1) == 0);
     int n = 0;
     for (auto _ : state)
         window.step(n++);
-    state.SetLabel(QGuiApplication::platformName().toStdString());
+    state.SetLabel(QGuiApplication::platformName().toStdString()
+                   + (state.range(1) == 0 ? " rounded" : " unrounded"));
 }
 
 void BM_WindowDetailStepWithoutChart(benchmark::State &state)
@@ -139,7 +146,11 @@ void Details(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-BENCHMARK(BM_WindowDetailStep)->Apply(Details);
+// Second argument: 0 for times to the hundredth, 1 for unrounded times.
+BENCHMARK(BM_WindowDetailStep)
+    ->ArgsProduct({{500, 999}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WindowDetailStepWithoutChart)->Apply(Details);
 BENCHMARK(BM_WindowRepaintKept)->Apply(Details);
 BENCHMARK(BM_EstimateOnly)->Apply(Details);
