@@ -240,7 +240,10 @@ std::optional<HoverReadout> ChartScene::readoutAt(QPointF point) const
 {
     if (!laidOut)
         return std::nullopt;
-    return ReadoutAt(*laidOut, derived, point, &metricsDevice);
+    std::optional<HoverReadout> readout = ReadoutAt(*laidOut, derived, point);
+    if (readout)
+        LayOutReadoutLabel(*readout, *laidOut, &metricsDevice);
+    return readout;
 }
 
 void ChartScene::paintReadout(QPainter &painter, const HoverReadout &readout) const

@@ -16,7 +16,7 @@
 #include <cmath>
 
 std::optional<HoverReadout> ReadoutAt(const ChartLayout &layout, const ChartData &data,
-                                      QPointF pointer, const QPaintDevice *device)
+                                      QPointF pointer)
 {
     if (!layout.scale)
         return std::nullopt;
@@ -31,10 +31,15 @@ std::optional<HoverReadout> ReadoutAt(const ChartLayout &layout, const ChartData
     readout.sets = SharesAt(data, readout.seconds);
     if (readout.sets.empty())
         return std::nullopt;
+    return readout;
+}
+
+void LayOutReadoutLabel(HoverReadout &readout, const ChartLayout &layout,
+                        const QPaintDevice *device)
+{
     readout.rows = ReadoutRows(readout);
     const QSizeF size = LabelSize(MetricsFOf(layout.fonts.statsFont, device), readout.rows);
     readout.labelBox = PlaceLabel(size, readout.x, readout.pointerY, LabelBounds(layout));
-    return readout;
 }
 
 std::vector<LabelRow> ReadoutRows(const HoverReadout &readout)

@@ -30,15 +30,20 @@ struct HoverReadout
 
 // The readout for the pointer at `pointer`, or nothing when it is off the
 // plot of `layout` or no set has solves. Reads only the layout and the kept
-// sorted copies: nothing is derived or laid out again. Its label is measured
-// in the layout's fonts as LayOut measures text on `device`.
+// sorted copies: nothing is derived or laid out again. Its label is left
+// empty (see LayOutReadoutLabel), so that asking whether there is a readout
+// stays cheap.
 std::optional<HoverReadout> ReadoutAt(const ChartLayout &layout, const ChartData &data,
-                                      QPointF pointer, const QPaintDevice *device = nullptr);
+                                      QPointF pointer);
+// Lays out the label of `readout`: its rows, measured in the layout's fonts
+// as LayOut measures text on `device`, and its box beside the guide.
+void LayOutReadoutLabel(HoverReadout &readout, const ChartLayout &layout,
+                        const QPaintDevice *device = nullptr);
 
 // The rows of the readout: "≤ 10.00 s", then one per set.
 std::vector<LabelRow> ReadoutRows(const HoverReadout &readout);
 
-// Draws the guide and the label over a finished chart. On screen only: no
-// image of the chart calls it.
+// Draws the guide and the laid-out label over a finished chart. On screen
+// only: no image of the chart calls it.
 void PaintHoverReadout(QPainter &painter, const ChartLayout &layout, const ChartView &view,
                        const HoverReadout &readout);
