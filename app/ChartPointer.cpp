@@ -39,6 +39,13 @@ void ChartPointer::paintOverlay(QPainter &painter) const
         source()->paintReadout(painter, *shown);
 }
 
+bool ChartPointer::showsReadout() const
+{
+    const ChartScene *scene = source();
+    const ChartLayout *layout = scene != nullptr ? scene->layout() : nullptr;
+    return pointer && layout != nullptr && ReadoutAt(*layout, scene->data(), *pointer);
+}
+
 std::optional<float> ChartPointer::timeAt(QPointF position) const
 {
     const ChartScene *scene = source();
@@ -52,11 +59,11 @@ void ChartPointer::moveTo(std::optional<QPointF> position)
 {
     if (position == pointer)
         return;
-    const bool wasShown = readout().has_value();
+    const bool wasShown = showsReadout();
     pointer = position;
     // Moves off the plot, with no readout before or after, change nothing on
     // screen and cost no paint.
-    if (!wasShown && !readout())
+    if (!wasShown && !showsReadout())
         return;
     // Pointer moves come faster than frames; a queued update lets the moves
     // between two frames cost one paint.

@@ -46,6 +46,8 @@ protected:
 
 private:
     std::optional<float> timeAt(QPointF position) const;
+    // Whether readout() would give one, without laying its label out.
+    bool showsReadout() const;
     void moveTo(std::optional<QPointF> position);
 
     QWidget *display;
