@@ -5,7 +5,7 @@
 
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
-#include "chart/HoverReadout.h"
+#include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,8 @@
 
 #include "app/ChartPointer.h"
 
-#include "chart/ChartLayout.h"
+#include "chart/ChartScene.h"
+#include "chart/FigureFormat.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,36 +27,43 @@ std::optional<HoverReadout> ChartPointer::readout() const
 {
     if (!pointer)
         return std::nullopt;
-    const Chart chart = source();
-    if (chart.layout == nullptr || chart.data == nullptr)
+    const ChartScene *scene = source();
+    if (scene == nullptr)
         return std::nullopt;
-    return ReadoutAt(*chart.layout, *chart.data, *pointer);
+    return scene->readoutAt(*pointer);
 }
 
-void ChartPointer::paintOverlay(QPainter &painter, const ChartView &view) const
+void ChartPointer::paintOverlay(QPainter &painter) const
 {
     if (const std::optional<HoverReadout> shown = readout())
-        PaintHoverReadout(painter, *source().layout, view, *shown);
+        source()->paintReadout(painter, *shown);
+}
+
+bool ChartPointer::showsReadout() const
+{
+    const ChartScene *scene = source();
+    const ChartLayout *layout = scene != nullptr ? scene->layout() : nullptr;
+    return pointer && layout != nullptr && ReadoutAt(*layout, scene->data(), *pointer);
 }
 
 std::optional<float> ChartPointer::timeAt(QPointF position) const
 {
-    const Chart chart = source();
-    if (chart.layout == nullptr || !chart.layout->scale
-        || !QRectF(chart.layout->plot).contains(position))
+    const ChartScene *scene = source();
+    const ChartLayout *layout = scene != nullptr ? scene->layout() : nullptr;
+    if (layout == nullptr || !layout->scale || !QRectF(layout->plot).contains(position))
         return std::nullopt;
-    return SnapToHundredths(chart.layout->scale->timeAt(position.x()));
+    return SnapToHundredths(layout->scale->timeAt(position.x()));
 }
 
 void ChartPointer::moveTo(std::optional<QPointF> position)
 {
     if (position == pointer)
         return;
-    const bool wasShown = readout().has_value();
+    const bool wasShown = showsReadout();
     pointer = position;
     // Moves off the plot, with no readout before or after, change nothing on
     // screen and cost no paint.
-    if (!wasShown && !readout())
+    if (!wasShown && !showsReadout())
         return;
     // Pointer moves come faster than frames; a queued update lets the moves
     // between two frames cost one paint.

@@ -12,11 +12,9 @@
 #include <functional>
 #include <optional>
 
+class ChartScene;
 class QPainter;
 class QWidget;
-struct ChartData;
-struct ChartLayout;
-struct ChartView;
 
 // Follows the pointer over the chart area: while it is over the plot the area
 // is repainted with a guide and a label of the shares at that time; a click on
@@ -26,15 +24,9 @@ class ChartPointer : public QObject
     Q_OBJECT
 
 public:
-    // The chart as it is drawn now: its kept layout (the time axis and the
-    // plot) and its kept data (each set's sorted solves). Both null while the
-    // chart is gone. Borrowed for the length of one call.
-    struct Chart
-    {
-        const ChartLayout *layout = nullptr;
-        const ChartData *data = nullptr;
-    };
-    using ChartSource = std::function<Chart()>;
+    // The chart as it is drawn now, null while it is gone. Borrowed for the
+    // length of one call.
+    using ChartSource = std::function<const ChartScene *()>;
 
     // Watches `chartArea` through an event filter of its own and turns on its
     // mouse tracking. `source` is asked on every pointer event and paint.
@@ -42,8 +34,8 @@ public:
 
     // The readout for where the pointer is now, if it is over the plot.
     std::optional<HoverReadout> readout() const;
-    // Draws the readout over a finished on-screen chart drawn with `view`.
-    void paintOverlay(QPainter &painter, const ChartView &view) const;
+    // Draws the readout over the finished on-screen chart.
+    void paintOverlay(QPainter &painter) const;
 
 signals:
     void targetPicked(float seconds);
@@ -54,6 +46,8 @@ protected:
 
 private:
     std::optional<float> timeAt(QPointF position) const;
+    // Whether readout() would give one, without laying its label out.
+    bool showsReadout() const;
     void moveTo(std::optional<QPointF> position);
 
     QWidget *display;

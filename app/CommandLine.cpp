@@ -6,8 +6,9 @@
 #include "app/DataSetLoader.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
-#include "chart/ChartPainter.h"
-#include "chart/HoverReadout.h"
+#include "chart/ChartDefaults.h"
+#include "chart/ChartScene.h"
+#include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
 #include "stats/SolveShares.h"
@@ -113,11 +114,11 @@ struct Options
     QCommandLineOption detail{QStringLiteral("detail"),
                               QCoreApplication::translate("TimesDistributionDialog",
                                                           "The Detail slider, 0 to 999 (500)."),
-                              QStringLiteral("N"), QStringLiteral("500")};
+                              QStringLiteral("N"), QString::number(kDetailDefault)};
     QCommandLineOption trim{QStringLiteral("trim"),
                             QCoreApplication::translate("TimesDistributionDialog",
                                                         "The Trim slider, 1 to 1000 (1000)."),
-                            QStringLiteral("N"), QStringLiteral("1000")};
+                            QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
         QCoreApplication::translate(
@@ -409,18 +410,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
 
     ChartState &state = result.state;
-    state.mainColor = QColor(QStringLiteral("#66CCFF"));
-    state.secondColor = QColor(QStringLiteral("#FF8200"));
+    state.mainColor = DefaultMainColor();
+    state.secondColor = DefaultSecondColor();
     state.title = parser.value(options.title);
     state.showStats = !parser.isSet(options.noStats);
 
-    const std::optional<int> detail = WholeNumber(parser.value(options.detail), 0, 999);
+    const std::optional<int> detail =
+        WholeNumber(parser.value(options.detail), kDetailMinimum, kDetailMaximum);
     if (!detail)
         return Failed(BadValue(QStringLiteral("detail"), parser.value(options.detail),
                                QCoreApplication::translate("TimesDistributionDialog",
                                                            "a whole number from 0 to 999")));
     state.detail = *detail;
-    const std::optional<int> trim = WholeNumber(parser.value(options.trim), 1, 1000);
+    const std::optional<int> trim =
+        WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
     if (!trim)
         return Failed(BadValue(QStringLiteral("trim"), parser.value(options.trim),
                                QCoreApplication::translate("TimesDistributionDialog",
@@ -647,10 +650,12 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 
     if (!commandLine.output.isEmpty()) {
         const QSize size = commandLine.size.value_or(DefaultChartSize());
+        ChartScene scene;
+        scene.setState(state);
         QString error;
         if (!WriteChart(
                 commandLine.outputFormat, size, commandLine.scale,
-                [&state](QPainter &painter) { PaintChart(painter, state); }, commandLine.output,
+                [&scene](QPainter &painter) { scene.render(painter); }, commandLine.output,
                 &error)) {
             Complain(
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output), error));

@@ -9,8 +9,7 @@
 #include "app/DataSetLoader.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
-#include "chart/ChartPainter.h"
-#include "chart/TargetLine.h"
+#include "chart/ChartLayout.h"
 #include "export/ChartExport.h"
 
 #include <QAction>
@@ -89,10 +88,21 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     , targetPrompt(AskTargetTime)
 {
     form->setupForm(this);
+    // The chart follows the controls from here on; exports before the first
+    // paint already measure in the chart area's font.
+    scene.setBaseFont(form->display->font());
+    scene.setDetail(form->sigmaSlider->value());
+    scene.setTrim(form->trimSlider->value());
+    scene.setShowQuartiles(ChartSet::Main, form->showQuartiles->isChecked());
+    scene.setShowQuartiles(ChartSet::Second, form->showQuartiles2->isChecked());
+    scene.setShowStats(form->showStatsCheck->isChecked());
+    scene.setTitle(form->nameEdit->text());
     // Deleting forward (the Delete key) changes the title without moving the
     // cursor, so the cursor slot alone would leave a stale title on the chart.
-    connect(form->nameEdit, &QLineEdit::textChanged, this,
-            &TimesDistributionDialog::repaintDisplay);
+    connect(form->nameEdit, &QLineEdit::textChanged, this, [this](const QString &title) {
+        scene.setTitle(title);
+        repaintDisplay();
+    });
     setWindowIcon(QIcon(QStringLiteral(":/icons/tamberlune.png")));
 
     form->display->setAccessibleName(
@@ -106,9 +116,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
             [this](DataSetRole role, const DataSet &set) { replaceDataSet(role, set.times); });
 
     pointer = new ChartPointer(form->display, [this] {
-        if (!form) // being destroyed
-            return ChartPointer::Chart{};
-        return ChartPointer::Chart{&laidOut, &data};
+        return form ? &scene : nullptr; // none while being destroyed
     });
     connect(pointer, &ChartPointer::targetPicked, this, [this](float seconds) {
         // A click at the axis's 0 s picks no time, and keeps the target.
@@ -116,12 +124,10 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
             setTargetTime(seconds);
     });
     connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
-    target = LoadTargetTime();
-    removeTargetAction->setEnabled(target.has_value());
+    scene.setTargetTime(LoadTargetTime());
+    removeTargetAction->setEnabled(targetTime().has_value());
     describeChart();
 
-    mainColor = QColor(QStringLiteral("#66CCFF"));
-    secondColor = QColor(QStringLiteral("#FF8200"));
     // A stored empty title is still the user's choice, so only an absent key
     // keeps the default text.
     storedTitle = LoadTitle();
@@ -141,66 +147,37 @@ TimesDistributionDialog::~TimesDistributionDialog()
 
 ChartView TimesDistributionDialog::chartView() const
 {
-    ChartView view;
-    view.mainColor = mainColor;
-    view.secondColor = secondColor;
-    view.showMainQuartiles = form->showQuartiles->isChecked();
-    view.showSecondQuartiles = form->showQuartiles2->isChecked();
-    view.showStats = form->showStatsCheck->isChecked();
-    view.title = form->nameEdit->text();
-    view.targetTime = target;
-    return view;
+    return scene.view();
 }
 
 ChartState TimesDistributionDialog::chartState() const
 {
-    ChartState state;
-    static_cast<ChartView &>(state) = chartView();
-    state.mainTimes = mainTimes;
-    state.secondTimes = secondTimes;
-    state.detail = form->sigmaSlider->value();
-    state.trim = form->trimSlider->value();
-    return state;
+    return scene.state();
 }
 
 void TimesDistributionDialog::Paint(QPainter &painter)
 {
-    const ChartView view = chartView();
-    const QPaintDevice *device = painter.device();
-    LayoutKey key{painter.viewport().size(),
-                  ChartFonts::fromBase(painter.font()),
-                  device->logicalDpiX(),
-                  device->logicalDpiY(),
-                  view.showMainQuartiles,
-                  view.showSecondQuartiles,
-                  view.showStats};
-    TargetKey forTarget{view.title, view.targetTime};
-    if (layoutKey != key) {
-        laidOut = LayOut(data, view, key.size, key.fonts, device);
-        ++work.layouts;
-        layoutKey = std::move(key);
-        targetKey = std::move(forTarget);
-    } else if (targetKey != forTarget) {
-        LayOutTexts(laidOut, data, view, layoutKey->fonts, device);
-        ++work.targetLayouts;
-        targetKey = std::move(forTarget);
-    }
-    PaintChart(painter, laidOut, view, curveLayers);
+    scene.render(painter);
 }
 
 void TimesDistributionDialog::Paint()
 {
-    QPainter painter(form->display);
-    Paint(painter);
+    QWidget &display = *form->display;
+    scene.setSize(display.size());
+    scene.setDevicePixelRatio(display.devicePixelRatioF());
+    scene.setBaseFont(display.font());
+    QPainter painter(&display);
+    scene.paint(painter);
     // The hint, the readout and the focus frame belong to the screen only;
-    // images of the chart come from Paint(QPainter &) alone.
-    if (data.empty())
-        PaintEmptyHint(painter, laidOut);
-    pointer->paintOverlay(painter, chartView());
-    if (form->display->hasFocus())
-        PaintFocusFrame(painter, *form->display);
+    // images of the chart never hold them.
+    const ChartLayout *layout = scene.layout();
+    if (layout && scene.data().empty())
+        PaintEmptyHint(painter, *layout);
+    pointer->paintOverlay(painter);
+    if (display.hasFocus())
+        PaintFocusFrame(painter, display);
     // What gave way at this size, for the description.
-    if (laidOut.gaveWay != describedGaveWay)
+    if (layout && layout->gaveWay != describedGaveWay)
         describeChart();
 }
 
@@ -210,13 +187,12 @@ QPixmap TimesDistributionDialog::Export()
     // below its minimum: a painter on a null pixmap draws nothing.
     const QSize size =
         form->display->size().expandedTo(QSize(kChartMinimumWidth, kChartMinimumHeight));
-    return RenderToPixmap(size, [this](QPainter &painter) { Paint(painter); });
+    return QPixmap::fromImage(scene.render(size, 1.0));
 }
 
 QPixmap TimesDistributionDialog::exportAt(qreal scale)
 {
-    return RenderToPixmap(form->display->size(), scale,
-                          [this](QPainter &painter) { Paint(painter); });
+    return QPixmap::fromImage(scene.render(form->display->size(), scale));
 }
 
 void TimesDistributionDialog::setUpChartMenu()
@@ -253,7 +229,7 @@ void TimesDistributionDialog::copyChart(qreal scale)
 void TimesDistributionDialog::saveChart(qreal scale)
 {
     SaveChart(this, *savePrompts, form->display->size(), scale,
-              [this](QPainter &painter) { Paint(painter); });
+              [this](QPainter &painter) { scene.render(painter); });
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)
@@ -273,13 +249,9 @@ void TimesDistributionDialog::setTargetPrompt(TargetPrompt prompt)
 
 void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
 {
-    // No solve takes no time: a target at or below 0 s, like one that is no
-    // number, is no target.
-    if (seconds && !(std::isfinite(*seconds) && *seconds > 0.0f))
-        seconds.reset();
-    target = seconds;
-    removeTargetAction->setEnabled(target.has_value());
-    StoreTargetTime(target);
+    scene.setTargetTime(seconds);
+    removeTargetAction->setEnabled(targetTime().has_value());
+    StoreTargetTime(targetTime());
     describeChart();
     repaintDisplay();
 }
@@ -293,10 +265,11 @@ void TimesDistributionDialog::askTargetTime()
 {
     // Starts at the current target, else at the foreground's median solve.
     float initial = 10.0f;
-    if (target)
+    const ChartData &derived = scene.data();
+    if (const std::optional<float> target = targetTime())
         initial = *target;
-    else if (data.main)
-        initial = data.main->sortedTimes[data.main->sortedTimes.size() / 2];
+    else if (derived.main)
+        initial = derived.main->sortedTimes[derived.main->sortedTimes.size() / 2];
     // Offered in the hundredths the prompt edits, not with a float's noise.
     const std::optional<double> chosen =
         targetPrompt(this, std::round(double(initial) * 100.0) / 100.0);
@@ -325,34 +298,21 @@ void TimesDistributionDialog::repaintDisplay()
 
 void TimesDistributionDialog::describeChart()
 {
-    QString description = DescribeDataSets(mainTimes, secondTimes, data);
-    if (target && !data.empty())
-        description += u' ' + DescribeTarget(*target, data);
-    describedGaveWay = laidOut.gaveWay;
+    const ChartData &derived = scene.data();
+    QString description =
+        DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
+    if (const std::optional<float> target = targetTime(); target && !derived.empty())
+        description += u' ' + DescribeTarget(*target, derived);
+    if (const ChartLayout *layout = scene.layout())
+        describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())
         description += u' ' + DescribeGaveWay(describedGaveWay);
     form->display->setAccessibleDescription(description);
 }
 
-void TimesDistributionDialog::rederive()
-{
-    data = Derive(mainTimes, secondTimes, form->sigmaSlider->value(), form->trimSlider->value());
-    ++work.derives;
-    layoutKey.reset();
-}
-
-void TimesDistributionDialog::rederiveCurves()
-{
-    RederiveCurves(data, mainTimes, secondTimes, form->sigmaSlider->value(),
-                   form->trimSlider->value());
-    ++work.derives;
-    layoutKey.reset();
-}
-
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
-    (role == DataSetRole::Main ? mainTimes : secondTimes) = std::move(times);
-    rederive();
+    scene.setTimes(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, std::move(times));
     describeChart();
     repaintDisplay();
 }
@@ -362,13 +322,13 @@ void TimesDistributionDialog::pasteInto(DataSetRole role)
     loader->paste(role);
 }
 
-void TimesDistributionDialog::chooseColor(QColor &color, const QString &title)
+void TimesDistributionDialog::chooseColor(ChartSet set, const QString &title)
 {
-    const QColor chosen = colorPicker(color, this, title);
+    const QColor chosen = colorPicker(ColorOf(set, scene.view()), this, title);
     // A cancelled picker answers with an invalid colour, which would paint
     // the set opaque black and seed the next picker with it.
     if (chosen.isValid())
-        color = chosen;
+        scene.setColor(set, chosen);
     raise();
     repaintDisplay();
 }
@@ -390,24 +350,25 @@ void TimesDistributionDialog::on_saveButton_clicked()
 
 void TimesDistributionDialog::on_nameEdit_cursorPositionChanged(int, int)
 {
+    scene.setTitle(form->nameEdit->text());
     repaintDisplay();
 }
 
-void TimesDistributionDialog::on_sigmaSlider_valueChanged(int)
+void TimesDistributionDialog::on_sigmaSlider_valueChanged(int value)
 {
-    rederiveCurves();
+    scene.setDetail(value);
     repaintDisplay();
 }
 
-void TimesDistributionDialog::on_trimSlider_valueChanged(int)
+void TimesDistributionDialog::on_trimSlider_valueChanged(int value)
 {
-    rederiveCurves();
+    scene.setTrim(value);
     repaintDisplay();
 }
 
 void TimesDistributionDialog::on_colorButton_clicked()
 {
-    chooseColor(mainColor,
+    chooseColor(ChartSet::Main,
                 QCoreApplication::translate("TimesDistributionDialog",
                                             "Choose the main chart color", nullptr));
 }
@@ -419,22 +380,25 @@ void TimesDistributionDialog::on_pasteButton_2_clicked()
 
 void TimesDistributionDialog::on_colorButton_2_clicked()
 {
-    chooseColor(secondColor,
+    chooseColor(ChartSet::Second,
                 QCoreApplication::translate("TimesDistributionDialog",
                                             "Choose the secondary chart color", nullptr));
 }
 
 void TimesDistributionDialog::on_showQuartiles2_stateChanged(int)
 {
+    scene.setShowQuartiles(ChartSet::Second, form->showQuartiles2->isChecked());
     repaintDisplay();
 }
 
 void TimesDistributionDialog::on_showQuartiles_stateChanged(int)
 {
+    scene.setShowQuartiles(ChartSet::Main, form->showQuartiles->isChecked());
     repaintDisplay();
 }
 
 void TimesDistributionDialog::on_showStatsCheck_stateChanged(int)
 {
+    scene.setShowStats(form->showStatsCheck->isChecked());
     repaintDisplay();
 }

@@ -5,9 +5,8 @@
 
 #include "app/DataSetRole.h"
 #include "chart/ChartData.h"
-#include "chart/ChartLayout.h"
+#include "chart/ChartScene.h"
 #include "chart/ChartState.h"
-#include "chart/CurveLayers.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -48,7 +47,9 @@ public:
     ChartView chartView() const;
     // What the chart computed from the data sets, Detail and Trim; kept
     // until one of them changes.
-    const ChartData &chartData() const { return data; }
+    const ChartData &chartData() const { return scene.data(); }
+    // The chart of the chart area, with what it keeps between paints.
+    const ChartScene &chartScene() const { return scene; }
 
     void Paint(QPainter &painter);
     // The chart at the chart area's current size, on a transparent pixmap.
@@ -72,7 +73,7 @@ public:
 
     // Pins a goal time on the chart (kept between runs), or removes it.
     void setTargetTime(std::optional<float> seconds);
-    std::optional<float> targetTime() const { return target; }
+    std::optional<float> targetTime() const { return scene.view().targetTime; }
     // "Set Target Time…" and "Remove Target Line", for the chart's context menu.
     QList<QAction *> targetActions() const;
     // Paste, drop and open, and the files of the command line.
@@ -83,13 +84,8 @@ public:
     // How often the kept chart was rebuilt: derives from the times, and
     // layouts (whole, or of the target alone). A paint that only draws the
     // kept chart, as a hover does, adds to neither.
-    struct ChartWork
-    {
-        int derives = 0;
-        int layouts = 0;
-        int targetLayouts = 0;
-    };
-    ChartWork chartWork() const { return work; }
+    using ChartWork = ChartScene::Work;
+    ChartWork chartWork() const { return scene.work(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,50 +107,17 @@ private slots:
 private:
     void Paint();
     void repaintDisplay();
-    void rederive();
-    void rederiveCurves();
     void describeChart();
     void pasteInto(DataSetRole role);
-    void chooseColor(QColor &color, const QString &title);
+    void chooseColor(ChartSet set, const QString &title);
     void setUpChartMenu();
     void copyChart(qreal scale);
     void saveChart(qreal scale);
     void askTargetTime();
 
     std::unique_ptr<TimesDistributionForm> form;
-    TimeList mainTimes;
-    TimeList secondTimes;
-    QColor mainColor;
-    QColor secondColor;
-
-    // Derived when a data set, Detail or Trim changes; every paint only lays
-    // the chart out (when size, fonts or check boxes changed) and draws it.
-    ChartData data;
-    struct LayoutKey
-    {
-        QSize size;
-        ChartFonts fonts;
-        int dpiX = 0;
-        int dpiY = 0;
-        bool showMainQuartiles = false;
-        bool showSecondQuartiles = false;
-        bool showStats = false;
-        bool operator==(const LayoutKey &) const = default;
-    };
-    std::optional<LayoutKey> layoutKey;
-    ChartLayout laidOut;
-    CurveLayers curveLayers;
-    // The title and target the texts were laid out for; a change of either
-    // lays out only the texts again (title, panel, target), not the curves.
-    struct TargetKey
-    {
-        QString title;
-        std::optional<float> targetTime;
-        bool operator==(const TargetKey &) const = default;
-    };
-    std::optional<TargetKey> targetKey;
-    ChartWork work;
-    std::optional<float> target;
+    // The data sets, the controls' values and what is kept of the chart.
+    ChartScene scene;
     GaveWay describedGaveWay; // what the accessible description says gave way
     std::optional<QString> storedTitle; // as the store held it at the start
 

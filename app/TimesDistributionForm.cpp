@@ -3,6 +3,8 @@
 
 #include "app/TimesDistributionForm.h"
 
+#include "chart/ChartDefaults.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -66,8 +68,9 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     horizontalLayout_5->addWidget(label);
     sigmaSlider = new QSlider(widget_4);
     sigmaSlider->setObjectName(QStringLiteral("sigmaSlider"));
-    sigmaSlider->setMaximum(999);
-    sigmaSlider->setValue(500);
+    sigmaSlider->setMinimum(kDetailMinimum);
+    sigmaSlider->setMaximum(kDetailMaximum);
+    sigmaSlider->setValue(kDetailDefault);
     sigmaSlider->setOrientation(Qt::Horizontal);
     horizontalLayout_5->addWidget(sigmaSlider);
     verticalLayout->addWidget(widget_4);
@@ -82,9 +85,9 @@ void TimesDistributionForm::setupForm(QDialog *dialog)
     horizontalLayout_4->addWidget(label_2);
     trimSlider = new QSlider(widget_3);
     trimSlider->setObjectName(QStringLiteral("trimSlider"));
-    trimSlider->setMinimum(1);
-    trimSlider->setMaximum(1000);
-    trimSlider->setValue(1000);
+    trimSlider->setMinimum(kTrimMinimum);
+    trimSlider->setMaximum(kTrimMaximum);
+    trimSlider->setValue(kTrimDefault);
     trimSlider->setOrientation(Qt::Horizontal);
     horizontalLayout_4->addWidget(trimSlider);
     verticalLayout->addWidget(widget_3);

@@ -5,7 +5,8 @@
 // demand, on two cores as the figures are quoted:
 //     taskset -c 0,1 build/bench/bench_hover
 // BM_Shares is one pointer position's readout (binary search in the kept
-// sorted copies); BM_HoverOverlay the guide and label alone; BM_HoverRepaint
+// sorted copies); BM_HoverOverlay the guide and label alone, laid out and
+// drawn; BM_HoverRepaint
 // a repaint as the dialog does it on a pointer move: the kept chart drawn from
 // its kept layout and curve layers, the readout over it (argument 1: with a
 // target line). BM_LayOutTarget is what a new target or title costs the kept
@@ -18,6 +19,7 @@
 #include "chart/CurveLayers.h"
 #include "chart/HoverReadout.h"
 #include "chart/TargetLine.h"
+#include "chart/TextLayout.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -74,7 +76,8 @@ struct KeptChart
         , screen(kChartSize, QImage::Format_ARGB32_Premultiplied)
     {
         QPainter painter(&screen);
-        layout = LayOut(data, state, kChartSize, ChartFonts::fromBase(painter.font()), &screen);
+        const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+        layout = LayOut(data, state, kChartSize, fonts, &screen);
         PaintChart(painter, layout, state, layers); // the layers are drawn once
     }
 };
@@ -102,8 +105,10 @@ void BM_HoverOverlay(benchmark::State &state)
     std::size_t step = 0;
     for (auto _ : state) {
         QPainter painter(&chart.screen);
-        if (const auto readout = ReadoutAt(chart.layout, chart.data, PointerAt(step++)))
+        if (auto readout = ReadoutAt(chart.layout, chart.data, PointerAt(step++))) {
+            LayOutReadoutLabel(*readout, chart.layout, &chart.screen);
             PaintHoverReadout(painter, chart.layout, chart.state, *readout);
+        }
     }
 }
 
@@ -114,8 +119,10 @@ void BM_HoverRepaint(benchmark::State &state)
     for (auto _ : state) {
         QPainter painter(&chart.screen);
         PaintChart(painter, chart.layout, chart.state, chart.layers);
-        if (const auto readout = ReadoutAt(chart.layout, chart.data, PointerAt(step++)))
+        if (auto readout = ReadoutAt(chart.layout, chart.data, PointerAt(step++))) {
+            LayOutReadoutLabel(*readout, chart.layout, &chart.screen);
             PaintHoverReadout(painter, chart.layout, chart.state, *readout);
+        }
     }
     state.SetLabel(state.range(0) != 0 ? "target" : "no target");
 }

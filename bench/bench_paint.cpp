@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
-// What each kind of repaint costs, with two sessions of solves as the dialog
-// keeps them: the data derived once, the layout and the drawn curves kept
-// between paints. Run on demand, on two cores:
+// What each kind of repaint costs, with two sessions of solves as the window
+// keeps them in its chart scene: the data derived once, the layout and the
+// drawn curves kept between paints. bench_window adds what the window does
+// around it. Run on demand, on two cores:
 //     taskset -c 0,1 build/bench/tamberlune_bench_paint
 // Arguments: number of solves per set, Detail, and for the sized runs the
 // chart's width and height.
@@ -11,8 +12,11 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartScene.h"
 #include "chart/ChartState.h"
 #include "chart/CurveLayers.h"
+#include "chart/TargetLine.h"
+#include "chart/TextLayout.h"
 #include "stats/WorkerPool.h"
 
 #include <QImage>
@@ -55,33 +59,26 @@ ChartState SessionState(std::size_t n, int detail)
     return chart;
 }
 
-// The dialog's side of a paint: the kept data, layout and curves.
+// The window's side of a paint: the scene, with the kept data, layout and
+// curves, painting into an image of the chart area.
 struct KeptChart
 {
-    ChartState state;
-    ChartData data;
+    ChartScene scene;
     QImage image;
-    ChartFonts fonts;
-    ChartLayout layout;
-    CurveLayers layers;
 
     KeptChart(std::size_t n, int detail, QSize size)
-        : state(SessionState(n, detail))
-        , data(Derive(state))
-        , image(size, QImage::Format_ARGB32_Premultiplied)
+        : image(size, QImage::Format_ARGB32_Premultiplied)
     {
-        fonts = ChartFonts::fromBase(QPainter(&image).font());
-        layOut();
+        scene.setState(SessionState(n, detail));
+        scene.setSize(size);
         paint();
     }
-
-    void layOut() { layout = LayOut(data, state, image.size(), fonts, &image); }
 
     void paint()
     {
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        PaintChart(painter, layout, state, layers);
+        scene.paint(painter);
     }
 };
 
@@ -122,12 +119,14 @@ void BM_TitleKey(benchmark::State &state)
 {
     KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
                    SizeOf(state));
-    const QString typed = kept.state.title;
+    const QString typed = kept.scene.view().title;
+    QString title = typed;
     for (auto _ : state) {
-        if (kept.state.title.size() >= 40)
-            kept.state.title = typed;
-        kept.state.title += QLatin1Char('x');
-        LayOutTexts(kept.layout, kept.data, kept.state, kept.fonts, &kept.image);
+        // Retyped before it grows long enough to be shortened on every key.
+        if (title.size() >= 40)
+            title = typed;
+        title += QLatin1Char('x');
+        kept.scene.setTitle(title);
         kept.paint();
         kept.paint();
     }
@@ -140,8 +139,7 @@ void BM_CheckBox(benchmark::State &state)
     KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
                    SizeOf(state));
     for (auto _ : state) {
-        kept.state.showMainQuartiles = !kept.state.showMainQuartiles;
-        kept.layOut();
+        kept.scene.setShowQuartiles(ChartSet::Main, !kept.scene.view().showMainQuartiles);
         kept.paint();
     }
     Label(state);
@@ -155,10 +153,7 @@ void BM_DetailStep(benchmark::State &state)
     const int detail = static_cast<int>(state.range(1));
     int step = 0;
     for (auto _ : state) {
-        kept.state.detail = detail - (step++ % 2);
-        RederiveCurves(kept.data, kept.state.mainTimes, kept.state.secondTimes, kept.state.detail,
-                       kept.state.trim);
-        kept.layOut();
+        kept.scene.setDetail(detail - (step++ % 2));
         kept.paint();
     }
     Label(state);
@@ -171,12 +166,60 @@ void BM_TrimStep(benchmark::State &state)
                    SizeOf(state));
     int step = 0;
     for (auto _ : state) {
-        kept.state.trim = 600 + (step++ % 2);
-        RederiveCurves(kept.data, kept.state.mainTimes, kept.state.secondTimes, kept.state.detail,
-                       kept.state.trim);
-        kept.layOut();
+        kept.scene.setTrim(600 + (step++ % 2));
         kept.paint();
     }
+    Label(state);
+}
+
+// The stages of a Detail step one by one: both curves estimated, the chart
+// laid out, both curves drawn into their layers, and the paint of what is
+// kept (layers blended, lines and texts).
+void BM_StageEstimate(benchmark::State &state)
+{
+    const ChartState chart =
+        SessionState(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    ChartData data = Derive(chart);
+    int step = 0;
+    for (auto _ : state)
+        RederiveCurves(data, chart.mainTimes, chart.secondTimes, chart.detail - (step++ % 2),
+                       chart.trim);
+    Label(state);
+}
+
+void BM_StageLayOut(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    const ChartState chart = kept.scene.state();
+    for (auto _ : state) {
+        ChartLayout layout =
+            LayOut(kept.scene.data(), chart, kept.image.size(), kept.scene.fonts(), &kept.image);
+        benchmark::DoNotOptimize(layout);
+    }
+    Label(state);
+}
+
+void BM_StageLayers(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    const ChartLayout layout = *kept.scene.layout();
+    const ChartView view = kept.scene.view();
+    for (auto _ : state) {
+        CurveLayers layers;
+        QPainter painter(&kept.image);
+        layers.prepare(painter, layout, view.mainColor, view.secondColor);
+    }
+    Label(state);
+}
+
+void BM_StageKeptPaint(benchmark::State &state)
+{
+    KeptChart kept(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                   SizeOf(state));
+    for (auto _ : state)
+        kept.paint();
     Label(state);
 }
 
@@ -205,5 +248,9 @@ BENCHMARK(BM_TitleKey)->Apply(DefaultSize);
 BENCHMARK(BM_CheckBox)->Apply(DefaultSize);
 BENCHMARK(BM_DetailStep)->Apply(DefaultSize);
 BENCHMARK(BM_TrimStep)->Apply(DefaultSize);
+BENCHMARK(BM_StageEstimate)->Apply(DefaultSize);
+BENCHMARK(BM_StageLayOut)->Apply(DefaultSize);
+BENCHMARK(BM_StageLayers)->Apply(DefaultSize);
+BENCHMARK(BM_StageKeptPaint)->Apply(DefaultSize);
 BENCHMARK(BM_TitleKey)->Apply(LargeSizes);
 BENCHMARK(BM_DetailStep)->Apply(LargeSizes);

@@ -82,3 +82,13 @@ void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &
     DeriveCurves(data, mainTimes, secondTimes, jobs);
     RunConcurrently(jobs);
 }
+
+std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
+{
+    std::vector<SetShare> shares;
+    if (data.main)
+        shares.push_back({ChartSet::Main, ShareAtOrBelow(data.main->sortedTimes, seconds)});
+    if (data.second)
+        shares.push_back({ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds)});
+    return shares;
+}

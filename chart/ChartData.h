@@ -3,14 +3,15 @@
 
 #pragma once
 
+#include "chart/ChartState.h"
+#include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 #include "stats/TimeList.h"
 #include "stats/TimeRange.h"
 
 #include <array>
 #include <optional>
-
-struct ChartState;
+#include <vector>
 
 // What one data set's times give the chart, kept while the inputs stay.
 struct DerivedSet
@@ -44,3 +45,14 @@ ChartData Derive(const ChartState &state);
 // two lists.
 void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
                     int detail, int trim);
+
+// One set's solves at or below a time.
+struct SetShare
+{
+    ChartSet set = ChartSet::Main;
+    SolveShare share;
+};
+
+// The shares at `seconds` of each set of `data` that has solves, foreground
+// first, from the kept sorted copies.
+std::vector<SetShare> SharesAt(const ChartData &data, float seconds);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
 
 #include <QLine>
@@ -18,10 +19,6 @@
 
 class QPaintDevice;
 struct ChartData;
-struct ChartView;
-
-// Which data set a part of the chart belongs to.
-enum class ChartSet { Main, Second };
 
 // The time axis in pixels: seconds to x (plot offset included) and back.
 struct TimeScale
@@ -128,6 +125,7 @@ struct TargetMark
 struct ChartLayout
 {
     QSize size;
+    ChartFonts fonts; // what every text is measured and written in
     QRectF card;
     QRect plot; // from the highest curve point to the baseline
     std::optional<TimeScale> scale; // empty when there are no times
@@ -147,31 +145,20 @@ struct ChartLayout
     GaveWay gaveWay;
 };
 
-// Lays the chart out. Pure: the same data, view, size and fonts give the same
-// layout. Text is measured with the fonts on `device` (its resolution), or on
-// the screen without one. The colours are not needed.
-//
-// No two texts overlap and none covers the tick labels. When the room runs
-// out, texts give way in this order, each step only when the ones before it
-// did not make room:
-//   1. the target's label turns compact (its shares without the counts);
-//   2. the statistics panel drops its last row, again and again, down to none;
-//   3. the quartile labels are left out, the background set's before the
-//      foreground's;
-//   4. the target's label is left out (its line stays);
-// and a title too long for the card ends in "…". What gave way is kept in
-// `gaveWay`. Quartile labels stay centred on their lines: where one row cannot
-// hold a set's labels apart, they stagger onto rows above (the background's
-// rows above the foreground's), and only where the rows run out do they move
-// sideways, by the least that keeps them apart. Lines stop short of texts.
-ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
-                   const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+// The title as the chart writes it: in capitals.
+QString ShownTitle(const QString &title);
 
-// After a change of the title or the target alone: lays out again what
-// depends on them (the title, the panel, the target and what gave way), the
-// curves, axis and quartile labels kept.
-void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &view,
-                 const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+// The plot of the chart: the card, the curves, the axis and the quartile
+// labels, laid out so that the texts (TextLayout.h) can be placed among them.
+// Pure: the same data, view, size and fonts give the same layout. Text is
+// measured with the fonts on `device` (its resolution), or on the screen
+// without one. The colours are not needed.
+ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
+                       const ChartFonts &fonts, const QPaintDevice *device = nullptr);
+
+// Whether the quartile labels of `shape` are drawn: it has some, and they did
+// not give way.
+bool QuartileLabelsShown(const std::optional<CurveShape> &shape, const GaveWay &gaveWay);
 
 // Every text box of a laid-out chart: the title, the panel, each quartile
 // label, the target's label and each tick label.

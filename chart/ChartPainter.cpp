@@ -8,17 +8,13 @@
 #include "chart/ChartStyle.h"
 #include "chart/CurveLayers.h"
 #include "chart/TargetLine.h"
+#include "chart/TextLayout.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-const QColor &ColorOf(ChartSet set, const ChartView &view)
-{
-    return set == ChartSet::Main ? view.mainColor : view.secondColor;
-}
 
 void PaintCard(QPainter &painter, const ChartLayout &layout, const ChartView &view)
 {
@@ -134,7 +130,7 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
                 CurveLayers &layers)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+    const ChartFonts &fonts = layout.fonts;
 
     PaintCard(painter, layout, view);
     const bool layered = layers.prepare(painter, layout, view.mainColor, view.secondColor);
@@ -160,8 +156,9 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
 void PaintChart(QPainter &painter, const ChartState &state)
 {
     const ChartFonts fonts = ChartFonts::fromBase(painter.font());
+    const ChartData data = Derive(state);
     const ChartLayout layout =
-        LayOut(Derive(state), state, painter.viewport().size(), fonts, painter.device());
+        LayOut(data, state, painter.viewport().size(), fonts, painter.device());
     CurveLayers layers;
     PaintChart(painter, layout, state, layers);
 }

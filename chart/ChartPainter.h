@@ -12,7 +12,8 @@ struct ChartLayout;
 // Draws a laid-out chart onto the painter's device: the card, both curves
 // with their quartile markers, the time axis, the title and the statistics
 // panel, in that order, and the target line (when set) just after the axis.
-// Each part sets the painter state it needs; the painter is left changed.
+// Each part sets the painter state it needs, in the layout's fonts; the
+// painter is left changed.
 // The curves come from `layers` where the device takes layers, and are drawn
 // into it when they are missing there.
 void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &view,

@@ -3,12 +3,16 @@
 
 #pragma once
 
+#include "chart/ChartDefaults.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
+
+// Which data set a part of the chart belongs to.
+enum class ChartSet { Main, Second };
 
 // What the chart shows of its data: the controls that only change how it is
 // drawn, never what is computed from the times.
@@ -31,6 +35,12 @@ struct ChartState : ChartView
 {
     TimeList mainTimes; // foreground data set
     TimeList secondTimes; // background data set
-    int detail = 500; // "Detail" slider, 0..999
-    int trim = 1000; // "Trim" slider, 1..1000
+    int detail = kDetailDefault; // "Detail" slider
+    int trim = kTrimDefault; // "Trim" slider
 };
+
+// The colour `view` gives `set`.
+inline const QColor &ColorOf(ChartSet set, const ChartView &view)
+{
+    return set == ChartSet::Main ? view.mainColor : view.secondColor;
+}

@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPen>
 
 #include <optional>
@@ -103,6 +105,18 @@ struct ChartFonts
 
     bool operator==(const ChartFonts &) const = default;
 };
+
+// Text measured as the chart draws it: with the resolution of `device`, or of
+// the screen without one.
+inline QFontMetrics MetricsOf(const QFont &font, const QPaintDevice *device)
+{
+    return device != nullptr ? QFontMetrics(font, device) : QFontMetrics(font);
+}
+
+inline QFontMetricsF MetricsFOf(const QFont &font, const QPaintDevice *device)
+{
+    return device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
+}
 
 // Every pen of the chart: a solid brush, square caps, bevel joins.
 inline QPen ChartPen(const QColor &color, qreal width, Qt::PenStyle style = Qt::SolidLine)

@@ -105,6 +105,7 @@ bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QC
                 });
         });
     }
+    drawn += static_cast<int>(jobs.size());
     RunConcurrently(jobs);
     return true;
 }

@@ -30,6 +30,8 @@ public:
     const RasterLayer *layerOf(const CurveShape &shape) const;
 
     void clear();
+    // How many layers were drawn so far.
+    int drawnCount() const { return drawn; }
 
 private:
     struct Entry
@@ -41,6 +43,7 @@ private:
         std::optional<RasterLayer> layer;
     };
     std::array<std::optional<Entry>, 2> entries; // by ChartSet
+    int drawn = 0;
 };
 
 // Fills and outlines one curve path the described way: half-opaque fill, then

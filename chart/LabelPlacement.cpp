@@ -3,111 +3,68 @@
 
 #include "chart/LabelPlacement.h"
 
+#include "chart/ChartState.h"
+#include "chart/ChartStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-// The spans [top, bottom] of `texts` (widened by `clearance`) that an upright
-// line at `x` runs through, in ascending order.
-std::vector<std::pair<double, double>> SpansAt(double x, const std::vector<QRectF> &texts,
-                                               double clearance)
+QRectF PlaceLabel(QSizeF size, double guideX, double centerY, const QRectF &bounds)
 {
-    std::vector<std::pair<double, double>> spans;
-    for (const QRectF &text : texts) {
-        if (text.isEmpty())
-            continue;
-        if (x < text.left() - clearance || x > text.right() + clearance)
-            continue;
-        spans.emplace_back(text.top() - clearance, text.bottom() + clearance);
+    double left = guideX + kLabelGap;
+    if (left + size.width() > bounds.right())
+        left = guideX - kLabelGap - size.width();
+    left = std::max(left, bounds.left());
+    double top = centerY - size.height() / 2.0;
+    top = std::min(top, bounds.bottom() - size.height());
+    top = std::max(top, bounds.top());
+    return QRectF(QPointF(left, top), size);
+}
+
+QRectF LabelBounds(const ChartLayout &layout)
+{
+    // The border is centred on the card's edge; half of it lies inside, and
+    // half again keeps a label from touching it.
+    const qreal inset = kCardBorderWidth;
+    return layout.card.adjusted(inset, inset, -inset, -inset);
+}
+
+QSizeF LabelSize(const QFontMetricsF &metrics, const std::vector<LabelRow> &rows)
+{
+    double widest = 0.0;
+    for (const LabelRow &row : rows) {
+        const double swatch = row.set ? kSwatchSize + kLabelPadding : 0.0;
+        widest = std::max(widest, swatch + metrics.horizontalAdvance(row.text));
     }
-    std::sort(spans.begin(), spans.end());
-    return spans;
+    return QSizeF(widest + 2.0 * kLabelPadding,
+                  double(rows.size()) * metrics.height() + 2.0 * kLabelPadding);
 }
 
-} // namespace
-
-bool ClearOf(const QRectF &box, const std::vector<QRectF> &others, double clearance)
+void DrawLabel(QPainter &painter, const QRectF &box, const QFont &font,
+               const std::vector<LabelRow> &rows, const QColor &border, const ChartView &view)
 {
-    const QRectF wide = box.adjusted(-clearance, -clearance, clearance, clearance);
-    return std::none_of(others.begin(), others.end(), [&](const QRectF &other) {
-        return !other.isEmpty() && wide.intersects(other);
-    });
-}
+    painter.setOpacity(1.0);
+    painter.setPen(ChartPen(border, 1.0));
+    painter.setBrush(QBrush(QColor(255, 255, 255, 235), Qt::SolidPattern));
+    painter.drawRect(box);
 
-std::vector<QLine> PiecesAround(const QLine &line, const std::vector<QRectF> &texts,
-                                double clearance)
-{
-    std::vector<QLine> pieces;
-    const int x = line.x1();
-    int top = line.y1();
-    const int bottom = line.y2();
-    for (const auto &[from, to] : SpansAt(double(x), texts, clearance)) {
-        if (to < double(top))
-            continue;
-        if (from > double(bottom))
-            break;
-        const int end = static_cast<int>(std::floor(from));
-        if (end > top)
-            pieces.emplace_back(x, top, x, end);
-        top = std::max(top, static_cast<int>(std::ceil(to)));
-    }
-    if (bottom > top)
-        pieces.emplace_back(x, top, x, bottom);
-    return pieces;
-}
-
-std::vector<QLineF> PiecesAround(const QLineF &line, const std::vector<QRectF> &texts,
-                                 double clearance)
-{
-    std::vector<QLineF> pieces;
-    const double x = line.x1();
-    double top = line.y1();
-    const double bottom = line.y2();
-    for (const auto &[from, to] : SpansAt(x, texts, clearance)) {
-        if (to < top)
-            continue;
-        if (from > bottom)
-            break;
-        const double end = std::floor(from);
-        if (end > top)
-            pieces.emplace_back(x, top, x, end);
-        top = std::max(top, std::ceil(to));
-    }
-    if (bottom > top)
-        pieces.emplace_back(x, top, x, bottom);
-    return pieces;
-}
-
-std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
-                                            const std::vector<double> &widths, double gap,
-                                            double left, double right, int maxRows)
-{
-    std::vector<int> rows(centres.size(), 0);
-    // The extents already taken in each row.
-    std::vector<std::vector<std::pair<double, double>>> taken;
-    for (std::size_t k = 0; k < centres.size(); ++k) {
-        if (widths[k] > right - left)
-            return std::nullopt;
-        // A label that would leave the room moves just inside it.
-        const double centre = std::clamp(centres[k], left + widths[k] / 2, right - widths[k] / 2);
-        const double from = centre - widths[k] / 2;
-        const double to = centre + widths[k] / 2;
-        int row = 0;
-        for (; row < static_cast<int>(taken.size()); ++row) {
-            const auto &inRow = taken[static_cast<std::size_t>(row)];
-            const bool free = std::none_of(inRow.begin(), inRow.end(), [&](const auto &span) {
-                return from < span.second + gap && to > span.first - gap;
-            });
-            if (free)
-                break;
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    double baseline = box.top() + kLabelPadding + metrics.ascent();
+    for (const LabelRow &row : rows) {
+        double x = box.left() + kLabelPadding;
+        if (row.set) {
+            const double middle = baseline - metrics.ascent() / 2.0 - kSwatchSize / 4.0;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QBrush(ColorOf(*row.set, view), Qt::SolidPattern));
+            painter.drawRect(QRectF(x, middle - kSwatchSize / 2.0, kSwatchSize, kSwatchSize));
+            x += kSwatchSize + kLabelPadding;
         }
-        if (row >= maxRows)
-            return std::nullopt;
-        if (row == static_cast<int>(taken.size()))
-            taken.emplace_back();
-        taken[static_cast<std::size_t>(row)].emplace_back(from, to);
-        rows[k] = row;
+        painter.setPen(
+            ChartPen(row.set ? ReadableOnWhite(ColorOf(*row.set, view)) : Qt::black, 1.0));
+        painter.drawText(QPointF(x, baseline), row.text);
+        baseline += metrics.height();
     }
-    return rows;
 }

@@ -3,31 +3,33 @@
 
 #pragma once
 
-#include <QLine>
-#include <QLineF>
-#include <QRectF>
+#include "chart/ChartLayout.h"
 
-#include <optional>
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+
 #include <vector>
 
-// Geometry shared by the texts of the chart: keeping them apart, and lines
-// stopping short of them.
+class QFontMetricsF;
+class QPainter;
+struct ChartView;
 
-// True when `box` keeps at least `clearance` from each of `others`.
-bool ClearOf(const QRectF &box, const std::vector<QRectF> &others, double clearance);
+// The labels over the plot (the hover readout, the target's label): where
+// they go and how they look, shared so that both read alike.
 
-// The parts of the upright `line` (x1 == x2, y1 above y2) outside each of
-// `texts` widened by `clearance`, top first. Whole pixels stay whole: a part
-// ends on the last whole pixel clear of a text.
-std::vector<QLine> PiecesAround(const QLine &line, const std::vector<QRectF> &texts,
-                                double clearance);
-std::vector<QLineF> PiecesAround(const QLineF &line, const std::vector<QRectF> &texts,
-                                 double clearance);
+// The box of a label `size` big beside a vertical guide at `guideX`: right of
+// it, or left of it when it would leave `bounds` on the right; vertically
+// centred on `centerY` and moved inside `bounds`. Never starts left of
+// `bounds` (a box wider than the room then sticks out on the right).
+QRectF PlaceLabel(QSizeF size, double guideX, double centerY, const QRectF &bounds);
+// What a label may cover: the card inside its border.
+QRectF LabelBounds(const ChartLayout &layout);
 
-// Rows (0 the lowest) for labels of `widths` centred on `centres` that stay
-// centred, at least `gap` apart within a row: each label takes the lowest
-// row where it touches none. A label that would leave [`left`, `right`]
-// counts as just inside it. Nothing when that needs more than `maxRows` rows.
-std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
-                                            const std::vector<double> &widths, double gap,
-                                            double left, double right, int maxRows);
+// The size of a box holding `rows` written with `metrics`.
+QSizeF LabelSize(const QFontMetricsF &metrics, const std::vector<LabelRow> &rows);
+// A white box with a thin `border`, `rows` inside it; a set's row starts with
+// a swatch of its colour and is written in a shade of it that reads on white.
+void DrawLabel(QPainter &painter, const QRectF &box, const QFont &font,
+               const std::vector<LabelRow> &rows, const QColor &border, const ChartView &view);

@@ -4,11 +4,11 @@
 #include "chart/StatsPanel.h"
 
 #include "chart/ChartStyle.h"
+#include "chart/FigureFormat.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -22,13 +22,6 @@ QStringList FigureLabels()
 }
 
 } // namespace
-
-QString FormatFigure(float value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    return QString::number(double(value), 'f', 2);
-}
 
 QStringList StatsRows(const SummaryFigures &figures)
 {

@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// A figure as the panel prints it: two decimals, or "-" when there is no
-// finite value (as for the average of two or three times).
-QString FormatFigure(float value);
-
 // The five rows ("Best: 9.87" ...) of one list's summary figures.
 QStringList StatsRows(const SummaryFigures &figures);
 

@@ -6,7 +6,9 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
+#include "chart/FigureFormat.h"
 #include "chart/LabelPlacement.h"
+#include "chart/TextGeometry.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -21,20 +23,9 @@ namespace {
 // as on the axis despite rounding.
 constexpr double kOnAxisSlack = 0.5;
 
-QFontMetricsF MetricsOf(const QFont &font, const QPaintDevice *device)
-{
-    return device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
-}
-
 double PlotRight(const TimeScale &scale)
 {
     return double(kPlotLeft + scale.plotWidth);
-}
-
-bool Inside(const QRectF &box, const QRectF &room)
-{
-    return box.left() >= room.left() - 1e-6 && box.right() <= room.right() + 1e-6
-        && box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6;
 }
 
 } // namespace
@@ -129,7 +120,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
         target.linePieces = {*target.line};
     }
     target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact);
-    const QSizeF size = LabelSize(MetricsOf(fonts.statsFont, device), target.rows);
+    const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x
         : double(target.seconds) < double(scale.lower) ? kPlotLeft - kLabelGap

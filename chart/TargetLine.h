@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
-#include "chart/HoverReadout.h"
 
 #include <QRectF>
 #include <QSizeF>

@@ -6,9 +6,11 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/FigureFormat.h"
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
+#include "chart/TextLayout.h"
 #include "chart/TimeAxis.h"
 
 #include <QImage>

@@ -4,6 +4,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/TextLayout.h"
 #include "export/ChartExport.h"
 
 #include <QDir>

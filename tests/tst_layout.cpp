@@ -9,7 +9,8 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
-#include "chart/LabelPlacement.h"
+#include "chart/TextGeometry.h"
+#include "chart/TextLayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>

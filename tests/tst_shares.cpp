@@ -4,8 +4,11 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
+#include "chart/FigureFormat.h"
 #include "chart/HoverReadout.h"
+#include "chart/LabelPlacement.h"
 #include "chart/TargetLine.h"
+#include "chart/TextLayout.h"
 #include "stats/SolveShares.h"
 
 #include <QtTest>

@@ -8,6 +8,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartStyle.h"
+#include "chart/FigureFormat.h"
 #include "chart/HoverReadout.h"
 
 #include <QAction>

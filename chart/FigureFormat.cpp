@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Vantrel
+
+#include "chart/FigureFormat.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+QString FormatFigure(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    return QString::number(double(value), 'f', 2);
+}
+
+QString FormatCount(std::size_t count)
+{
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.toString(static_cast<qulonglong>(count));
+}
+
+namespace {
+
+double SharePercent(SolveShare share)
+{
+    double percent = share.fraction() * 100.0;
+    // One decimal would round 99.96 % up to a "100.0 %" that is not every
+    // solve, and 0.04 % down to a "0.0 %" that is not none.
+    if (share.atOrBelow < share.total)
+        percent = std::min(percent, 99.9);
+    if (share.atOrBelow > 0)
+        percent = std::max(percent, 0.1);
+    return percent;
+}
+
+} // namespace
+
+QString FormatShare(SolveShare share)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3)")
+        .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
+             FormatCount(share.total));
+}
+
+QString FormatSharePercent(SolveShare share)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 %")
+        .arg(QString::number(SharePercent(share), 'f', 1));
+}
+
+QString FormatReadoutTime(float seconds)
+{
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 s")
+        .arg(QString::number(double(seconds) + 0.0, 'f', 2));
+}
+
+float SnapToHundredths(double seconds)
+{
+    return static_cast<float>(std::round(seconds * 100.0) / 100.0);
+}
