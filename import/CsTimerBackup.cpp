@@ -71,6 +71,8 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
         session.set.addUnreadable();
     else if (*penalty < 0)
         session.set.addDnf(when);
+    else if (*total <= 0)
+        session.set.addNonPositive();
     else // the stored time leaves the +2 out; the penalty holds it in ms
         session.set.addTime((*total + *penalty) / 1000.0, when);
     return true;
@@ -98,6 +100,8 @@ void ReadStringSession(std::string_view text, StreamedSession &session)
             session.set.addUnreadable();
         else if (*penalty < 0)
             session.set.addDnf(when);
+        else if (*total <= 0)
+            session.set.addNonPositive();
         else
             session.set.addTime((*total + *penalty) / 1000.0, when);
     }

@@ -7,9 +7,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,8 +33,16 @@ ImportResult ImportRecognised(QStringView text)
     QStringView start = text;
     while (!start.isEmpty() && start.front().isSpace())
         start = start.sliced(1);
-    if (start.startsWith(u'{')) {
+    if (start.startsWith(u'{'))
         return *importformats::ReadJson(text.toUtf8());
+    // A list may start with a bracket ("[1.5, 2.5"); only one that is JSON
+    // through to its end is JSON, and no timer writes an array at the top.
+    if (start.startsWith(u'[')) {
+        const QByteArray utf8 = text.toUtf8();
+        QJsonParseError parseError{};
+        (void)QJsonDocument::fromJson(utf8, &parseError);
+        if (parseError.error == QJsonParseError::NoError)
+            return *importformats::ReadJson(utf8);
     }
     if (std::optional<ImportResult> table = importformats::ReadHeaderTable(text))
         return std::move(*table);
@@ -53,10 +64,36 @@ bool LooksBinary(const QByteArray &bytes)
     return bytes.contains('\0');
 }
 
+// The test for binary content, on file bytes and pasted text alike: text
+// holds no NUL.
+bool HoldsNul(QStringView text)
+{
+    return text.contains(QChar(u'\0'));
+}
+
+// A file read by mistake (empty, or holding no time at all) must not empty a
+// set: unlike a pasted text, it is refused.
+ImportResult WithSolveTimes(ImportResult result, bool emptyContent)
+{
+    if (!result.ok())
+        return result;
+    if (emptyContent)
+        return Failure(
+            QCoreApplication::translate("TimesDistributionDialog", "The file is empty."));
+    if (std::all_of(result.sets.begin(), result.sets.end(),
+                    [](const DataSet &set) { return set.times.empty(); }))
+        return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                   "The file holds no solve times."));
+    return result;
+}
+
 } // namespace
 
 ImportResult ImportText(const QString &text)
 {
+    if (HoldsNul(text))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog", "This is binary data, not a text of solve times."));
     QStringView view = text;
     if (view.startsWith(u'\xFEFF'))
         view = view.sliced(1);
@@ -115,7 +152,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
 
 ImportResult ImportBytes(const QByteArray &bytes)
 {
-    return ImportOwnedBytes(bytes);
+    return WithSolveTimes(ImportOwnedBytes(bytes), bytes.isEmpty());
 }
 
 namespace {
@@ -172,7 +209,9 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
 
 } // namespace
 
-ImportResult ImportFile(const QString &path)
+namespace {
+
+ImportResult ReadFile(const QString &path, bool &empty)
 {
     QFile file;
     if (path == u"-"_qs) {
@@ -196,16 +235,28 @@ ImportResult ImportFile(const QString &path)
                                                        "The file cannot be read: %1.")
                                .arg(file.errorString()));
         if (!file.isSequential()) {
+            empty = file.size() == 0;
             if (std::optional<ImportResult> result = ImportTextFile(file, file.size()))
                 return std::move(*result);
         }
     }
-    // Pipes and special files report no size: read in chunks up to the limit.
+    // Pipes and special files report no size: read in chunks up to the limit,
+    // each chunk tested as a file's bytes are, so that an endless stream of
+    // zeros or noise is refused at its first chunk.
     QByteArray bytes;
+    bool utf16 = false;
     while (!file.atEnd() || file.isSequential()) {
         const QByteArray chunk = file.read(kChunk);
         if (chunk.isEmpty())
             break;
+        if (bytes.isEmpty()) {
+            utf16 = chunk.startsWith("\xFF\xFE") || chunk.startsWith("\xFE\xFF");
+            if (chunk.startsWith("SQLite format 3"))
+                return ImportOwnedBytes(chunk);
+        }
+        if (!utf16 && LooksBinary(chunk))
+            return Failure(QCoreApplication::translate(
+                "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
         if (bytes.size() + chunk.size() > kMaxImportBytes)
             return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                        "The file is larger than 1 GiB."));
@@ -216,7 +267,17 @@ ImportResult ImportFile(const QString &path)
             QCoreApplication::translate("TimesDistributionDialog", "The file cannot be read: %1.")
                 .arg(file.errorString()));
     file.close();
+    empty = bytes.isEmpty();
     return ImportOwnedBytes(std::move(bytes));
+}
+
+} // namespace
+
+ImportResult ImportFile(const QString &path)
+{
+    bool empty = false;
+    ImportResult result = ReadFile(path, empty);
+    return WithSolveTimes(std::move(result), empty);
 }
 
 std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice,

@@ -21,6 +21,9 @@ struct DataSet
     TimeList times; // seconds, in solve order, penalties applied
     int dnfCount = 0; // DNF (and DNS) solves left out
     int skippedCount = 0; // entries that could not be read
+    // Of the skipped entries, times of 0 or less in a timer's file: no solve
+    // takes no time, so these are a timer's slips, never solves.
+    int nonPositiveCount = 0;
     std::optional<QDateTime> firstSolve, lastSolve; // when the file says
 };
 
@@ -32,12 +35,15 @@ struct ImportResult
     bool ok() const { return error.isEmpty(); }
 };
 
-// Clipboard text. Never fails for plain text; JSON that cannot be read fails.
+// Clipboard text. Plain text never fails (a text without a usable time gives
+// one empty set); JSON that cannot be read and binary data (a NUL) fail.
 ImportResult ImportText(const QString &text);
 // File content: byte-order mark, UTF-8, UTF-16 (with a mark) or Latin-1.
+// Content that yields no solve time, empty content included, fails: a file
+// read by mistake must not empty a set.
 ImportResult ImportBytes(const QByteArray &bytes);
 // A file, or standard input for "-". Refuses what is missing, unreadable, a
-// folder, binary, or larger than kMaxImportBytes.
+// folder, binary, larger than kMaxImportBytes, or without a solve time.
 ImportResult ImportFile(const QString &path);
 
 inline constexpr qint64 kMaxImportBytes = qint64{1} << 30;

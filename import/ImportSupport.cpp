@@ -35,12 +35,32 @@ void SetBuilder::stamp(std::optional<qint64> msecsSinceEpoch)
 void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch)
 {
     const auto time = static_cast<float>(value);
-    if (!std::isfinite(time)) {
+    if (!std::isfinite(time) || time <= 0.0f) {
         ++skipped;
+        nonPositive += std::isfinite(time) ? 1 : 0;
         return;
     }
     stamp(msecsSinceEpoch);
     seconds.push_back(time);
+}
+
+void SetBuilder::addTimeWithPenalty(double raw, double penalty,
+                                    std::optional<qint64> msecsSinceEpoch)
+{
+    if (raw <= 0.0)
+        addNonPositive();
+    else
+        addTime(raw + penalty, msecsSinceEpoch);
+}
+
+void SetBuilder::addListedTime(float value)
+{
+    if (!std::isfinite(value)) {
+        ++skipped;
+        return;
+    }
+    stamp(std::nullopt);
+    seconds.push_back(value);
 }
 
 void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch)
@@ -55,6 +75,7 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.name = name;
     set.event = event;
     set.skippedCount = skipped;
+    set.nonPositiveCount = nonPositive;
     if (!stamps.empty()) {
         std::optional<qint64> first, last;
         for (const qint64 when : stamps) {

@@ -20,7 +20,20 @@ public:
     QString name;
     QString event;
 
+    // A time from a timer's file: one of 0 or less is skipped and counted.
     void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    // A raw time and the penalty the file keeps apart from it; a raw time of
+    // 0 or less is skipped and counted, whatever the penalty.
+    void addTimeWithPenalty(double raw, double penalty,
+                            std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    // A time of 0 or less that the reader met before adding anything to it.
+    void addNonPositive()
+    {
+        ++skipped;
+        ++nonPositive;
+    }
+    // A time of a plain list, read by ParseTimes' rules: any finite value.
+    void addListedTime(float value);
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
     void addUnreadable() { ++skipped; }
     void reserve(std::size_t solves) { seconds.reserve(solves); }
@@ -36,6 +49,7 @@ private:
     TimeList seconds;
     std::vector<qint64> stamps;
     int skipped = 0;
+    int nonPositive = 0;
     void stamp(std::optional<qint64> msecsSinceEpoch);
 };
 

@@ -36,7 +36,7 @@ void ReadCubeDeskSolve(double time, const QJsonValue &rawTime, bool dnf, bool pl
     }
     // raw_time leaves the +2 out; old rows without it have the final time only.
     if (const std::optional<double> raw = Number(rawTime))
-        set.addTime(*raw + (plusTwo ? 2.0 : 0.0), start);
+        set.addTimeWithPenalty(*raw, plusTwo ? 2.0 : 0.0, start);
     else if (time >= 0)
         set.addTime(time, start);
     else
@@ -120,7 +120,7 @@ ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
                 else if (!time)
                     set.addUnreadable();
                 else // the stored time leaves the +2 out
-                    set.addTime(*time + (outcome == u"+2"_qs ? 2.0 : 0.0), end);
+                    set.addTimeWithPenalty(*time, outcome == u"+2"_qs ? 2.0 : 0.0, end);
             }
             if (!set.empty())
                 result.sets.push_back(set.finish());

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr qsizetype kMaxHeaderLength = qsizetype{1} << 20;
+
 std::optional<double> PlainNumber(QStringView field)
 {
     return importformats::ReadDecimal(field);
@@ -203,7 +205,7 @@ ImportResult ReadBlockKeeperCsv(QStringView text)
         else if (!time)
             set.addUnreadable();
         else
-            set.addTime(*time + (outcome == u"+2" ? 2.0 : 0.0), end);
+            set.addTimeWithPenalty(*time, outcome == u"+2" ? 2.0 : 0.0, end);
     }
     return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Block Keeper CSV"),
                        false);
@@ -246,11 +248,10 @@ ImportResult ReadMateusCsv(QStringView text)
         else if (!time)
             set.addUnreadable();
         else
-            set.addTime(double(*time)
-                            + (records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0
-                                   ? 2.0
-                                   : 0.0),
-                        start);
+            set.addTimeWithPenalty(
+                double(*time),
+                records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0 ? 2.0 : 0.0,
+                start);
     }
     return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Cube Timer CSV"),
                        false);
@@ -332,8 +333,9 @@ std::optional<double> SheetTime(QStringView cell, bool millis)
 std::optional<ImportResult> ReadSpreadsheet(QStringView text)
 {
     const QStringView first = FirstLine(text);
-    // A header is a short line; a megabyte of commas is a list.
-    if (first.size() > 4096)
+    // A header of thousands of columns is still a header; a megabyte of
+    // commas is a list.
+    if (first.size() > kMaxHeaderLength)
         return std::nullopt;
     QChar separator;
     for (const QChar candidate : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
@@ -376,7 +378,7 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
         }
         const bool plusTwo = !penalty.isEmpty()
             && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
-        set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
+        set.addTimeWithPenalty(*seconds, plusTwo ? 2.0 : 0.0);
     }
     return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
                                  set.finish());

@@ -43,8 +43,25 @@ bool StartsWithRunningNumber(QStringView line, qsizetype *number = nullptr)
     return true;
 }
 
+// A line of several times with commas, as a list typed or copied over
+// several lines ("12.34, 13.00, 14.20,"). A time with a point or a colon must
+// stand in it, so that a column of decimal-comma times ("12,34") is not
+// split into whole seconds.
+bool IsCommaListLine(QStringView line)
+{
+    if (!line.contains(u','))
+        return false;
+    bool anyTime = false;
+    timeentries::ForEachCommaEntry(line, [&anyTime](QStringView item) {
+        anyTime = anyTime
+            || ((item.contains(u'.') || item.contains(u':')) && ParseTimeToken(item).has_value());
+    });
+    return anyTime;
+}
+
 // Counts the entries of a list the way ParseTimes reads it; the times are
-// exactly the ones ParseTimes gives for the same list.
+// exactly the ones ParseTimes gives for the same list, except that a list
+// over several lines with commas on each is read whole.
 DataSet ReadEntries(QStringView list)
 {
     SetBuilder set;
@@ -57,16 +74,7 @@ DataSet ReadEntries(QStringView list)
         entries += !entry.trimmed().isEmpty();
     });
     set.reserve(entries);
-    bool firstEntry = true;
-    timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
-        const bool isFirst = firstEntry;
-        firstEntry = false;
-        if (const std::optional<float> seconds = ParseTimeToken(entry)) {
-            set.addTime(double(*seconds));
-            return;
-        }
-        if (anyNumbered && !numbered)
-            return; // scramble continuation lines and blank lines of a solve list
+    const auto readOther = [&set](QStringView entry, bool isFirst) {
         const QStringView trimmed = entry.trimmed();
         if (trimmed.isEmpty())
             return;
@@ -74,6 +82,27 @@ DataSet ReadEntries(QStringView list)
             set.addDnf();
         else if (!(isFirst && !trimmed.contains(QRegularExpression(u"[0-9]"_qs))))
             set.addUnreadable(); // a first line without digits is a column header
+    };
+    bool firstEntry = true;
+    timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
+        const bool isFirst = firstEntry;
+        firstEntry = false;
+        if (const std::optional<float> seconds = ParseTimeToken(entry)) {
+            set.addListedTime(*seconds);
+            return;
+        }
+        if (anyNumbered && !numbered)
+            return; // scramble continuation lines and blank lines of a solve list
+        if (!numbered && IsCommaListLine(entry)) {
+            timeentries::ForEachCommaEntry(entry, [&](QStringView item) {
+                if (const std::optional<float> seconds = ParseTimeToken(item))
+                    set.addListedTime(*seconds);
+                else
+                    readOther(item, false);
+            });
+            return;
+        }
+        readOther(entry, isFirst);
     });
     return set.finish();
 }
@@ -180,7 +209,7 @@ ImportResult ReadCubeTimeText(QStringView text)
         }
         const bool plusTwo = token.endsWith(u'+');
         if (const std::optional<float> seconds = ParseTimeToken(token))
-            set.addTime(double(*seconds) + (plusTwo ? 2.0 : 0.0));
+            set.addTimeWithPenalty(double(*seconds), plusTwo ? 2.0 : 0.0);
         else
             set.addUnreadable();
     }
@@ -339,7 +368,7 @@ ImportResult ReadDcTimer(QStringView text)
         else if (fields[2].trimmed() != u"1")
             set.addDnf();
         else
-            set.addTime(*ms / 1000.0 + (fields[1].trimmed() == u"1" ? 2.0 : 0.0));
+            set.addTimeWithPenalty(*ms / 1000.0, fields[1].trimmed() == u"1" ? 2.0 : 0.0);
     }
     close();
     if (result.sets.empty())

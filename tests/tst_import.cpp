@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +60,11 @@ private slots:
     void formats();
     void failures_data();
     void failures();
+    void textFailures_data();
+    void textFailures();
+    void timesOfZeroOrLess_data();
+    void timesOfZeroOrLess();
+    void streamRefusedAtFirstChunk();
     void plainTextAsParseTimes_data();
     void plainTextAsParseTimes();
     void clipboardTextMatchesFile();
@@ -225,6 +231,18 @@ void TstImport::formats_data()
         {"sheet_ms.csv", "Table", 1, 0, none, none, {11.23f, 15.05f, 12.5f}, 1, 0},
         {"sheet_semicolon.csv", "Table", 1, 0, none, none, {13.05f, 62.34f}, 1, 0},
         {"plain_list.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f, 15.05f}, 1, 1},
+        // Commas on every line of a list over several lines: read whole.
+        {"comma_lines.txt",
+         "Plain list",
+         1,
+         0,
+         none,
+         none,
+         {12.34f, 13.0f, 14.2f, 15.0f, 11.8f, 12.6f, 9.95f},
+         0,
+         0},
+        // A header of hundreds of columns is still a header.
+        {"sheet_long_header.csv", "Table", 1, 0, none, none, {11.23f, 11.87f, 10.5f}, 1, 0},
         {"utf16be_bom.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f}, 0, 0},
     };
     for (const Row &row : rows) {
@@ -278,6 +296,13 @@ void TstImport::failures_data()
                             << "binary";
     QTest::newRow("SQLite database") << "dctimer.db"
                                      << "database";
+    // A file read by mistake must not empty a set.
+    QTest::newRow("empty file") << "empty.txt"
+                                << "empty";
+    QTest::newRow("no solve time") << "no_times.txt"
+                                   << "holds no solve times";
+    QTest::newRow("JSON array") << "json_array.json"
+                                << "not a timer file";
 }
 
 // A failed read hands back no set at all, so a caller cannot replace a set
@@ -290,6 +315,74 @@ void TstImport::failures()
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     QVERIFY(result.sets.empty());
+    const ImportResult fromBytes = ImportBytes(ReadFixture(fixture));
+    QVERIFY2(fromBytes.error.contains(reason), qPrintable(fromBytes.error));
+    QVERIFY(fromBytes.sets.empty());
+}
+
+void TstImport::textFailures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("JSON array") << "  [{\"time\":12.3}]\n"
+                                << "not a timer file";
+    // Random bytes decoded as text: a NUL is as plain a sign as in a file.
+    QTest::newRow("binary") << QString::fromLatin1(QByteArray("12.5\n\x01\0\xfe 13.5\n", 12))
+                            << "binary";
+}
+
+// Pasted text keeps its rule (no usable time gives an empty set) except for
+// what is plainly no text of times.
+void TstImport::textFailures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    const ImportResult result = ImportText(text);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(result.sets.empty());
+}
+
+void TstImport::timesOfZeroOrLess_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("nonPositive");
+    QTest::newRow("csTimer backup")
+        << QByteArray(R"({"session1":[[[0,-5000],"R","",1700000000],[[0,0],"U","",1700000060],)"
+                      R"([[2000,-1000],"F","",1700000090],[[0,12340],"L","",1700000120]]})")
+        << TimeList{12.34f} << 3 << 3;
+    QTest::newRow("Block Keeper JSON")
+        << QByteArray(R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"S","records":[)"
+                      R"({"time":-5,"result":"OK"},{"time":12.5,"result":"OK"}]}]}]})")
+        << TimeList{12.5f} << 1 << 1;
+    QTest::newRow("GAN CubeStation")
+        << QByteArray(R"({"data":{"data":[{"duration":-9870,"normalScore":1},)"
+                      R"({"duration":0,"normalScore":1},{"duration":13050,"normalScore":1}]}})")
+        << TimeList{13.05f} << 2 << 2;
+    QTest::newRow("table") << QByteArray("Time;Penalty\n-5;\n0;\n12,5;\n-3;+2\n") << TimeList{12.5f}
+                           << 3 << 3;
+    // The plain list keeps ParseTimes' rules.
+    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{-5.0f, 0.0f, 12.5f} << 0
+                                << 0;
+}
+
+// No solve takes no time: a timer file's time of 0 or less is a slip,
+// skipped and counted apart so that the notice can say so.
+void TstImport::timesOfZeroOrLess()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TimeList, times);
+    QFETCH(int, skipped);
+    QFETCH(int, nonPositive);
+    const ImportResult result = ImportBytes(content);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    QVERIFY2(set.times == times, "got " + Describe(set.times) + ", expected " + Describe(times));
+    QCOMPARE(set.skippedCount, skipped);
+    QCOMPARE(set.nonPositiveCount, nonPositive);
 }
 
 void TstImport::plainTextAsParseTimes_data()
@@ -328,8 +421,8 @@ void TstImport::plainTextAsParseTimes()
 
 void TstImport::clipboardTextMatchesFile()
 {
-    for (const char *name :
-         {"cstimer_backup.txt", "cstimer_stats_zh.txt", "twisty_backup.txt", "sheet.tsv"}) {
+    for (const char *name : {"cstimer_backup.txt", "cstimer_stats_zh.txt", "twisty_backup.txt",
+                             "sheet.tsv", "comma_lines.txt"}) {
         const QByteArray bytes = ReadFixture(QString::fromLatin1(name));
         const ImportResult fromFile = ImportBytes(bytes);
         const ImportResult fromText = ImportText(QString::fromUtf8(bytes));
@@ -487,6 +580,17 @@ void TstImport::fileRefusals()
     QVERIFY(!result.ok());
     QVERIFY(result.error.contains(u"cannot be read"_qs));
     QVERIFY(result.sets.empty());
+}
+
+// A stream has no size to check up front: /dev/zero would otherwise be
+// buffered up to the size limit before being refused.
+void TstImport::streamRefusedAtFirstChunk()
+{
+    if (!QFileInfo(u"/dev/zero"_qs).isReadable())
+        QSKIP("no /dev/zero here");
+    const ImportResult result = ImportFile(u"/dev/zero"_qs);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(u"binary"_qs), qPrintable(result.error));
 }
 
 QTEST_GUILESS_MAIN(TstImport)
