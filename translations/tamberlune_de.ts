@@ -636,5 +636,24 @@ Beide Datensätze bleiben unverändert.</translation>
             <numerusform>Gelesene Solves: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Davon Zeiten von 0 oder weniger: %n</numerusform>
+            <numerusform>Davon Zeiten von 0 oder weniger: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Die Datei enthält keine Solve-Zeiten.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Dies sind Binärdaten, kein Text mit Solve-Zeiten.</translation>
+    </message>
 </context>
 </TS>

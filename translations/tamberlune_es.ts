@@ -636,5 +636,24 @@ Los dos conjuntos siguen como estaban.</translation>
             <numerusform>Resoluciones leídas: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>De ellas, tiempos de 0 o menos: %n</numerusform>
+            <numerusform>De ellas, tiempos de 0 o menos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>El archivo no contiene tiempos de resolución.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Son datos binarios, no un texto de tiempos de resolución.</translation>
+    </message>
 </context>
 </TS>

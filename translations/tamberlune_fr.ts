@@ -636,5 +636,24 @@ Les deux jeux restent tels qu’ils étaient.</translation>
             <numerusform>Résolutions lues&#xa0;: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Le fichier ne contient aucun temps de résolution.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Ce sont des données binaires, pas un texte de temps de résolution.</translation>
+    </message>
 </context>
 </TS>

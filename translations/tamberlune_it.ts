@@ -636,5 +636,24 @@ Entrambe le serie restano com’erano.</translation>
             <numerusform>Risoluzioni lette: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Di cui tempi pari a 0 o meno: %n</numerusform>
+            <numerusform>Di cui tempi pari a 0 o meno: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Il file non contiene tempi di risoluzione.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Questi sono dati binari, non un testo di tempi di risoluzione.</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,23 @@ Both data sets are as they were.</source>
             <numerusform>読み込んだソルブ：%n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>うち 0 以下のタイム：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>ファイルにソルブタイムがありません。</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>これはバイナリデータで、ソルブタイムのテキストではありません。</translation>
+    </message>
 </context>
 </TS>

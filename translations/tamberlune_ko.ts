@@ -633,5 +633,23 @@ Both data sets are as they were.</source>
             <numerusform>읽은 솔브: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>그중 0 이하의 기록: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>파일에 솔브 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>바이너리 데이터이며, 솔브 기록 텍스트가 아닙니다.</translation>
+    </message>
 </context>
 </TS>

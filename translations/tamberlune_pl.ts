@@ -639,5 +639,25 @@ Oba zestawy pozostały bez zmian.</translation>
             <numerusform>Wczytane ułożenia: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Plik nie zawiera czasów ułożeń.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>To dane binarne, a nie tekst z czasami ułożeń.</translation>
+    </message>
 </context>
 </TS>

@@ -636,5 +636,24 @@ Os dois conjuntos continuam como estavam.</translation>
             <numerusform>Resoluções lidas: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Destas, tempos de 0 ou menos: %n</numerusform>
+            <numerusform>Destas, tempos de 0 ou menos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>O arquivo não contém tempos de resolução.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>São dados binários, não um texto de tempos de resolução.</translation>
+    </message>
 </context>
 </TS>

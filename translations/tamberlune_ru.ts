@@ -639,5 +639,25 @@ Both data sets are as they were.</source>
             <numerusform>Прочитано сборок: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>В файле нет времён сборок.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Это двоичные данные, а не текст с временами сборок.</translation>
+    </message>
 </context>
 </TS>

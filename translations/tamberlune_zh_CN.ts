@@ -633,5 +633,23 @@ Both data sets are as they were.</source>
             <numerusform>已读取成绩：%n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>其中时间为 0 或更小：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>文件中没有复原成绩。</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>这是二进制数据，不是复原成绩文本。</translation>
+    </message>
 </context>
 </TS>
