@@ -12,13 +12,50 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using namespace jsonstream;
+
+// csTimer keeps each phase's end, the last first, after the total: each
+// phase's own duration in seconds, first phase first. Nothing for a solve of
+// one phase or one whose ends are not numbers.
+std::vector<float> PhasesOfEnds(const std::vector<std::optional<double>> &endsLastFirst)
+{
+    std::vector<float> phases;
+    if (endsLastFirst.size() < 2)
+        return phases;
+    double previous = 0.0;
+    for (auto end = endsLastFirst.rbegin(); end != endsLastFirst.rend(); ++end) {
+        if (!*end)
+            return {};
+        phases.push_back(static_cast<float>((**end - previous) / 1000.0));
+        previous = **end;
+    }
+    return phases;
+}
+
+// Adds a solve from its penalty, total and phase ends (milliseconds).
+void AddSolve(SetBuilder &set, std::optional<double> penalty, std::optional<double> total,
+              const std::vector<std::optional<double>> &endsLastFirst, std::optional<qint64> when)
+{
+    if (!penalty || (!total && *penalty >= 0))
+        set.addUnreadable();
+    else if (*penalty < 0)
+        set.addDnf(when,
+                   total ? static_cast<float>(*total / 1000.0)
+                         : std::numeric_limits<float>::quiet_NaN(),
+                   PhasesOfEnds(endsLastFirst));
+    else if (*total <= 0)
+        set.addNonPositive();
+    else // the stored time leaves the +2 out; the penalty holds it in ms
+        set.addTime((*total + *penalty) / 1000.0, when, *penalty > 0, PhasesOfEnds(endsLastFirst));
+}
 
 struct StreamedSession
 {
@@ -38,6 +75,7 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
         return true;
     }
     std::optional<double> penalty, total, start;
+    std::vector<std::optional<double>> ends; // the total, then the phase ends
     bool shaped = false;
     std::size_t index = 0;
     for (auto elementResult : solve) {
@@ -55,8 +93,10 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
                         return false;
                     if (at == 0)
                         penalty = StreamedNumber(time);
-                    else if (at == 1)
-                        total = StreamedNumber(time);
+                    else
+                        ends.push_back(StreamedNumber(time));
+                    if (at == 1)
+                        total = ends.back();
                     ++at;
                 }
             }
@@ -67,14 +107,7 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
     }
     session.solveShaped = session.solveShaped || shaped;
     const std::optional<qint64> when = start ? importformats::Msecs(*start, 1000.0) : std::nullopt;
-    if (!penalty || (!total && *penalty >= 0))
-        session.set.addUnreadable();
-    else if (*penalty < 0)
-        session.set.addDnf(when);
-    else if (*total <= 0)
-        session.set.addNonPositive();
-    else // the stored time leaves the +2 out; the penalty holds it in ms
-        session.set.addTime((*total + *penalty) / 1000.0, when);
+    AddSolve(session.set, penalty, total, ends, when);
     return true;
 }
 
@@ -93,17 +126,13 @@ void ReadStringSession(std::string_view text, StreamedSession &session)
         const QJsonArray times = solve.at(0).toArray();
         const std::optional<double> penalty = importformats::Number(times.at(0));
         const std::optional<double> total = importformats::Number(times.at(1));
+        std::vector<std::optional<double>> ends;
+        for (qsizetype i = 1; i < times.size(); ++i)
+            ends.push_back(importformats::Number(times.at(i)));
         std::optional<qint64> when;
         if (const std::optional<double> seconds = importformats::Number(solve.at(3)))
             when = importformats::Msecs(*seconds, 1000.0);
-        if (!penalty || (!total && *penalty >= 0))
-            session.set.addUnreadable();
-        else if (*penalty < 0)
-            session.set.addDnf(when);
-        else if (*total <= 0)
-            session.set.addNonPositive();
-        else
-            session.set.addTime((*total + *penalty) / 1000.0, when);
+        AddSolve(session.set, penalty, total, ends, when);
     }
 }
 

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "stats/Attempt.h"
 #include "stats/TimeList.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -18,8 +20,13 @@ struct DataSet
 {
     QString name; // as the timer names it; empty for a plain list
     QString event; // event or puzzle when the file says it ("333", "3x3", ...)
-    TimeList times; // seconds, in solve order, penalties applied
-    int dnfCount = 0; // DNF (and DNS) solves left out
+    // Every attempt in solve order as the file records it, DNFs in place.
+    AttemptList attempts;
+    QStringList phaseNames; // when the file names the phases of its solves
+    // The valid times of `attempts` (ValidTimes) in seconds, penalties
+    // applied: what the chart and the figures take.
+    TimeList times;
+    int dnfCount = 0; // DNF (and DNS) attempts, left out of `times`
     int skippedCount = 0; // entries that could not be read
     // Of the skipped entries, times of 0 or less in a timer's file: no solve
     // takes no time, so these are a timer's slips, never solves.

@@ -18,21 +18,17 @@
 #include <numeric>
 #include <utility>
 
-namespace {
-
-constexpr qint64 kNoStamp = std::numeric_limits<qint64>::min();
-
-} // namespace
-
-void SetBuilder::stamp(std::optional<qint64> msecsSinceEpoch)
+void SetBuilder::add(Attempt attempt, std::optional<qint64> msecsSinceEpoch)
 {
-    if (msecsSinceEpoch && stamps.empty())
-        stamps.assign(seconds.size(), kNoStamp);
-    if (!stamps.empty() || msecsSinceEpoch)
-        stamps.push_back(msecsSinceEpoch.value_or(kNoStamp));
+    if (msecsSinceEpoch) {
+        attempt.date = *msecsSinceEpoch;
+        anyDate = true;
+    }
+    attempts.push_back(std::move(attempt));
 }
 
-void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch)
+void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch, bool plusTwo,
+                         std::vector<float> phases)
 {
     const auto time = static_cast<float>(value);
     if (!std::isfinite(time) || time <= 0.0f) {
@@ -40,33 +36,32 @@ void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch)
         nonPositive += std::isfinite(time) ? 1 : 0;
         return;
     }
-    stamp(msecsSinceEpoch);
-    seconds.push_back(time);
+    add({time, plusTwo, false, std::nullopt, std::move(phases)}, msecsSinceEpoch);
 }
 
 void SetBuilder::addTimeWithPenalty(double raw, double penalty,
-                                    std::optional<qint64> msecsSinceEpoch)
+                                    std::optional<qint64> msecsSinceEpoch,
+                                    std::vector<float> phases)
 {
     if (raw <= 0.0)
         addNonPositive();
     else
-        addTime(raw + penalty, msecsSinceEpoch);
+        addTime(raw + penalty, msecsSinceEpoch, penalty > 0.0, std::move(phases));
 }
 
-void SetBuilder::addListedTime(float value)
+void SetBuilder::addListedTime(float value, bool plusTwo, std::vector<float> phases)
 {
     if (!std::isfinite(value)) {
         ++skipped;
         return;
     }
-    stamp(std::nullopt);
-    seconds.push_back(value);
+    add({value, plusTwo, false, std::nullopt, std::move(phases)}, std::nullopt);
 }
 
-void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch)
+void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch, float seconds,
+                        std::vector<float> phases)
 {
-    stamp(msecsSinceEpoch);
-    seconds.push_back(std::numeric_limits<float>::quiet_NaN());
+    add({seconds, false, true, std::nullopt, std::move(phases)}, msecsSinceEpoch);
 }
 
 DataSet SetBuilder::finish(bool sortByTime)
@@ -76,11 +71,12 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.event = event;
     set.skippedCount = skipped;
     set.nonPositiveCount = nonPositive;
-    if (!stamps.empty()) {
+    if (anyDate) {
         std::optional<qint64> first, last;
-        for (const qint64 when : stamps) {
-            if (when == kNoStamp)
+        for (const Attempt &attempt : attempts) {
+            if (!attempt.date)
                 continue;
+            const qint64 when = *attempt.date;
             first = std::min(first.value_or(when), when);
             last = std::max(last.value_or(when), when);
         }
@@ -89,28 +85,18 @@ DataSet SetBuilder::finish(bool sortByTime)
         if (last)
             set.lastSolve = QDateTime::fromMSecsSinceEpoch(*last, Qt::UTC);
         // A solve without a date counts as the epoch, as csTimer sorts them.
-        if (sortByTime && !std::is_sorted(stamps.begin(), stamps.end(), [](qint64 a, qint64 b) {
-                return std::max(a, qint64{0}) < std::max(b, qint64{0});
-            })) {
-            std::vector<std::uint32_t> order(seconds.size());
-            std::iota(order.begin(), order.end(), std::uint32_t{0});
-            std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-                return std::max(stamps[a], qint64{0}) < std::max(stamps[b], qint64{0});
-            });
-            TimeList sorted(seconds.size());
-            for (std::size_t i = 0; i < order.size(); ++i)
-                sorted[i] = seconds[order[i]];
-            seconds = std::move(sorted);
-        }
+        const auto key = [](const Attempt &attempt) {
+            return std::max(attempt.date.value_or(0), std::int64_t{0});
+        };
+        const auto earlier = [&key](const Attempt &a, const Attempt &b) { return key(a) < key(b); };
+        if (sortByTime && !std::is_sorted(attempts.begin(), attempts.end(), earlier))
+            std::stable_sort(attempts.begin(), attempts.end(), earlier);
     }
-    const auto kept =
-        std::remove_if(seconds.begin(), seconds.end(), [](float t) { return std::isnan(t); });
-    set.dnfCount = static_cast<int>(seconds.end() - kept);
-    seconds.erase(kept, seconds.end());
-    seconds.shrink_to_fit();
-    set.times = std::move(seconds);
-    seconds = {};
-    stamps = {};
+    attempts.shrink_to_fit();
+    set.times = ValidTimes(attempts);
+    set.dnfCount = DnfCount(attempts);
+    set.attempts = std::move(attempts);
+    attempts = {};
     return set;
 }
 
@@ -155,15 +141,44 @@ void importformats::GiveBackMemory(qsizetype textSize)
 #endif
 }
 
+importformats::ShownDetails importformats::DetailsOfShownToken(QStringView token)
+{
+    ShownDetails details;
+    // Most tokens are bare times; a scan spares them the work below.
+    if (std::none_of(token.begin(), token.end(), [](QChar c) { return c == u'+' || c == u'='; }))
+        return details;
+    if (const qsizetype open = token.indexOf(u'['); open >= 0)
+        token = token.first(open);
+    QStringView total = token;
+    if (const qsizetype splits = token.indexOf(u'='); splits >= 0) {
+        total = token.first(splits);
+        for (const QStringView phase : token.sliced(splits + 1).tokenize(u'+')) {
+            const std::optional<float> seconds = ParseTimeToken(phase);
+            if (!seconds) {
+                details.phases.clear();
+                break;
+            }
+            details.phases.push_back(*seconds);
+        }
+    }
+    total = total.trimmed();
+    while (total.endsWith(u')'))
+        total.chop(1);
+    details.plusTwo = total.trimmed().endsWith(u'+');
+    return details;
+}
+
 void importformats::AddShownToken(QStringView token, SetBuilder &set,
                                   std::optional<qint64> msecsSinceEpoch)
 {
-    if (IsDnfToken(token))
+    if (IsDnfToken(token)) {
         set.addDnf(msecsSinceEpoch);
-    else if (const std::optional<float> seconds = ParseTimeToken(token))
-        set.addTime(double(*seconds), msecsSinceEpoch);
-    else
+    } else if (const std::optional<float> seconds = ParseTimeToken(token)) {
+        ShownDetails details = DetailsOfShownToken(token);
+        set.addTime(double(*seconds), msecsSinceEpoch, details.plusTwo, std::move(details.phases));
+    } else {
         set.addUnreadable();
+    }
 }
 
 ImportResult importformats::OneSet(QString format, DataSet set)

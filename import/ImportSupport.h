@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QStringView>
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 // Pieces shared by the format readers.
 
@@ -20,12 +22,15 @@ public:
     QString name;
     QString event;
 
-    // A time from a timer's file: one of 0 or less is skipped and counted.
-    void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    // A time from a timer's file as shown (`plusTwo`: a +2 is in it); one of
+    // 0 or less is skipped and counted.
+    void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                 bool plusTwo = false, std::vector<float> phases = {});
     // A raw time and the penalty the file keeps apart from it; a raw time of
     // 0 or less is skipped and counted, whatever the penalty.
     void addTimeWithPenalty(double raw, double penalty,
-                            std::optional<qint64> msecsSinceEpoch = std::nullopt);
+                            std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                            std::vector<float> phases = {});
     // A time of 0 or less that the reader met before adding anything to it.
     void addNonPositive()
     {
@@ -33,24 +38,25 @@ public:
         ++nonPositive;
     }
     // A time of a plain list, read by ParseTimes' rules: any finite value.
-    void addListedTime(float value);
-    void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    void addListedTime(float value, bool plusTwo = false, std::vector<float> phases = {});
+    // `seconds`: where the timer stopped, when the file keeps it.
+    void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                float seconds = std::numeric_limits<float>::quiet_NaN(),
+                std::vector<float> phases = {});
     void addUnreadable() { ++skipped; }
-    void reserve(std::size_t solves) { seconds.reserve(solves); }
-    bool empty() const { return seconds.empty() && skipped == 0; }
+    void reserve(std::size_t solves) { attempts.reserve(solves); }
+    bool empty() const { return attempts.empty() && skipped == 0; }
 
     // `sortByTime`: for files whose solves come in no set order, a stable
     // sort on the timestamps (a solve without one counts as the epoch).
     DataSet finish(bool sortByTime = false);
 
 private:
-    // One float a solve (NaN for a DNF) and, once any solve has a date, one
-    // timestamp a solve: a million solves stay a few megabytes.
-    TimeList seconds;
-    std::vector<qint64> stamps;
+    AttemptList attempts;
+    bool anyDate = false;
     int skipped = 0;
     int nonPositive = 0;
-    void stamp(std::optional<qint64> msecsSinceEpoch);
+    void add(Attempt attempt, std::optional<qint64> msecsSinceEpoch);
 };
 
 namespace importformats {
@@ -75,6 +81,15 @@ std::optional<double> ReadDecimal(QStringView text);
 
 // "DNF" or "DNS" in a token.
 bool IsDnfToken(QStringView token);
+
+// What a shown token ("15.05+", "12.34=3.00+9.34") says beyond its time:
+// whether a +2 is in it and its phases, first phase first.
+struct ShownDetails
+{
+    bool plusTwo = false;
+    std::vector<float> phases;
+};
+ShownDetails DetailsOfShownToken(QStringView token);
 
 // A token as csTimer and CubeDesk show it, the +2 already counted in:
 // a DNF, a time, or an unreadable solve.

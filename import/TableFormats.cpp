@@ -153,7 +153,7 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         else if (!ms || penalty < 0 || fields[0] == u"333mbld")
             set.addUnreadable();
         else // the stored time already holds the +2
-            set.addTime(*ms / 1000.0, end);
+            set.addTime(*ms / 1000.0, end, penalty == 1);
     };
     if (cubic) {
         DelimitedRecords records(text, u';', true);

@@ -88,17 +88,20 @@ DataSet ReadEntries(QStringView list)
         const bool isFirst = firstEntry;
         firstEntry = false;
         if (const std::optional<float> seconds = ParseTimeToken(entry)) {
-            set.addListedTime(*seconds);
+            importformats::ShownDetails details = importformats::DetailsOfShownToken(entry);
+            set.addListedTime(*seconds, details.plusTwo, std::move(details.phases));
             return;
         }
         if (anyNumbered && !numbered)
             return; // scramble continuation lines and blank lines of a solve list
         if (!numbered && IsCommaListLine(entry)) {
             timeentries::ForEachCommaEntry(entry, [&](QStringView item) {
-                if (const std::optional<float> seconds = ParseTimeToken(item))
-                    set.addListedTime(*seconds);
-                else
+                if (const std::optional<float> seconds = ParseTimeToken(item)) {
+                    importformats::ShownDetails details = importformats::DetailsOfShownToken(item);
+                    set.addListedTime(*seconds, details.plusTwo, std::move(details.phases));
+                } else {
                     readOther(item, false);
+                }
             });
             return;
         }
@@ -309,8 +312,8 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
         const std::optional<double> time = TwistyTime(fields[0]);
         if ((fields.size() == 4 && fields[3] == u"DNF") || fields[0] == u"--")
             set.addDnf(end);
-        else if (time)
-            set.addTime(*time, end); // the +2 is already in the time
+        else if (time) // the +2 is already in the time
+            set.addTime(*time, end, fields.size() == 4 && fields[3] == u"+2");
         else
             set.addUnreadable();
     }

@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 namespace {
 
 QByteArray Describe(const TimeList &times)
@@ -49,6 +55,32 @@ QByteArray WithCrLf(const QByteArray &bytes)
 
 const TimeList kStatsSolves{11.23f, 9.87f, 15.05f, 62.34f};
 
+// Equal attempts, a DNF's unrecorded (NaN) time alike.
+bool SameAttempt(const Attempt &a, const Attempt &b)
+{
+    const bool sameSeconds =
+        a.seconds == b.seconds || (std::isnan(a.seconds) && std::isnan(b.seconds));
+    return sameSeconds && a.plusTwo == b.plusTwo && a.dnf == b.dnf && a.date == b.date
+        && a.phases == b.phases;
+}
+
+QByteArray DescribeAttempts(const AttemptList &attempts)
+{
+    QByteArray out = "{";
+    for (const Attempt &a : attempts) {
+        out += " [" + QByteArray::number(a.seconds, 'g', 9) + (a.plusTwo ? " +2" : "")
+            + (a.dnf ? " DNF" : "");
+        if (a.date)
+            out += " @" + QByteArray::number(qint64(*a.date));
+        for (const float phase : a.phases)
+            out += " p" + QByteArray::number(phase, 'g', 9);
+        out += ']';
+    }
+    return out + " }";
+}
+
+constexpr float kNoTime = std::numeric_limits<float>::quiet_NaN();
+
 } // namespace
 
 class TstImport : public QObject
@@ -69,6 +101,8 @@ private slots:
     void plainTextAsParseTimes();
     void clipboardTextMatchesFile();
     void fileMatchesBytes();
+    void attemptsInSolveOrder_data();
+    void attemptsInSolveOrder();
     void largeFileEncodings_data();
     void largeFileEncodings();
     void chooseDataSet_data();
@@ -417,6 +451,7 @@ void TstImport::plainTextAsParseTimes()
     const TimeList expected = ParseTimes(text);
     QVERIFY2(result.sets[0].times == expected,
              "got " + Describe(result.sets[0].times) + ", expected " + Describe(expected));
+    QVERIFY(ValidTimes(result.sets[0].attempts) == expected);
 }
 
 void TstImport::clipboardTextMatchesFile()
@@ -442,7 +477,9 @@ static bool SameResult(const ImportResult &a, const ImportResult &b)
         const DataSet &y = b.sets[i];
         if (x.name != y.name || x.event != y.event || x.times != y.times || x.dnfCount != y.dnfCount
             || x.skippedCount != y.skippedCount || x.firstSolve != y.firstSolve
-            || x.lastSolve != y.lastSolve)
+            || x.lastSolve != y.lastSolve || x.phaseNames != y.phaseNames
+            || !std::equal(x.attempts.begin(), x.attempts.end(), y.attempts.begin(),
+                           y.attempts.end(), SameAttempt))
             return false;
     }
     return true;
@@ -458,7 +495,64 @@ void TstImport::fileMatchesBytes()
         const ImportResult fromFile = ImportFile(dir.filePath(name));
         const ImportResult fromBytes = ImportBytes(ReadFixture(name));
         QVERIFY2(SameResult(fromFile, fromBytes), qPrintable(name));
+        // The chart and the figures take the valid times of the attempts.
+        for (const DataSet &set : fromFile.sets) {
+            QVERIFY2(set.times == ValidTimes(set.attempts), qPrintable(name));
+            QCOMPARE(set.dnfCount, DnfCount(set.attempts));
+        }
     }
+}
+
+void TstImport::attemptsInSolveOrder_data()
+{
+    QTest::addColumn<QString>("fixture"); // empty: `text` pasted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("setIndex");
+    QTest::addColumn<AttemptList>("attempts");
+    const std::optional<std::int64_t> none;
+    // Ranked first: +2 in the shown time, the DNF's stopped time kept.
+    QTest::newRow("csTimer backup") << "cstimer_backup.txt" << QString() << 0
+                                    << AttemptList{{11.23f, false, false, 1700000000000, {}},
+                                                   {15.05f, true, false, 1700000120000, {}},
+                                                   {9.87f, false, true, 1700000180000, {}}};
+    // Phase ends [14340, 10340, 5000], last first: phases of 5.00, 5.34, 4.00.
+    QTest::newRow("csTimer backup, three phases")
+        << "cstimer_backup.txt" << QString() << 1
+        << AttemptList{{14.34f, false, false, 1700003600000, {5.0f, 5.34f, 4.0f}}};
+    QTest::newRow("csTimer statistics") << "cstimer_stats_en.txt" << QString() << 0
+                                        << AttemptList{{11.23f, false, false, none, {}},
+                                                       {9.87f, false, false, none, {}},
+                                                       {15.05f, true, false, none, {}},
+                                                       {kNoTime, false, true, none, {}},
+                                                       {62.34f, false, false, none, {}}};
+    // Put in date order; the stored time already holds the +2.
+    QTest::newRow("Twisty Timer backup") << "twisty_backup.txt" << QString() << 0
+                                         << AttemptList{{11.23f, false, false, 1700000011230, {}},
+                                                        {15.05f, true, false, 1700000133050, {}}};
+    QTest::newRow("pasted list") << QString() << "11.23, DNF(9.87), 15.05+, 12.34=3.00+9.34" << 0
+                                 << AttemptList{{11.23f, false, false, none, {}},
+                                                {kNoTime, false, true, none, {}},
+                                                {15.05f, true, false, none, {}},
+                                                {12.34f, false, false, none, {3.0f, 9.34f}}};
+}
+
+// A set keeps every attempt in solve order, DNFs in place, with what the
+// file records of it.
+void TstImport::attemptsInSolveOrder()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, text);
+    QFETCH(int, setIndex);
+    QFETCH(AttemptList, attempts);
+    const ImportResult result =
+        fixture.isEmpty() ? ImportText(text) : ImportBytes(ReadFixture(fixture));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(std::size_t(setIndex) < result.sets.size());
+    const DataSet &set = result.sets[std::size_t(setIndex)];
+    QVERIFY2(std::equal(set.attempts.begin(), set.attempts.end(), attempts.begin(), attempts.end(),
+                        SameAttempt),
+             "got " + DescribeAttempts(set.attempts) + ", expected " + DescribeAttempts(attempts));
+    QVERIFY(set.times == ValidTimes(set.attempts));
 }
 
 void TstImport::largeFileEncodings_data()
