@@ -18,13 +18,25 @@
 #include <numeric>
 #include <utility>
 
-void SetBuilder::add(Attempt attempt, std::optional<qint64> msecsSinceEpoch)
+namespace {
+
+constexpr qint64 kNoStamp = std::numeric_limits<qint64>::min();
+constexpr std::uint8_t kPlusTwo = 1;
+constexpr std::uint8_t kDnf = 2;
+
+} // namespace
+
+void SetBuilder::add(float time, bool plusTwo, bool dnf, std::optional<qint64> msecsSinceEpoch,
+                     std::vector<float> phases)
 {
-    if (msecsSinceEpoch) {
-        attempt.date = *msecsSinceEpoch;
-        anyDate = true;
-    }
-    attempts.push_back(std::move(attempt));
+    if (msecsSinceEpoch && stamps.empty())
+        stamps.assign(seconds.size(), kNoStamp);
+    if (!stamps.empty() || msecsSinceEpoch)
+        stamps.push_back(msecsSinceEpoch.value_or(kNoStamp));
+    if (!phases.empty())
+        phaseLists.emplace_back(seconds.size(), std::move(phases));
+    seconds.push_back(time);
+    flags.push_back(static_cast<std::uint8_t>((plusTwo ? kPlusTwo : 0) | (dnf ? kDnf : 0)));
 }
 
 void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch, bool plusTwo,
@@ -36,7 +48,7 @@ void SetBuilder::addTime(double value, std::optional<qint64> msecsSinceEpoch, bo
         nonPositive += std::isfinite(time) ? 1 : 0;
         return;
     }
-    add({time, plusTwo, false, std::nullopt, std::move(phases)}, msecsSinceEpoch);
+    add(time, plusTwo, false, msecsSinceEpoch, std::move(phases));
 }
 
 void SetBuilder::addTimeWithPenalty(double raw, double penalty,
@@ -55,13 +67,13 @@ void SetBuilder::addListedTime(float value, bool plusTwo, std::vector<float> pha
         ++skipped;
         return;
     }
-    add({value, plusTwo, false, std::nullopt, std::move(phases)}, std::nullopt);
+    add(value, plusTwo, false, std::nullopt, std::move(phases));
 }
 
-void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch, float seconds,
+void SetBuilder::addDnf(std::optional<qint64> msecsSinceEpoch, float stoppedAt,
                         std::vector<float> phases)
 {
-    add({seconds, false, true, std::nullopt, std::move(phases)}, msecsSinceEpoch);
+    add(stoppedAt, false, true, msecsSinceEpoch, std::move(phases));
 }
 
 DataSet SetBuilder::finish(bool sortByTime)
@@ -71,12 +83,13 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.event = event;
     set.skippedCount = skipped;
     set.nonPositiveCount = nonPositive;
-    if (anyDate) {
+    std::vector<std::uint32_t> order(seconds.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    if (!stamps.empty()) {
         std::optional<qint64> first, last;
-        for (const Attempt &attempt : attempts) {
-            if (!attempt.date)
+        for (const qint64 when : stamps) {
+            if (when == kNoStamp)
                 continue;
-            const qint64 when = *attempt.date;
             first = std::min(first.value_or(when), when);
             last = std::max(last.value_or(when), when);
         }
@@ -85,18 +98,32 @@ DataSet SetBuilder::finish(bool sortByTime)
         if (last)
             set.lastSolve = QDateTime::fromMSecsSinceEpoch(*last, Qt::UTC);
         // A solve without a date counts as the epoch, as csTimer sorts them.
-        const auto key = [](const Attempt &attempt) {
-            return std::max(attempt.date.value_or(0), std::int64_t{0});
-        };
-        const auto earlier = [&key](const Attempt &a, const Attempt &b) { return key(a) < key(b); };
-        if (sortByTime && !std::is_sorted(attempts.begin(), attempts.end(), earlier))
-            std::stable_sort(attempts.begin(), attempts.end(), earlier);
+        const auto key = [this](std::uint32_t i) { return std::max(stamps[i], qint64{0}); };
+        const auto earlier = [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); };
+        if (sortByTime && !std::is_sorted(order.begin(), order.end(), earlier))
+            std::stable_sort(order.begin(), order.end(), earlier);
     }
-    attempts.shrink_to_fit();
-    set.times = ValidTimes(attempts);
-    set.dnfCount = DnfCount(attempts);
-    set.attempts = std::move(attempts);
-    attempts = {};
+    std::vector<std::vector<float>> phasesOf(phaseLists.empty() ? 0 : seconds.size());
+    for (auto &[index, phases] : phaseLists)
+        phasesOf[index] = std::move(phases);
+
+    set.attempts.reserve(order.size());
+    for (const std::uint32_t i : order) {
+        Attempt &attempt = set.attempts.emplace_back();
+        attempt.seconds = seconds[i];
+        attempt.plusTwo = (flags[i] & kPlusTwo) != 0;
+        attempt.dnf = (flags[i] & kDnf) != 0;
+        if (!stamps.empty() && stamps[i] != kNoStamp)
+            attempt.date = stamps[i];
+        if (!phasesOf.empty())
+            attempt.phases = std::move(phasesOf[i]);
+    }
+    set.times = ValidTimes(set.attempts);
+    set.dnfCount = DnfCount(set.attempts);
+    seconds = {};
+    flags = {};
+    stamps = {};
+    phaseLists = {};
     return set;
 }
 

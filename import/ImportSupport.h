@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QStringView>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Pieces shared by the format readers.
@@ -39,24 +41,35 @@ public:
     }
     // A time of a plain list, read by ParseTimes' rules: any finite value.
     void addListedTime(float value, bool plusTwo = false, std::vector<float> phases = {});
-    // `seconds`: where the timer stopped, when the file keeps it.
+    // `stoppedAt`: where the timer stopped, when the file keeps it.
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt,
-                float seconds = std::numeric_limits<float>::quiet_NaN(),
+                float stoppedAt = std::numeric_limits<float>::quiet_NaN(),
                 std::vector<float> phases = {});
     void addUnreadable() { ++skipped; }
-    void reserve(std::size_t solves) { attempts.reserve(solves); }
-    bool empty() const { return attempts.empty() && skipped == 0; }
+    void reserve(std::size_t solves)
+    {
+        seconds.reserve(solves);
+        flags.reserve(solves);
+    }
+    bool empty() const { return seconds.empty() && skipped == 0; }
 
     // `sortByTime`: for files whose solves come in no set order, a stable
     // sort on the timestamps (a solve without one counts as the epoch).
     DataSet finish(bool sortByTime = false);
 
 private:
-    AttemptList attempts;
-    bool anyDate = false;
+    // Kept compact while reading (a float, a flag byte and, once any solve
+    // has a date, a timestamp a solve; phases only where a solve has them)
+    // and turned into attempts once, at their final count: a list of a
+    // million attempts that grows by doubling would need three times its room.
+    TimeList seconds;
+    std::vector<std::uint8_t> flags;
+    std::vector<qint64> stamps;
+    std::vector<std::pair<std::size_t, std::vector<float>>> phaseLists;
     int skipped = 0;
     int nonPositive = 0;
-    void add(Attempt attempt, std::optional<qint64> msecsSinceEpoch);
+    void add(float time, bool plusTwo, bool dnf, std::optional<qint64> msecsSinceEpoch,
+             std::vector<float> phases);
 };
 
 namespace importformats {
