@@ -3,12 +3,11 @@
 
 #include "import/Import.h"
 
+#include "import/FormatTable.h"
 #include "import/ImportSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -17,40 +16,6 @@
 
 namespace {
 
-// Structure decides, in this order: JSON and its keys, an exact header line,
-// the solve-line shapes of the timers' texts, then the plain list.
-ImportResult ImportRecognised(QStringView text);
-
-ImportResult ImportDecoded(QStringView text)
-{
-    ImportResult result = ImportRecognised(text);
-    importformats::GiveBackMemory(text.size());
-    return result;
-}
-
-ImportResult ImportRecognised(QStringView text)
-{
-    QStringView start = text;
-    while (!start.isEmpty() && start.front().isSpace())
-        start = start.sliced(1);
-    if (start.startsWith(u'{'))
-        return *importformats::ReadJson(text.toUtf8());
-    // A list may start with a bracket ("[1.5, 2.5"); only one that is JSON
-    // through to its end is JSON, and no timer writes an array at the top.
-    if (start.startsWith(u'[')) {
-        const QByteArray utf8 = text.toUtf8();
-        QJsonParseError parseError{};
-        (void)QJsonDocument::fromJson(utf8, &parseError);
-        if (parseError.error == QJsonParseError::NoError)
-            return *importformats::ReadJson(utf8);
-    }
-    if (std::optional<ImportResult> table = importformats::ReadHeaderTable(text))
-        return std::move(*table);
-    if (std::optional<ImportResult> timerText = importformats::ReadTimerText(text))
-        return std::move(*timerText);
-    return importformats::ReadPlainList(text);
-}
-
 ImportResult Failure(const QString &reason)
 {
     ImportResult result;
@@ -58,17 +23,68 @@ ImportResult Failure(const QString &reason)
     return result;
 }
 
-// Text files hold no NUL; UTF-16 is only read with its byte-order mark.
-bool LooksBinary(const QByteArray &bytes)
+// ---- decoding, shared by every way in, before the table of formats --------
+
+// The byte-order mark a file starts with. UTF-16 is only read with its mark.
+enum class Mark {
+    None,
+    Utf8,
+    Utf16Le,
+    Utf16Be,
+};
+
+Mark MarkOf(QByteArrayView head)
 {
-    return bytes.contains('\0');
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return Mark::Utf8;
+    if (head.startsWith("\xFF\xFE"))
+        return Mark::Utf16Le;
+    if (head.startsWith("\xFE\xFF"))
+        return Mark::Utf16Be;
+    return Mark::None;
 }
 
-// The test for binary content, on file bytes and pasted text alike: text
-// holds no NUL.
-bool HoldsNul(QStringView text)
+bool IsUtf16(Mark mark)
 {
-    return text.contains(QChar(u'\0'));
+    return mark == Mark::Utf16Le || mark == Mark::Utf16Be;
+}
+
+// What no text of times is: a database (tested on the first bytes) and
+// binary data. Text holds no NUL, unless it is UTF-16; bytes may come whole
+// or chunk by chunk, each tested alike.
+std::optional<ImportResult> RefusalOf(QByteArrayView bytes, bool first, Mark mark)
+{
+    if (first && bytes.startsWith("SQLite format 3"))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "This is a database file (DCTimer), not a file of solve times this program reads."));
+    if (!IsUtf16(mark) && bytes.contains('\0'))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
+    return std::nullopt;
+}
+
+bool StartsWithBrace(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return c == '{';
+    }
+    return false;
+}
+
+ImportResult ReadInput(const importformats::FormatInput &input)
+{
+    ImportResult result = importformats::ReadRecognised(input);
+    importformats::GiveBackMemory(input.isJson() ? input.utf8().size() : input.text().size());
+    return result;
+}
+
+ImportResult ImportDecoded(QStringView text)
+{
+    if (text.startsWith(u'\xFEFF'))
+        text = text.sliced(1);
+    return ReadInput(importformats::FormatInput::FromText(text));
 }
 
 // A file read by mistake (empty, or holding no time at all) must not empty a
@@ -91,46 +107,30 @@ ImportResult WithSolveTimes(ImportResult result, bool emptyContent)
 
 ImportResult ImportText(const QString &text)
 {
-    if (HoldsNul(text))
+    // The same test as for files: random bytes pasted as text are no list.
+    if (text.contains(QChar(u'\0')))
         return Failure(QCoreApplication::translate(
             "TimesDistributionDialog", "This is binary data, not a text of solve times."));
-    QStringView view = text;
-    if (view.startsWith(u'\xFEFF'))
-        view = view.sliced(1);
-    return ImportDecoded(view);
+    return ImportDecoded(text);
 }
 
 namespace {
-
-bool StartsWithBrace(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return c == '{';
-    }
-    return false;
-}
 
 // Takes the bytes so that a file's raw copy is given back as soon as its
 // text is decoded: a large file then needs its text and little more.
 ImportResult ImportOwnedBytes(QByteArray bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                            : QStringDecoder::Utf16BE);
+    const Mark mark = MarkOf(bytes);
+    if (std::optional<ImportResult> refused = RefusalOf(bytes, true, mark))
+        return std::move(*refused);
+    if (IsUtf16(mark)) {
+        QStringDecoder decoder(mark == Mark::Utf16Le ? QStringDecoder::Utf16LE
+                                                     : QStringDecoder::Utf16BE);
         QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
         bytes = {};
         return ImportText(text);
     }
-    if (bytes.startsWith("SQLite format 3"))
-        return Failure(QCoreApplication::translate(
-            "TimesDistributionDialog",
-            "This is a database file (DCTimer), not a file of solve times this program reads."));
-    if (LooksBinary(bytes))
-        return Failure(QCoreApplication::translate(
-            "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
-
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (mark == Mark::Utf8)
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // JSON goes to its parser as the UTF-8 it came in, without a decoded copy.
@@ -138,7 +138,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         (void)utf8.decode(bytes);
         if (!utf8.hasError()) {
             bytes.reserve(bytes.size() + 64); // room the JSON parser reads past the end
-            return *importformats::ReadJson(bytes);
+            return ReadInput(importformats::FormatInput::FromJson(bytes));
         }
     }
     QString text = utf8.decode(bytes);
@@ -164,12 +164,10 @@ constexpr qint64 kChunk = qint64{1} << 20;
 std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
 {
     const QByteArray head = file.peek(4096);
-    QByteArrayView start(head);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.sliced(3);
+    const Mark mark = MarkOf(head);
     // These need the whole bytes: UTF-16, JSON, databases.
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || StartsWithBrace(start)
-        || head.startsWith("SQLite format 3"))
+    if (IsUtf16(mark) || StartsWithBrace(QByteArrayView(head).sliced(mark == Mark::Utf8 ? 3 : 0))
+        || RefusalOf(head, true, mark))
         return std::nullopt;
 
     QString text;
@@ -186,10 +184,8 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
                 return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                            "The file cannot be read: %1.")
                                    .arg(file.errorString()));
-            if (LooksBinary(chunk))
-                return Failure(QCoreApplication::translate(
-                    "TimesDistributionDialog",
-                    "This is a binary file, not a text of solve times."));
+            if (std::optional<ImportResult> refused = RefusalOf(chunk, false, mark))
+                return std::move(*refused);
             if (latin1)
                 text += QString::fromLatin1(chunk);
             else
@@ -244,19 +240,16 @@ ImportResult ReadFile(const QString &path, bool &empty)
     // each chunk tested as a file's bytes are, so that an endless stream of
     // zeros or noise is refused at its first chunk.
     QByteArray bytes;
-    bool utf16 = false;
+    Mark mark = Mark::None;
     while (!file.atEnd() || file.isSequential()) {
         const QByteArray chunk = file.read(kChunk);
         if (chunk.isEmpty())
             break;
-        if (bytes.isEmpty()) {
-            utf16 = chunk.startsWith("\xFF\xFE") || chunk.startsWith("\xFE\xFF");
-            if (chunk.startsWith("SQLite format 3"))
-                return ImportOwnedBytes(chunk);
-        }
-        if (!utf16 && LooksBinary(chunk))
-            return Failure(QCoreApplication::translate(
-                "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
+        const bool first = bytes.isEmpty();
+        if (first)
+            mark = MarkOf(chunk);
+        if (std::optional<ImportResult> refused = RefusalOf(chunk, first, mark))
+            return std::move(*refused);
         if (bytes.size() + chunk.size() > kMaxImportBytes)
             return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                        "The file is larger than 1 GiB."));

@@ -6,6 +6,7 @@
 #include "import/Import.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringView>
 
 #include <cstdint>
@@ -78,11 +79,24 @@ namespace importformats {
 // allocator otherwise keeps what a million small token copies left behind.
 void GiveBackMemory(qsizetype textSize);
 
-// Each reader returns nothing when the content is not its format, and a
-// result (possibly with an error) when it is.
-std::optional<ImportResult> ReadJson(const QByteArray &utf8);
-std::optional<ImportResult> ReadHeaderTable(QStringView text);
-std::optional<ImportResult> ReadTimerText(QStringView text);
+// The readers of the table of formats (FormatTable.cpp), by the files they
+// live in. Those that may return nothing find on a closer look that the
+// content is not their format; a result may still hold an error.
+ImportResult ReadCsTimerCsv(QStringView text);
+ImportResult ReadCubeTimeCsv(QStringView text);
+ImportResult ReadTwistyBackup(QStringView text, bool cubic);
+ImportResult ReadBlockKeeperCsv(QStringView text);
+ImportResult ReadCubeDeskCsv(QStringView text);
+ImportResult ReadMateusCsv(QStringView text);
+std::optional<ImportResult> ReadSpreadsheet(QStringView text);
+
+bool IsCsTimerStatistics(const QList<QStringView> &lines);
+bool IsDcTimer(const QList<QStringView> &lines);
+ImportResult ReadCsTimerStatistics(QStringView text);
+ImportResult ReadCubeTimeText(QStringView text);
+ImportResult ReadCubeDeskText(QStringView text);
+std::optional<ImportResult> ReadTwistyExport(QStringView text);
+ImportResult ReadDcTimer(QStringView text);
 ImportResult ReadPlainList(QStringView text);
 
 // A reader's result holding the one set it read.

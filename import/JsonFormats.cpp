@@ -54,8 +54,10 @@ QString CommonEvent(const QStringList &events)
     return events.first();
 }
 
+} // namespace
+
 // The first shape: timer.sessionMap, solves as arrays grouped by cube type.
-ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
+ImportResult importformats::ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 {
     struct Session
     {
@@ -97,7 +99,7 @@ ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 
 // ---- Block Keeper and GAN CubeStation -------------------------------------
 
-ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
+ImportResult importformats::ReadBlockKeeper(const QJsonArray &puzzles)
 {
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "Block Keeper JSON");
@@ -129,7 +131,7 @@ ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
     return result;
 }
 
-ImportResult ReadGanCubeStation(const QJsonArray &solves)
+ImportResult importformats::ReadGanCubeStation(const QJsonArray &solves)
 {
     SetBuilder set;
     for (const QJsonValue value : solves) {
@@ -153,18 +155,9 @@ ImportResult ReadGanCubeStation(const QJsonArray &solves)
         set.finish(true));
 }
 
-} // namespace
-
-std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
+// The JSON that no entry of the table took: broken, or of another shape.
+ImportResult importformats::UnreadJson(const QJsonParseError &parseError, const QString &timers)
 {
-    // csTimer backups hold the largest histories; they are streamed.
-    if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
-        return backup;
-    if (std::optional<ImportResult> cubeDesk = ReadCubeDeskExport(utf8))
-        return cubeDesk;
-
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
     ImportResult failed;
     failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
     if (parseError.error != QJsonParseError::NoError) {
@@ -174,17 +167,9 @@ std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
                            .arg(parseError.errorString());
         return failed;
     }
-    const QJsonObject root = document.object();
-    if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
-        map.isObject())
-        return ReadCubeDeskLegacy(map.toObject());
-    if (root.value(u"puzzles"_qs).isArray())
-        return ReadBlockKeeper(root.value(u"puzzles"_qs).toArray());
-    if (const QJsonValue gan = root.value(u"data"_qs).toObject().value(u"data"_qs); gan.isArray())
-        return ReadGanCubeStation(gan.toArray());
-    failed.error = QCoreApplication::translate(
-        "TimesDistributionDialog",
-        "This JSON is not a timer file this program reads (csTimer, CubeTime, "
-        "CubeDesk, Block Keeper or GAN CubeStation).");
+    failed.error =
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "This JSON is not a timer file this program reads (%1).")
+            .arg(timers);
     return failed;
 }

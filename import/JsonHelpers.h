@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <cmath>
@@ -21,6 +22,12 @@ namespace importformats {
 std::optional<ImportResult> ReadCsTimerBackup(const QByteArray &utf8);
 // Reads CubeDesk's data export by streaming it; nothing when the JSON is not one.
 std::optional<ImportResult> ReadCubeDeskExport(const QByteArray &utf8);
+// Readers of parsed JSON, each given the part its keys are recognised by.
+ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap);
+ImportResult ReadBlockKeeper(const QJsonArray &puzzles);
+ImportResult ReadGanCubeStation(const QJsonArray &solves);
+// JSON that no reader took: broken, or of another shape than `timers` write.
+ImportResult UnreadJson(const QJsonParseError &parseError, const QString &timers);
 
 // Old csTimer files keep sessions and properties as JSON inside a string.
 inline QJsonValue Unstring(const QJsonValue &value)

@@ -91,7 +91,9 @@ private:
     QHash<QString, std::size_t> index;
 };
 
-ImportResult ReadCsTimerCsv(QStringView text)
+} // namespace
+
+ImportResult importformats::ReadCsTimerCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
     records.next(); // header
@@ -105,7 +107,7 @@ ImportResult ReadCsTimerCsv(QStringView text)
         QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish());
 }
 
-ImportResult ReadCubeTimeCsv(QStringView text)
+ImportResult importformats::ReadCubeTimeCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -129,7 +131,7 @@ ImportResult ReadCubeTimeCsv(QStringView text)
 
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
 // ends only at `";"`; Cubic Timer's is opencsv with backslash escapes.
-ImportResult ReadTwistyBackup(QStringView text, bool cubic)
+ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
 {
     SetsByKey sets;
     qsizetype lineCount = 0;
@@ -190,7 +192,7 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         true);
 }
 
-ImportResult ReadBlockKeeperCsv(QStringView text)
+ImportResult importformats::ReadBlockKeeperCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -211,7 +213,7 @@ ImportResult ReadBlockKeeperCsv(QStringView text)
                        false);
 }
 
-ImportResult ReadCubeDeskCsv(QStringView text)
+ImportResult importformats::ReadCubeDeskCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -234,7 +236,7 @@ ImportResult ReadCubeDeskCsv(QStringView text)
 }
 
 // mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
-ImportResult ReadMateusCsv(QStringView text)
+ImportResult importformats::ReadMateusCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
     records.next();
@@ -256,6 +258,8 @@ ImportResult ReadMateusCsv(QStringView text)
     return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Cube Timer CSV"),
                        false);
 }
+
+namespace {
 
 // ---- spreadsheet tables ---------------------------------------------------
 
@@ -330,7 +334,9 @@ std::optional<double> SheetTime(QStringView cell, bool millis)
     return std::nullopt;
 }
 
-std::optional<ImportResult> ReadSpreadsheet(QStringView text)
+} // namespace
+
+std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
 {
     const QStringView first = FirstLine(text);
     // A header of thousands of columns is still a header; a megabyte of
@@ -382,30 +388,4 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
     }
     return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
                                  set.finish());
-}
-
-} // namespace
-
-std::optional<ImportResult> importformats::ReadHeaderTable(QStringView text)
-{
-    const QStringView header = FirstLine(text);
-    if (header.startsWith(u"No.;Time;Comment;Scramble;Date"))
-        return ReadCsTimerCsv(text);
-    if (header == u"Time,Comment,Scramble,Date")
-        return ReadCubeTimeCsv(text);
-    if (header == u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment")
-        return ReadTwistyBackup(text, false);
-    if (header
-        == u"\"Puzzle\";\"Category\";\"Time(millis)\";\"Date(millis)\";\"Scramble\";\"Penalty\";"
-           u"\"Comment\"")
-        return ReadTwistyBackup(text, true);
-    if (header
-        == u"Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,FormattedDate,"
-           u"Comment")
-        return ReadBlockKeeperCsv(text);
-    if (header.startsWith(u"Index,Time"))
-        return ReadCubeDeskCsv(text);
-    if (header.startsWith(u"\"Category\";\"Time (MM:SS.SSS)\";\"Scrambler\";\"Date\";"))
-        return ReadMateusCsv(text);
-    return ReadSpreadsheet(text);
 }

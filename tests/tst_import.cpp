@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "import/FormatTable.h"
 #include "import/Import.h"
 #include "import/TimesParser.h"
 
@@ -90,6 +91,8 @@ class TstImport : public QObject
 private slots:
     void formats_data();
     void formats();
+    void everyFormatOfTheTableIsRead();
+    void readmeNamesEveryTimerOfTheTable();
     void failures_data();
     void failures();
     void textFailures_data();
@@ -316,6 +319,41 @@ void TstImport::formats()
     QVERIFY2(set.times == times, "got " + Describe(set.times) + ", expected " + Describe(times));
     QCOMPARE(set.dnfCount, dnf);
     QCOMPARE(set.skippedCount, skipped);
+}
+
+// The fixtures give each name of the table of formats, and nothing else.
+void TstImport::everyFormatOfTheTableIsRead()
+{
+    QStringList names;
+    for (const importformats::FormatEntry &entry : importformats::Formats())
+        names << entry.names;
+    QStringList read;
+    const QDir dir(FixturePath(QString()));
+    for (const QString &fixture : dir.entryList(QDir::Files)) {
+        const ImportResult result = ImportFile(dir.filePath(fixture));
+        if (!result.ok())
+            continue;
+        QVERIFY2(names.contains(result.format), qPrintable(fixture + u": "_qs + result.format));
+        read << result.format;
+    }
+    for (const QString &name : names)
+        QVERIFY2(read.contains(name), qPrintable(u"no fixture reads as "_qs + name));
+}
+
+// The README's list of what is read names every timer whose files the table reads.
+void TstImport::readmeNamesEveryTimerOfTheTable()
+{
+    QFile file(QStringLiteral(TAMBERLUNE_FIXTURES "/../../README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype from = readme.indexOf(u"## Reading your timer's files"_qs);
+    const qsizetype to = readme.indexOf(u"**What is not read.**"_qs);
+    QVERIFY(from >= 0 && to > from);
+    const QString list = readme.sliced(from, to - from);
+    for (const importformats::FormatEntry &entry : importformats::Formats()) {
+        for (const QString &timer : entry.timers)
+            QVERIFY2(list.contains(u"| "_qs + timer), qPrintable(timer));
+    }
 }
 
 void TstImport::failures_data()

@@ -444,10 +444,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Das JSON ist bei Zeichen %1 fehlerhaft: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (csTimer, CubeTime, CubeDesk, Block Keeper oder GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>Das JSON ist fehlerhaft: %1.</translation>
     </message>
@@ -654,6 +650,14 @@ Beide Datensätze bleiben unverändert.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>Dies sind Binärdaten, kein Text mit Solve-Zeiten.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (%1).</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Do you want to replace it?</source>
         <translation>El JSON está mal formado en el carácter %1: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>El JSON está mal formado: %1.</translation>
     </message>
@@ -654,6 +650,14 @@ Los dos conjuntos siguen como estaban.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>Son datos binarios, no un texto de tiempos de resolución.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (%1).</translation>
     </message>
 </context>
 </TS>

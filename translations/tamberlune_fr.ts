@@ -444,10 +444,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le JSON est mal formé au caractère %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>Le JSON est mal formé&#xa0;: %1.</translation>
     </message>
@@ -654,6 +650,14 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>Ce sont des données binaires, pas un texte de temps de résolution.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (%1).</translation>
     </message>
 </context>
 </TS>

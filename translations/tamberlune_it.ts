@@ -444,10 +444,6 @@ Vuoi sostituirlo?</translation>
         <translation>Il JSON è malformato al carattere %1: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Questo JSON non è un file di timer che questo programma sappia leggere (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>Il JSON è malformato: %1.</translation>
     </message>
@@ -654,6 +650,14 @@ Entrambe le serie restano com’erano.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>Questi sono dati binari, non un testo di tempi di risoluzione.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Questo JSON non è un file di timer che questo programma sappia leggere (%1).</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Do you want to replace it?</source>
         <translation>JSON が文字位置 %1 で壊れています：%2。</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（csTimer、CubeTime、CubeDesk、Block Keeper、GAN CubeStation）ではありません。</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>JSON が壊れています：%1。</translation>
     </message>
@@ -650,6 +646,14 @@ Both data sets are as they were.</source>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>これはバイナリデータで、ソルブタイムのテキストではありません。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（%1）ではありません。</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Do you want to replace it?</source>
         <translation>JSON이 문자 위치 %1에서 손상되었습니다: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(csTimer, CubeTime, CubeDesk, Block Keeper 또는 GAN CubeStation)이 아닙니다.</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>JSON이 손상되었습니다: %1.</translation>
     </message>
@@ -650,6 +646,14 @@ Both data sets are as they were.</source>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>바이너리 데이터이며, 솔브 기록 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 또는 %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(%1)이 아닙니다.</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>JSON jest uszkodzony przy znaku %1: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (csTimer, CubeTime, CubeDesk, Block Keeper lub GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>JSON jest uszkodzony: %1.</translation>
     </message>
@@ -658,6 +654,14 @@ Oba zestawy pozostały bez zmian.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>To dane binarne, a nie tekst z czasami ułożeń.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (%1).</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Deseja substituí-lo?</translation>
         <translation>O JSON está malformado no caractere %1: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Este JSON não é um arquivo de timer que este programa consiga ler (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>O JSON está malformado: %1.</translation>
     </message>
@@ -654,6 +650,14 @@ Os dois conjuntos continuam como estavam.</translation>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>São dados binários, não um texto de tempos de resolução.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Este JSON não é um arquivo de timer que este programa consiga ler (%1).</translation>
     </message>
 </context>
 </TS>

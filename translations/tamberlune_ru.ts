@@ -444,10 +444,6 @@ Do you want to replace it?</source>
         <translation>JSON повреждён на символе %1: %2.</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Этот JSON — не файл таймера, который умеет читать эта программа (csTimer, CubeTime, CubeDesk, Block Keeper или GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>JSON повреждён: %1.</translation>
     </message>
@@ -658,6 +654,14 @@ Both data sets are as they were.</source>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>Это двоичные данные, а не текст с временами сборок.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Этот JSON — не файл таймера, который умеет читать эта программа (%1).</translation>
     </message>
 </context>
 </TS>

@@ -444,10 +444,6 @@ Do you want to replace it?</source>
         <translation>JSON 在字符位置 %1 处损坏：%2。</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>此 JSON 不是本程序可读取的计时器文件（csTimer、CubeTime、CubeDesk、Block Keeper 或 GAN CubeStation）。</translation>
-    </message>
-    <message>
         <source>The JSON is broken: %1.</source>
         <translation>JSON 已损坏：%1。</translation>
     </message>
@@ -650,6 +646,14 @@ Both data sets are as they were.</source>
     <message>
         <source>This is binary data, not a text of solve times.</source>
         <translation>这是二进制数据，不是复原成绩文本。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>此 JSON 不是本程序可读取的计时器文件（%1）。</translation>
     </message>
 </context>
 </TS>
