@@ -27,15 +27,16 @@ using namespace jsonstream;
 // one phase or one whose ends are not numbers.
 std::vector<float> PhasesOfEnds(const std::vector<std::optional<double>> &endsLastFirst)
 {
-    std::vector<float> phases;
-    if (endsLastFirst.size() < 2)
-        return phases;
-    double previous = 0.0;
-    for (auto end = endsLastFirst.rbegin(); end != endsLastFirst.rend(); ++end) {
-        if (!*end)
+    const std::size_t count = endsLastFirst.size();
+    if (count < 2)
+        return {};
+    std::vector<float> phases(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // A phase starts where the one before it ended; the first at 0.
+        const std::optional<double> start = i + 1 < count ? endsLastFirst[i + 1] : 0.0;
+        if (!endsLastFirst[i] || !start)
             return {};
-        phases.push_back(static_cast<float>((**end - previous) / 1000.0));
-        previous = **end;
+        phases[count - 1 - i] = static_cast<float>((*endsLastFirst[i] - *start) / 1000.0);
     }
     return phases;
 }

@@ -63,10 +63,10 @@ struct FormatEntry
     // files apart by their content.
     QStringList names;
     QStringList timers; // the programs that write it
-    FormatFamily family;
-    bool (*recognise)(const FormatInput &input);
+    FormatFamily family = FormatFamily::PlainList;
+    bool (*recognise)(const FormatInput &input) = nullptr;
     // Nothing when a closer look shows that it is not this format after all.
-    std::optional<ImportResult> (*read)(const FormatInput &input);
+    std::optional<ImportResult> (*read)(const FormatInput &input) = nullptr;
 };
 
 const std::vector<FormatEntry> &Formats();
