@@ -196,12 +196,14 @@ importformats::ShownDetails importformats::DetailsOfShownToken(QStringView token
 }
 
 void importformats::AddShownToken(QStringView token, SetBuilder &set,
-                                  std::optional<qint64> msecsSinceEpoch)
+                                  std::optional<qint64> msecsSinceEpoch, std::vector<float> phases)
 {
     if (IsDnfToken(token)) {
-        set.addDnf(msecsSinceEpoch);
+        set.addDnf(msecsSinceEpoch, std::numeric_limits<float>::quiet_NaN(), std::move(phases));
     } else if (const std::optional<float> seconds = ParseTimeToken(token)) {
         ShownDetails details = DetailsOfShownToken(token);
+        if (!phases.empty())
+            details.phases = std::move(phases);
         set.addTime(double(*seconds), msecsSinceEpoch, details.plusTwo, std::move(details.phases));
     } else {
         set.addUnreadable();

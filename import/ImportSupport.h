@@ -120,7 +120,10 @@ ShownDetails DetailsOfShownToken(QStringView token);
 
 // A token as csTimer and CubeDesk show it, the +2 already counted in:
 // a DNF, a time, or an unreadable solve.
+// `phases`, when the file keeps them apart from the token, win over the
+// token's own.
 void AddShownToken(QStringView token, SetBuilder &set,
-                   std::optional<qint64> msecsSinceEpoch = std::nullopt);
+                   std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                   std::vector<float> phases = {});
 
 } // namespace importformats

@@ -97,14 +97,34 @@ ImportResult importformats::ReadCsTimerCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
     records.next(); // header
+    // "P.1;P.2;…": each phase's duration without the penalty. A session of
+    // one phase repeats its time there, which is no split.
+    constexpr std::size_t kFirstPhase = 5;
+    QStringList phaseNames;
+    for (std::size_t i = kFirstPhase; i < records.fields().size(); ++i)
+        phaseNames << records.field(i).trimmed().toString();
+    if (phaseNames.size() < 2)
+        phaseNames.clear();
     SetBuilder set;
     while (records.next()) {
+        std::vector<float> phases;
+        for (qsizetype i = 0; i < phaseNames.size(); ++i) {
+            const std::optional<float> phase =
+                ParseTimeToken(records.field(kFirstPhase + static_cast<std::size_t>(i)));
+            if (!phase) {
+                phases.clear();
+                break;
+            }
+            phases.push_back(*phase);
+        }
         // The date is the exporting browser's local time.
         importformats::AddShownToken(records.field(1), set,
-                                     DateMsecs(records.field(4), Qt::LocalTime));
+                                     DateMsecs(records.field(4), Qt::LocalTime), std::move(phases));
     }
+    DataSet read = set.finish();
+    read.phaseNames = phaseNames;
     return importformats::OneSet(
-        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish());
+        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), std::move(read));
 }
 
 ImportResult importformats::ReadCubeTimeCsv(QStringView text)

@@ -547,31 +547,50 @@ void TstImport::attemptsInSolveOrder_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("setIndex");
     QTest::addColumn<AttemptList>("attempts");
+    QTest::addColumn<QStringList>("phaseNames");
     const std::optional<std::int64_t> none;
     // Ranked first: +2 in the shown time, the DNF's stopped time kept.
     QTest::newRow("csTimer backup") << "cstimer_backup.txt" << QString() << 0
                                     << AttemptList{{11.23f, false, false, 1700000000000, {}},
                                                    {15.05f, true, false, 1700000120000, {}},
-                                                   {9.87f, false, true, 1700000180000, {}}};
+                                                   {9.87f, false, true, 1700000180000, {}}}
+                                    << QStringList();
     // Phase ends [14340, 10340, 5000], last first: phases of 5.00, 5.34, 4.00.
     QTest::newRow("csTimer backup, three phases")
         << "cstimer_backup.txt" << QString() << 1
-        << AttemptList{{14.34f, false, false, 1700003600000, {5.0f, 5.34f, 4.0f}}};
+        << AttemptList{{14.34f, false, false, 1700003600000, {5.0f, 5.34f, 4.0f}}} << QStringList();
     QTest::newRow("csTimer statistics") << "cstimer_stats_en.txt" << QString() << 0
                                         << AttemptList{{11.23f, false, false, none, {}},
                                                        {9.87f, false, false, none, {}},
                                                        {15.05f, true, false, none, {}},
                                                        {kNoTime, false, true, none, {}},
-                                                       {62.34f, false, false, none, {}}};
+                                                       {62.34f, false, false, none, {}}}
+                                        << QStringList();
     // Put in date order; the stored time already holds the +2.
     QTest::newRow("Twisty Timer backup") << "twisty_backup.txt" << QString() << 0
                                          << AttemptList{{11.23f, false, false, 1700000011230, {}},
-                                                        {15.05f, true, false, 1700000133050, {}}};
+                                                        {15.05f, true, false, 1700000133050, {}}}
+                                         << QStringList();
     QTest::newRow("pasted list") << QString() << "11.23, DNF(9.87), 15.05+, 12.34=3.00+9.34" << 0
                                  << AttemptList{{11.23f, false, false, none, {}},
                                                 {kNoTime, false, true, none, {}},
                                                 {15.05f, true, false, none, {}},
-                                                {12.34f, false, false, none, {3.0f, 9.34f}}};
+                                                {12.34f, false, false, none, {3.0f, 9.34f}}}
+                                 << QStringList();
+    // csTimer's CSV keeps the phases in columns of their own, named.
+    const qint64 local =
+        QDateTime(QDate(2023, 11, 15), QTime(0, 13, 20), Qt::LocalTime).toMSecsSinceEpoch();
+    QTest::newRow("csTimer CSV, three phases")
+        << QString()
+        << "No.;Time;Comment;Scramble;Date;P.1;P.2;P.3\r\n"
+           "1;14.34;;B  L2 D  ;2023-11-15 00:13:20;5.00;5.34;4.00\r\n"
+           "2;DNF(9.87);;F;2023-11-15 00:13:20;3.00;6.87;\r\n"
+           "3;16.34+;;U;2023-11-15 00:13:20;5.00;5.34;4.00"
+        << 0
+        << AttemptList{{14.34f, false, false, local, {5.0f, 5.34f, 4.0f}},
+                       {kNoTime, false, true, local, {}},
+                       {16.34f, true, false, local, {5.0f, 5.34f, 4.0f}}}
+        << QStringList{u"P.1"_qs, u"P.2"_qs, u"P.3"_qs};
 }
 
 // A set keeps every attempt in solve order, DNFs in place, with what the
@@ -582,6 +601,7 @@ void TstImport::attemptsInSolveOrder()
     QFETCH(QString, text);
     QFETCH(int, setIndex);
     QFETCH(AttemptList, attempts);
+    QFETCH(QStringList, phaseNames);
     const ImportResult result =
         fixture.isEmpty() ? ImportText(text) : ImportBytes(ReadFixture(fixture));
     QVERIFY2(result.ok(), qPrintable(result.error));
@@ -590,6 +610,7 @@ void TstImport::attemptsInSolveOrder()
     QVERIFY2(std::equal(set.attempts.begin(), set.attempts.end(), attempts.begin(), attempts.end(),
                         SameAttempt),
              "got " + DescribeAttempts(set.attempts) + ", expected " + DescribeAttempts(attempts));
+    QCOMPARE(set.phaseNames, phaseNames);
     QVERIFY(set.times == ValidTimes(set.attempts));
 }
 
