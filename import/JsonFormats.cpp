@@ -99,6 +99,28 @@ ImportResult importformats::ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 
 // ---- Block Keeper and GAN CubeStation -------------------------------------
 
+namespace {
+
+// Block Keeper's splits are the times since the start at which each phase
+// but the last ended; the raw time ends the last.
+std::vector<float> BlockKeeperPhases(const QJsonValue &splits, double rawTime)
+{
+    std::vector<float> phases;
+    double previous = 0.0;
+    for (const QJsonValue split : splits.toArray()) {
+        const std::optional<double> end = Number(split);
+        if (!end)
+            return {};
+        phases.push_back(static_cast<float>(*end - previous));
+        previous = *end;
+    }
+    if (!phases.empty())
+        phases.push_back(static_cast<float>(rawTime - previous));
+    return phases;
+}
+
+} // namespace
+
 ImportResult importformats::ReadBlockKeeper(const QJsonArray &puzzles)
 {
     ImportResult result;
@@ -122,7 +144,8 @@ ImportResult importformats::ReadBlockKeeper(const QJsonArray &puzzles)
                 else if (!time)
                     set.addUnreadable();
                 else // the stored time leaves the +2 out
-                    set.addTimeWithPenalty(*time, outcome == u"+2"_qs ? 2.0 : 0.0, end);
+                    set.addTimeWithPenalty(*time, outcome == u"+2"_qs ? 2.0 : 0.0, end,
+                                           BlockKeeperPhases(record.value(u"split"_qs), *time));
             }
             if (!set.empty())
                 result.sets.push_back(set.finish());

@@ -577,6 +577,16 @@ void TstImport::attemptsInSolveOrder_data()
                                                 {15.05f, true, false, none, {}},
                                                 {12.34f, false, false, none, {3.0f, 9.34f}}}
                                  << QStringList();
+    // Cumulative splits since the start; the raw time ends the last phase.
+    QTest::newRow("Block Keeper JSON, splits")
+        << QString()
+        << R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"S","records":[)"
+           R"({"time":12.5,"result":"+2","date":1700000000000,"split":[3.5,8.25]},)"
+           R"({"time":9.5,"result":"OK","date":1700000060000,"split":[]}]}]}]})"
+        << 0
+        << AttemptList{{14.5f, true, false, 1700000000000, {3.5f, 4.75f, 4.25f}},
+                       {9.5f, false, false, 1700000060000, {}}}
+        << QStringList();
     // csTimer's CSV keeps the phases in columns of their own, named.
     const qint64 local =
         QDateTime(QDate(2023, 11, 15), QTime(0, 13, 20), Qt::LocalTime).toMSecsSinceEpoch();
