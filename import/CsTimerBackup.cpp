@@ -63,6 +63,8 @@ struct StreamedSession
     SetBuilder set;
     bool hasSolves = false;
     bool solveShaped = false;
+    // The current solve's total and phase ends; kept to spare an allocation a solve.
+    std::vector<std::optional<double>> ends;
 };
 
 // [[penalty, total_ms, phase ends...], scramble, comment, start_seconds, extra?]
@@ -76,7 +78,8 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
         return true;
     }
     std::optional<double> penalty, total, start;
-    std::vector<std::optional<double>> ends; // the total, then the phase ends
+    std::vector<std::optional<double>> &ends = session.ends; // the total, then the phase ends
+    ends.clear();
     bool shaped = false;
     std::size_t index = 0;
     for (auto elementResult : solve) {

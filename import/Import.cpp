@@ -73,18 +73,13 @@ bool StartsWithBrace(QByteArrayView bytes)
     return false;
 }
 
-ImportResult ReadInput(const importformats::FormatInput &input)
-{
-    ImportResult result = importformats::ReadRecognised(input);
-    importformats::GiveBackMemory(input.isJson() ? input.utf8().size() : input.text().size());
-    return result;
-}
-
 ImportResult ImportDecoded(QStringView text)
 {
     if (text.startsWith(u'\xFEFF'))
         text = text.sliced(1);
-    return ReadInput(importformats::FormatInput::FromText(text));
+    ImportResult result = importformats::ReadRecognised(importformats::FormatInput::FromText(text));
+    importformats::GiveBackMemory(text.size());
+    return result;
 }
 
 // A file read by mistake (empty, or holding no time at all) must not empty a
@@ -138,7 +133,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         (void)utf8.decode(bytes);
         if (!utf8.hasError()) {
             bytes.reserve(bytes.size() + 64); // room the JSON parser reads past the end
-            return ReadInput(importformats::FormatInput::FromJson(bytes));
+            return importformats::ReadRecognised(importformats::FormatInput::FromJson(bytes));
         }
     }
     QString text = utf8.decode(bytes);
