@@ -83,8 +83,8 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.event = event;
     set.skippedCount = skipped;
     set.nonPositiveCount = nonPositive;
-    std::vector<std::uint32_t> order(seconds.size());
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    // The solve order, when the file's is not it.
+    std::vector<std::uint32_t> order;
     if (!stamps.empty()) {
         std::optional<qint64> first, last;
         for (const qint64 when : stamps) {
@@ -98,18 +98,25 @@ DataSet SetBuilder::finish(bool sortByTime)
         if (last)
             set.lastSolve = QDateTime::fromMSecsSinceEpoch(*last, Qt::UTC);
         // A solve without a date counts as the epoch, as csTimer sorts them.
-        const auto key = [this](std::uint32_t i) { return std::max(stamps[i], qint64{0}); };
-        const auto earlier = [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); };
-        if (sortByTime && !std::is_sorted(order.begin(), order.end(), earlier))
-            std::stable_sort(order.begin(), order.end(), earlier);
+        const auto key = [this](std::size_t i) { return std::max(stamps[i], qint64{0}); };
+        if (sortByTime && !std::is_sorted(stamps.begin(), stamps.end(), [](qint64 a, qint64 b) {
+                return std::max(a, qint64{0}) < std::max(b, qint64{0});
+            })) {
+            order.resize(seconds.size());
+            std::iota(order.begin(), order.end(), std::uint32_t{0});
+            std::stable_sort(order.begin(), order.end(),
+                             [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+        }
     }
     std::vector<std::vector<float>> phasesOf(phaseLists.empty() ? 0 : seconds.size());
     for (auto &[index, phases] : phaseLists)
         phasesOf[index] = std::move(phases);
 
-    set.attempts.reserve(order.size());
-    for (const std::uint32_t i : order) {
-        Attempt &attempt = set.attempts.emplace_back();
+    const std::size_t count = seconds.size();
+    set.attempts.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = order.empty() ? k : order[k];
+        Attempt &attempt = set.attempts[k];
         attempt.seconds = seconds[i];
         attempt.plusTwo = (flags[i] & kPlusTwo) != 0;
         attempt.dnf = (flags[i] & kDnf) != 0;
@@ -118,8 +125,22 @@ DataSet SetBuilder::finish(bool sortByTime)
         if (!phasesOf.empty())
             attempt.phases = std::move(phasesOf[i]);
     }
-    set.times = ValidTimes(set.attempts);
-    set.dnfCount = DnfCount(set.attempts);
+    // The valid times, in the room of the compact times when no sort moved
+    // them: a million solves need no second list.
+    set.dnfCount = static_cast<int>(
+        std::count_if(flags.begin(), flags.end(), [](std::uint8_t f) { return (f & kDnf) != 0; }));
+    if (order.empty()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if ((flags[i] & kDnf) == 0)
+                seconds[kept++] = seconds[i];
+        }
+        seconds.resize(kept);
+        seconds.shrink_to_fit();
+        set.times = std::move(seconds);
+    } else {
+        set.times = ValidTimes(set.attempts);
+    }
     seconds = {};
     flags = {};
     stamps = {};
