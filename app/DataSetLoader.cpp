@@ -154,6 +154,10 @@ QString DescribeLoad(const DataSet &set)
     if (set.skippedCount > 0)
         lines << QCoreApplication::translate("TimesDistributionDialog", "Entries skipped: %n",
                                              nullptr, set.skippedCount);
+    if (set.nonPositiveCount > 0)
+        lines << QCoreApplication::translate("TimesDistributionDialog",
+                                             "Of them, times of 0 or less: %n", nullptr,
+                                             set.nonPositiveCount);
     if (set.millisecondsGuessed)
         lines << QCoreApplication::translate("TimesDistributionDialog",
                                              "Times read as milliseconds");

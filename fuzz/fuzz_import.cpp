@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -100,12 +101,11 @@ void Check(const ImportResult &result, const QByteArray &bytes)
             if (!std::isfinite(t))
                 Fail("a time that is not finite", bytes);
         }
-        if (set.dnfCount < 0 || set.skippedCount < 0)
-            Fail("a negative count", bytes);
-        // Where a reader keeps the attempts, they are the times and DNFs it counted.
-        if (!set.attempts.empty()
-            && (ValidTimes(set.attempts) != set.times || DnfCount(set.attempts) != set.dnfCount))
-            Fail("attempts that are not the times", bytes);
+        if (set.dnfCount < 0 || set.skippedCount < 0 || set.nonPositiveCount < 0
+            || set.nonPositiveCount > set.skippedCount)
+            Fail("a negative count, or more times of 0 or less than skipped entries", bytes);
+        if (set.times != ValidTimes(set.attempts) || set.dnfCount != DnfCount(set.attempts))
+            Fail("the times are not the valid times of the attempts", bytes);
     }
 }
 
@@ -149,6 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const ImportResult fromFile = ImportBytes(bytes);
     Check(fromFile, bytes);
+    // Bytes read as a file never give only sets without a time.
+    if (fromFile.ok()
+        && std::all_of(fromFile.sets.begin(), fromFile.sets.end(),
+                       [](const DataSet &set) { return set.times.empty(); }))
+        Fail("a file without a solve time was not refused", bytes);
     if (!Same(fromFile, ImportBytes(bytes)))
         Fail("a second read of the same bytes gave another result", bytes);
     const ImportResult fromText = ImportText(QString::fromUtf8(bytes));

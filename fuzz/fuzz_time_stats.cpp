@@ -344,15 +344,28 @@ TimeList ReferenceStats(TimeList t)
     const float none = std::numeric_limits<float>::quiet_NaN();
     if (n == 1)
         return {t[0], t[0], t[0], t[0], none};
-    float blockSum = 0.0f;
-    std::size_t blocks = 0;
-    for (std::size_t start = 0; start + 5 <= n; start += 5, ++blocks) {
+    // Short sums in float, long ones in double, the mean rounded to float.
+    const auto mean = [](const TimeList &terms) {
+        const auto count = static_cast<std::ptrdiff_t>(terms.size());
+        if (count <= kFloatSumTerms) {
+            float sum = 0.0f;
+            for (const float x : terms)
+                sum += x;
+            return sum / static_cast<float>(count);
+        }
+        double sum = 0.0;
+        for (const float x : terms)
+            sum += double(x);
+        return static_cast<float>(sum / static_cast<double>(count));
+    };
+    TimeList ao5s;
+    for (std::size_t start = 0; start + 5 <= n; start += 5) {
         std::array<float, 5> b{};
         std::copy_n(t.begin() + static_cast<std::ptrdiff_t>(start), 5, b.begin());
         std::sort(b.begin(), b.end());
-        blockSum += ((b[1] + b[2]) + b[3]) / 3.0f;
+        ao5s.push_back(((b[1] + b[2]) + b[3]) / 3.0f);
     }
-    const float moXAo5 = blocks == 0 ? none : blockSum / static_cast<float>(blocks);
+    const float moXAo5 = ao5s.empty() ? none : mean(ao5s);
     std::sort(t.begin(), t.end());
     const float median = n % 2 == 1
         ? t[n / 2]
@@ -360,10 +373,8 @@ TimeList ReferenceStats(TimeList t)
     const std::size_t trim = std::max<std::size_t>(1, n / 20);
     float average = std::numeric_limits<float>::quiet_NaN();
     if (n > 3 * trim) {
-        float sum = 0.0f;
-        for (std::size_t i = trim; i < n - 2 * trim; ++i)
-            sum += t[i];
-        average = sum / static_cast<float>(n - 3 * trim);
+        average = mean(TimeList(t.begin() + static_cast<std::ptrdiff_t>(trim),
+                                t.end() - static_cast<std::ptrdiff_t>(2 * trim)));
     }
     return {t.front(), t.back(), average, median, moXAo5};
 }

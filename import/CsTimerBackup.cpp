@@ -12,19 +12,59 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using namespace jsonstream;
+
+// csTimer keeps each phase's end, the last first, after the total: each
+// phase's own duration in seconds, first phase first. Nothing for a solve of
+// one phase or one whose ends are not numbers.
+std::vector<float> PhasesOfEnds(const std::vector<std::optional<double>> &endsLastFirst)
+{
+    const std::size_t count = endsLastFirst.size();
+    if (count < 2)
+        return {};
+    std::vector<float> phases(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // A phase starts where the one before it ended; the first at 0.
+        const std::optional<double> start = i + 1 < count ? endsLastFirst[i + 1] : 0.0;
+        if (!endsLastFirst[i] || !start)
+            return {};
+        phases[count - 1 - i] = static_cast<float>((*endsLastFirst[i] - *start) / 1000.0);
+    }
+    return phases;
+}
+
+// Adds a solve from its penalty, total and phase ends (milliseconds).
+void AddSolve(SetBuilder &set, std::optional<double> penalty, std::optional<double> total,
+              const std::vector<std::optional<double>> &endsLastFirst, std::optional<qint64> when)
+{
+    if (!penalty || (!total && *penalty >= 0))
+        set.addUnreadable();
+    else if (*penalty < 0)
+        set.addDnf(when,
+                   total ? static_cast<float>(*total / 1000.0)
+                         : std::numeric_limits<float>::quiet_NaN(),
+                   PhasesOfEnds(endsLastFirst));
+    else if (*total <= 0)
+        set.addNonPositive();
+    else // the stored time leaves the +2 out; the penalty holds it in ms
+        set.addTime((*total + *penalty) / 1000.0, when, *penalty > 0, PhasesOfEnds(endsLastFirst));
+}
 
 struct StreamedSession
 {
     SetBuilder set;
     bool hasSolves = false;
     bool solveShaped = false;
+    // The current solve's total and phase ends; kept to spare an allocation a solve.
+    std::vector<std::optional<double>> ends;
 };
 
 // [[penalty, total_ms, phase ends...], scramble, comment, start_seconds, extra?]
@@ -38,6 +78,8 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
         return true;
     }
     std::optional<double> penalty, total, start;
+    std::vector<std::optional<double>> &ends = session.ends; // the total, then the phase ends
+    ends.clear();
     bool shaped = false;
     std::size_t index = 0;
     for (auto elementResult : solve) {
@@ -55,8 +97,10 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
                         return false;
                     if (at == 0)
                         penalty = StreamedNumber(time);
-                    else if (at == 1)
-                        total = StreamedNumber(time);
+                    else
+                        ends.push_back(StreamedNumber(time));
+                    if (at == 1)
+                        total = ends.back();
                     ++at;
                 }
             }
@@ -67,12 +111,7 @@ bool ReadStreamedSolve(od::value value, StreamedSession &session)
     }
     session.solveShaped = session.solveShaped || shaped;
     const std::optional<qint64> when = start ? importformats::Msecs(*start, 1000.0) : std::nullopt;
-    if (!penalty || (!total && *penalty >= 0))
-        session.set.addUnreadable();
-    else if (*penalty < 0)
-        session.set.addDnf(when);
-    else // the stored time leaves the +2 out; the penalty holds it in ms
-        session.set.addTime((*total + *penalty) / 1000.0, when);
+    AddSolve(session.set, penalty, total, ends, when);
     return true;
 }
 
@@ -91,15 +130,13 @@ void ReadStringSession(std::string_view text, StreamedSession &session)
         const QJsonArray times = solve.at(0).toArray();
         const std::optional<double> penalty = importformats::Number(times.at(0));
         const std::optional<double> total = importformats::Number(times.at(1));
+        std::vector<std::optional<double>> ends;
+        for (qsizetype i = 1; i < times.size(); ++i)
+            ends.push_back(importformats::Number(times.at(i)));
         std::optional<qint64> when;
         if (const std::optional<double> seconds = importformats::Number(solve.at(3)))
             when = importformats::Msecs(*seconds, 1000.0);
-        if (!penalty || (!total && *penalty >= 0))
-            session.set.addUnreadable();
-        else if (*penalty < 0)
-            session.set.addDnf(when);
-        else
-            session.set.addTime((*total + *penalty) / 1000.0, when);
+        AddSolve(session.set, penalty, total, ends, when);
     }
 }
 

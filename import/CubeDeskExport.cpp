@@ -108,7 +108,7 @@ void AddSolve(const Solve &solve, Solves &solves)
     if (solve.dnf)
         solves.set.addDnf(start);
     else if (solve.rawTime) // raw_time leaves the +2 out
-        solves.set.addTime(*solve.rawTime + (solve.plusTwo ? 2.0 : 0.0), start);
+        solves.set.addTimeWithPenalty(*solve.rawTime, solve.plusTwo ? 2.0 : 0.0, start);
     else if (solve.time && *solve.time >= 0) // old rows have the final time only
         solves.set.addTime(*solve.time, start);
     else

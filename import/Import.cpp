@@ -4,6 +4,7 @@
 #include "import/Import.h"
 
 #include "import/EventNames.h"
+#include "import/FormatTable.h"
 #include "import/ImportSupport.h"
 
 #include <QFile>
@@ -23,32 +24,6 @@ namespace {
 
 constexpr std::size_t kListedSets = 50;
 
-// Structure decides, in this order: JSON and its keys, an exact header line,
-// the solve-line shapes of the timers' texts, then the plain list.
-ImportResult ImportRecognised(QStringView text);
-
-ImportResult ImportDecoded(QStringView text)
-{
-    ImportResult result = ImportRecognised(text);
-    importformats::GiveBackMemory(text.size());
-    return result;
-}
-
-ImportResult ImportRecognised(QStringView text)
-{
-    QStringView start = text;
-    while (!start.isEmpty() && start.front().isSpace())
-        start = start.sliced(1);
-    if (start.startsWith(u'{')) {
-        return *importformats::ReadJson(text.toUtf8());
-    }
-    if (std::optional<ImportResult> table = importformats::ReadHeaderTable(text))
-        return std::move(*table);
-    if (std::optional<ImportResult> timerText = importformats::ReadTimerText(text))
-        return std::move(*timerText);
-    return importformats::ReadPlainList(text);
-}
-
 ImportResult Failure(const QString &reason)
 {
     ImportResult result;
@@ -56,23 +31,37 @@ ImportResult Failure(const QString &reason)
     return result;
 }
 
-// Text files hold no NUL; UTF-16 is only read with its byte-order mark.
-bool LooksBinary(const QByteArray &bytes)
+// ---- decoding, shared by every way in, before the table of formats --------
+
+// The byte-order mark a file starts with. UTF-16 is only read with its mark.
+enum class Mark {
+    None,
+    Utf8,
+    Utf16Le,
+    Utf16Be,
+};
+
+Mark MarkOf(QByteArrayView head)
 {
-    return bytes.contains('\0');
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return Mark::Utf8;
+    if (head.startsWith("\xFF\xFE"))
+        return Mark::Utf16Le;
+    if (head.startsWith("\xFE\xFF"))
+        return Mark::Utf16Be;
+    return Mark::None;
 }
 
 // Spreadsheets are ZIP archives with their own content: OpenDocument names
 // its type in a first, stored "mimetype" entry; Excel's workbooks hold
 // "[Content_Types].xml" and "xl/"; Numbers keeps its sheets under "Index/".
 // The entries' names stand in plain in the archive's headers.
-std::optional<QString> SpreadsheetArchive(const QByteArray &bytes)
+std::optional<QString> SpreadsheetArchive(QByteArrayView bytes)
 {
     if (!bytes.startsWith("PK\x03\x04"))
         return std::nullopt;
     if (bytes.size() > 30
-        && QByteArrayView(bytes).sliced(30).startsWith(
-            "mimetypeapplication/vnd.oasis.opendocument.spreadsheet"))
+        && bytes.sliced(30).startsWith("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"))
         return QCoreApplication::translate(
             "TimesDistributionDialog",
             "This is an OpenDocument spreadsheet: save it as CSV and open that.");
@@ -114,17 +103,29 @@ QString MissingReason(const QString &path)
     return QCoreApplication::translate("TimesDistributionDialog", "The file does not exist.");
 }
 
-} // namespace
-
-ImportResult ImportText(const QString &text)
+bool IsUtf16(Mark mark)
 {
-    QStringView view = text;
-    if (view.startsWith(u'\xFEFF'))
-        view = view.sliced(1);
-    return ImportDecoded(view);
+    return mark == Mark::Utf16Le || mark == Mark::Utf16Be;
 }
 
-namespace {
+// What no text of times is: a database or a spreadsheet (tested on the
+// first bytes) and binary data. Text holds no NUL, unless it is UTF-16; bytes may come whole
+// or chunk by chunk, each tested alike.
+std::optional<ImportResult> RefusalOf(QByteArrayView bytes, bool first, Mark mark)
+{
+    if (first && bytes.startsWith("SQLite format 3"))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "This is a database file (DCTimer), not a file of solve times this program reads."));
+    if (first) {
+        if (const std::optional<QString> spreadsheet = SpreadsheetArchive(bytes))
+            return Failure(*spreadsheet);
+    }
+    if (!IsUtf16(mark) && bytes.contains('\0'))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
+    return std::nullopt;
+}
 
 bool StartsWithBrace(QByteArrayView bytes)
 {
@@ -135,28 +136,59 @@ bool StartsWithBrace(QByteArrayView bytes)
     return false;
 }
 
+ImportResult ImportDecoded(QStringView text)
+{
+    if (text.startsWith(u'\xFEFF'))
+        text = text.sliced(1);
+    ImportResult result = importformats::ReadRecognised(importformats::FormatInput::FromText(text));
+    importformats::GiveBackMemory(text.size());
+    return result;
+}
+
+// A file read by mistake (empty, or holding no time at all) must not empty a
+// set: unlike a pasted text, it is refused.
+ImportResult WithSolveTimes(ImportResult result, bool emptyContent)
+{
+    if (!result.ok())
+        return result;
+    if (emptyContent)
+        return Failure(
+            QCoreApplication::translate("TimesDistributionDialog", "The file is empty."));
+    if (std::all_of(result.sets.begin(), result.sets.end(),
+                    [](const DataSet &set) { return set.times.empty(); }))
+        return Failure(QCoreApplication::translate("TimesDistributionDialog",
+                                                   "The file holds no solve times."));
+    return result;
+}
+
+} // namespace
+
+ImportResult ImportText(const QString &text)
+{
+    // The same test as for files: random bytes pasted as text are no list.
+    if (text.contains(QChar(u'\0')))
+        return Failure(QCoreApplication::translate(
+            "TimesDistributionDialog", "This is binary data, not a text of solve times."));
+    return ImportDecoded(text);
+}
+
+namespace {
+
 // Takes the bytes so that a file's raw copy is given back as soon as its
 // text is decoded: a large file then needs its text and little more.
 ImportResult ImportOwnedBytes(QByteArray bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                            : QStringDecoder::Utf16BE);
+    const Mark mark = MarkOf(bytes);
+    if (std::optional<ImportResult> refused = RefusalOf(bytes, true, mark))
+        return std::move(*refused);
+    if (IsUtf16(mark)) {
+        QStringDecoder decoder(mark == Mark::Utf16Le ? QStringDecoder::Utf16LE
+                                                     : QStringDecoder::Utf16BE);
         QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
         bytes = {};
         return ImportText(text);
     }
-    if (bytes.startsWith("SQLite format 3"))
-        return Failure(QCoreApplication::translate(
-            "TimesDistributionDialog",
-            "This is a database file (DCTimer), not a file of solve times this program reads."));
-    if (const std::optional<QString> spreadsheet = SpreadsheetArchive(bytes))
-        return Failure(*spreadsheet);
-    if (LooksBinary(bytes))
-        return Failure(QCoreApplication::translate(
-            "TimesDistributionDialog", "This is a binary file, not a text of solve times."));
-
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (mark == Mark::Utf8)
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // JSON goes to its parser as the UTF-8 it came in, without a decoded copy.
@@ -164,7 +196,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         (void)utf8.decode(bytes);
         if (!utf8.hasError()) {
             bytes.reserve(bytes.size() + 64); // room the JSON parser reads past the end
-            return *importformats::ReadJson(bytes);
+            return importformats::ReadRecognised(importformats::FormatInput::FromJson(bytes));
         }
     }
     QString text = utf8.decode(bytes);
@@ -178,7 +210,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
 
 ImportResult ImportBytes(const QByteArray &bytes)
 {
-    return ImportOwnedBytes(bytes);
+    return WithSolveTimes(ImportOwnedBytes(bytes), bytes.isEmpty());
 }
 
 namespace {
@@ -190,12 +222,10 @@ constexpr qint64 kChunk = qint64{1} << 20;
 std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
 {
     const QByteArray head = file.peek(4096);
-    QByteArrayView start(head);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.sliced(3);
-    // These need the whole bytes: UTF-16, JSON, databases, spreadsheets.
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || StartsWithBrace(start)
-        || head.startsWith("SQLite format 3") || head.startsWith("PK\x03\x04"))
+    const Mark mark = MarkOf(head);
+    // These need the whole bytes: UTF-16, JSON, databases.
+    if (IsUtf16(mark) || StartsWithBrace(QByteArrayView(head).sliced(mark == Mark::Utf8 ? 3 : 0))
+        || RefusalOf(head, true, mark))
         return std::nullopt;
 
     QString text;
@@ -212,10 +242,8 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
                 return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                            "The file cannot be read: %1.")
                                    .arg(file.errorString()));
-            if (LooksBinary(chunk))
-                return Failure(QCoreApplication::translate(
-                    "TimesDistributionDialog",
-                    "This is a binary file, not a text of solve times."));
+            if (std::optional<ImportResult> refused = RefusalOf(chunk, false, mark))
+                return std::move(*refused);
             if (latin1)
                 text += QString::fromLatin1(chunk);
             else
@@ -235,7 +263,9 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
 
 } // namespace
 
-ImportResult ImportFile(const QString &path)
+namespace {
+
+ImportResult ReadFile(const QString &path, bool &empty)
 {
     QFile file;
     if (path == u"-"_qs) {
@@ -258,16 +288,25 @@ ImportResult ImportFile(const QString &path)
                                                        "The file cannot be read: %1.")
                                .arg(file.errorString()));
         if (!file.isSequential()) {
+            empty = file.size() == 0;
             if (std::optional<ImportResult> result = ImportTextFile(file, file.size()))
                 return std::move(*result);
         }
     }
-    // Pipes and special files report no size: read in chunks up to the limit.
+    // Pipes and special files report no size: read in chunks up to the limit,
+    // each chunk tested as a file's bytes are, so that an endless stream of
+    // zeros or noise is refused at its first chunk.
     QByteArray bytes;
+    Mark mark = Mark::None;
     while (!file.atEnd() || file.isSequential()) {
         const QByteArray chunk = file.read(kChunk);
         if (chunk.isEmpty())
             break;
+        const bool first = bytes.isEmpty();
+        if (first)
+            mark = MarkOf(chunk);
+        if (std::optional<ImportResult> refused = RefusalOf(chunk, first, mark))
+            return std::move(*refused);
         if (bytes.size() + chunk.size() > kMaxImportBytes)
             return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                        "The file is larger than 1 GiB."));
@@ -278,7 +317,17 @@ ImportResult ImportFile(const QString &path)
             QCoreApplication::translate("TimesDistributionDialog", "The file cannot be read: %1.")
                 .arg(file.errorString()));
     file.close();
+    empty = bytes.isEmpty();
     return ImportOwnedBytes(std::move(bytes));
+}
+
+} // namespace
+
+ImportResult ImportFile(const QString &path)
+{
+    bool empty = false;
+    ImportResult result = ReadFile(path, empty);
+    return WithSolveTimes(std::move(result), empty);
 }
 
 std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QString &choice,

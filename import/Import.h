@@ -20,11 +20,17 @@ struct DataSet
 {
     QString name; // as the timer names it; empty for a plain list
     QString event; // event or puzzle when the file says it ("333", "3x3", ...)
-    TimeList times; // seconds, in solve order, penalties applied
-    AttemptList attempts; // in solve order, DNFs in place
-    QStringList phaseNames; // the phases' names when the file names them
-    int dnfCount = 0; // DNF (and DNS) solves left out
+    // Every attempt in solve order as the file records it, DNFs in place.
+    AttemptList attempts;
+    QStringList phaseNames; // when the file names the phases of its solves
+    // The valid times of `attempts` (ValidTimes) in seconds, penalties
+    // applied: what the chart and the figures take.
+    TimeList times;
+    int dnfCount = 0; // DNF (and DNS) attempts, left out of `times`
     int skippedCount = 0; // entries that could not be read
+    // Of the skipped entries, times of 0 or less in a timer's file: no solve
+    // takes no time, so these are a timer's slips, never solves.
+    int nonPositiveCount = 0;
     std::optional<QDateTime> firstSolve, lastSolve; // when the file says
     // A table whose time column names no unit, read as milliseconds because
     // its cells are whole numbers in the thousands: the notice says so.
@@ -39,12 +45,15 @@ struct ImportResult
     bool ok() const { return error.isEmpty(); }
 };
 
-// Clipboard text. Never fails for plain text; JSON that cannot be read fails.
+// Clipboard text. Plain text never fails (a text without a usable time gives
+// one empty set); JSON that cannot be read and binary data (a NUL) fail.
 ImportResult ImportText(const QString &text);
 // File content: byte-order mark, UTF-8, UTF-16 (with a mark) or Latin-1.
+// Content that yields no solve time, empty content included, fails: a file
+// read by mistake must not empty a set.
 ImportResult ImportBytes(const QByteArray &bytes);
 // A file, or standard input for "-". Refuses what is missing, unreadable, a
-// folder, binary, or larger than kMaxImportBytes.
+// folder, binary, larger than kMaxImportBytes, or without a solve time.
 ImportResult ImportFile(const QString &path);
 
 inline constexpr qint64 kMaxImportBytes = qint64{1} << 30;

@@ -6,9 +6,14 @@
 #include "import/Import.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringView>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Pieces shared by the format readers.
 
@@ -20,10 +25,33 @@ public:
     QString name;
     QString event;
 
-    void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt);
-    void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt);
+    // A time from a timer's file as shown (`plusTwo`: a +2 is in it); one of
+    // 0 or less is skipped and counted.
+    void addTime(double value, std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                 bool plusTwo = false, std::vector<float> phases = {});
+    // A raw time and the penalty the file keeps apart from it; a raw time of
+    // 0 or less is skipped and counted, whatever the penalty.
+    void addTimeWithPenalty(double raw, double penalty,
+                            std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                            std::vector<float> phases = {});
+    // A time of 0 or less that the reader met before adding anything to it.
+    void addNonPositive()
+    {
+        ++skipped;
+        ++nonPositive;
+    }
+    // A time of a plain list, read by ParseTimes' rules: any finite value.
+    void addListedTime(float value, bool plusTwo = false, std::vector<float> phases = {});
+    // `stoppedAt`: where the timer stopped, when the file keeps it.
+    void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                float stoppedAt = std::numeric_limits<float>::quiet_NaN(),
+                std::vector<float> phases = {});
     void addUnreadable() { ++skipped; }
-    void reserve(std::size_t solves) { seconds.reserve(solves); }
+    void reserve(std::size_t solves)
+    {
+        seconds.reserve(solves);
+        flags.reserve(solves);
+    }
     bool empty() const { return seconds.empty() && skipped == 0; }
 
     // `sortByTime`: for files whose solves come in no set order, a stable
@@ -31,12 +59,18 @@ public:
     DataSet finish(bool sortByTime = false);
 
 private:
-    // One float a solve (NaN for a DNF) and, once any solve has a date, one
-    // timestamp a solve: a million solves stay a few megabytes.
+    // Kept compact while reading (a float, a flag byte and, once any solve
+    // has a date, a timestamp a solve; phases only where a solve has them)
+    // and turned into attempts once, at their final count: a list of a
+    // million attempts that grows by doubling would need three times its room.
     TimeList seconds;
+    std::vector<std::uint8_t> flags;
     std::vector<qint64> stamps;
+    std::vector<std::pair<std::size_t, std::vector<float>>> phaseLists;
     int skipped = 0;
-    void stamp(std::optional<qint64> msecsSinceEpoch);
+    int nonPositive = 0;
+    void add(float time, bool plusTwo, bool dnf, std::optional<qint64> msecsSinceEpoch,
+             std::vector<float> phases);
 };
 
 namespace importformats {
@@ -45,11 +79,24 @@ namespace importformats {
 // allocator otherwise keeps what a million small token copies left behind.
 void GiveBackMemory(qsizetype textSize);
 
-// Each reader returns nothing when the content is not its format, and a
-// result (possibly with an error) when it is.
-std::optional<ImportResult> ReadJson(const QByteArray &utf8);
-std::optional<ImportResult> ReadHeaderTable(QStringView text);
-std::optional<ImportResult> ReadTimerText(QStringView text);
+// The readers of the table of formats (FormatTable.cpp), by the files they
+// live in. Those that may return nothing find on a closer look that the
+// content is not their format; a result may still hold an error.
+ImportResult ReadCsTimerCsv(QStringView text);
+ImportResult ReadCubeTimeCsv(QStringView text);
+ImportResult ReadTwistyBackup(QStringView text, bool cubic);
+ImportResult ReadBlockKeeperCsv(QStringView text);
+ImportResult ReadCubeDeskCsv(QStringView text);
+ImportResult ReadMateusCsv(QStringView text);
+std::optional<ImportResult> ReadSpreadsheet(QStringView text);
+
+bool IsCsTimerStatistics(const QList<QStringView> &lines);
+bool IsDcTimer(const QList<QStringView> &lines);
+ImportResult ReadCsTimerStatistics(QStringView text);
+ImportResult ReadCubeTimeText(QStringView text);
+ImportResult ReadCubeDeskText(QStringView text);
+std::optional<ImportResult> ReadTwistyExport(QStringView text);
+ImportResult ReadDcTimer(QStringView text);
 ImportResult ReadPlainList(QStringView text);
 // The smart-cube CSV (Cubeast), recognised by its columns.
 std::optional<ImportResult> ReadSmartCubeCsv(QStringView text);
@@ -59,7 +106,7 @@ std::optional<ImportResult> ReadSmartCubeCsv(QStringView text);
 ImportResult RefuseEmptyExport(ImportResult result);
 
 // The error of a streamed read that stopped at broken JSON, never shown:
-// ReadJson words it with its line and column.
+// WithJsonFault words it with its line and column.
 inline const QString kBrokenJson = QStringLiteral("\x01broken JSON");
 
 // A reader's result holding the one set it read.
@@ -72,9 +119,21 @@ std::optional<double> ReadDecimal(QStringView text);
 // "DNF" or "DNS" in a token.
 bool IsDnfToken(QStringView token);
 
+// What a shown token ("15.05+", "12.34=3.00+9.34") says beyond its time:
+// whether a +2 is in it and its phases, first phase first.
+struct ShownDetails
+{
+    bool plusTwo = false;
+    std::vector<float> phases;
+};
+ShownDetails DetailsOfShownToken(QStringView token);
+
 // A token as csTimer and CubeDesk show it, the +2 already counted in:
 // a DNF, a time, or an unreadable solve.
+// `phases`, when the file keeps them apart from the token, win over the
+// token's own.
 void AddShownToken(QStringView token, SetBuilder &set,
-                   std::optional<qint64> msecsSinceEpoch = std::nullopt);
+                   std::optional<qint64> msecsSinceEpoch = std::nullopt,
+                   std::vector<float> phases = {});
 
 } // namespace importformats

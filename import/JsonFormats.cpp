@@ -36,7 +36,7 @@ void ReadCubeDeskSolve(double time, const QJsonValue &rawTime, bool dnf, bool pl
     }
     // raw_time leaves the +2 out; old rows without it have the final time only.
     if (const std::optional<double> raw = Number(rawTime))
-        set.addTime(*raw + (plusTwo ? 2.0 : 0.0), start);
+        set.addTimeWithPenalty(*raw, plusTwo ? 2.0 : 0.0, start);
     else if (time >= 0)
         set.addTime(time, start);
     else
@@ -54,8 +54,10 @@ QString CommonEvent(const QStringList &events)
     return events.first();
 }
 
+} // namespace
+
 // The first shape: timer.sessionMap, solves as arrays grouped by cube type.
-ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
+ImportResult importformats::ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 {
     struct Session
     {
@@ -97,7 +99,29 @@ ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap)
 
 // ---- Block Keeper and GAN CubeStation -------------------------------------
 
-ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
+namespace {
+
+// Block Keeper's splits are the times since the start at which each phase
+// but the last ended; the raw time ends the last.
+std::vector<float> BlockKeeperPhases(const QJsonValue &splits, double rawTime)
+{
+    std::vector<float> phases;
+    double previous = 0.0;
+    for (const QJsonValue split : splits.toArray()) {
+        const std::optional<double> end = Number(split);
+        if (!end)
+            return {};
+        phases.push_back(static_cast<float>(*end - previous));
+        previous = *end;
+    }
+    if (!phases.empty())
+        phases.push_back(static_cast<float>(rawTime - previous));
+    return phases;
+}
+
+} // namespace
+
+ImportResult importformats::ReadBlockKeeper(const QJsonArray &puzzles)
 {
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "Block Keeper JSON");
@@ -120,7 +144,8 @@ ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
                 else if (!time)
                     set.addUnreadable();
                 else // the stored time leaves the +2 out
-                    set.addTime(*time + (outcome == u"+2"_qs ? 2.0 : 0.0), end);
+                    set.addTimeWithPenalty(*time, outcome == u"+2"_qs ? 2.0 : 0.0, end,
+                                           BlockKeeperPhases(record.value(u"split"_qs), *time));
             }
             if (!set.empty())
                 result.sets.push_back(set.finish());
@@ -129,7 +154,7 @@ ImportResult ReadBlockKeeper(const QJsonArray &puzzles)
     return RefuseEmptyExport(std::move(result));
 }
 
-ImportResult ReadGanCubeStation(const QJsonArray &solves)
+ImportResult importformats::ReadGanCubeStation(const QJsonArray &solves)
 {
     SetBuilder set;
     for (const QJsonValue value : solves) {
@@ -220,33 +245,25 @@ ImportResult BrokenJson(const QByteArray &utf8)
     return BrokenJson(utf8, parseError);
 }
 
-} // namespace
-
-std::optional<ImportResult> importformats::ReadJson(const QByteArray &utf8)
+// The JSON that no entry of the table took: broken, or of another shape.
+ImportResult importformats::UnreadJson(const QByteArray &utf8, const QJsonParseError &parseError,
+                                       const QString &timers)
 {
-    // csTimer backups hold the largest histories; they are streamed.
-    if (std::optional<ImportResult> backup = ReadCsTimerBackup(utf8))
-        return backup->error != kBrokenJson ? std::move(backup) : BrokenJson(utf8);
-    if (std::optional<ImportResult> cubeDesk = ReadCubeDeskExport(utf8))
-        return cubeDesk->error != kBrokenJson ? std::move(cubeDesk) : BrokenJson(utf8);
-
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
-    ImportResult failed;
-    failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
     if (parseError.error != QJsonParseError::NoError)
         return BrokenJson(utf8, parseError);
-    const QJsonObject root = document.object();
-    if (const QJsonValue map = root.value(u"timer"_qs).toObject().value(u"sessionMap"_qs);
-        map.isObject())
-        return ReadCubeDeskLegacy(map.toObject());
-    if (root.value(u"puzzles"_qs).isArray())
-        return ReadBlockKeeper(root.value(u"puzzles"_qs).toArray());
-    if (const QJsonValue gan = root.value(u"data"_qs).toObject().value(u"data"_qs); gan.isArray())
-        return ReadGanCubeStation(gan.toArray());
-    failed.error = QCoreApplication::translate(
-        "TimesDistributionDialog",
-        "This JSON is not a timer file this program reads (csTimer, CubeTime, "
-        "CubeDesk, Block Keeper or GAN CubeStation).");
+    ImportResult failed;
+    failed.format = QCoreApplication::translate("TimesDistributionDialog", "JSON");
+    failed.error =
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "This JSON is not a timer file this program reads (%1).")
+            .arg(timers);
     return failed;
+}
+
+std::optional<ImportResult> importformats::WithJsonFault(std::optional<ImportResult> result,
+                                                         const QByteArray &utf8)
+{
+    if (result && result->error == kBrokenJson)
+        return BrokenJson(utf8);
+    return result;
 }

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <cmath>
@@ -21,6 +22,17 @@ namespace importformats {
 std::optional<ImportResult> ReadCsTimerBackup(const QByteArray &utf8);
 // Reads CubeDesk's data export by streaming it; nothing when the JSON is not one.
 std::optional<ImportResult> ReadCubeDeskExport(const QByteArray &utf8);
+// Readers of parsed JSON, each given the part its keys are recognised by.
+ImportResult ReadCubeDeskLegacy(const QJsonObject &sessionMap);
+ImportResult ReadBlockKeeper(const QJsonArray &puzzles);
+ImportResult ReadGanCubeStation(const QJsonArray &solves);
+// JSON that no reader took: broken (said with its line and column in
+// `utf8`), or of another shape than `timers` write.
+ImportResult UnreadJson(const QByteArray &utf8, const QJsonParseError &parseError,
+                        const QString &timers);
+// A streamed read that stopped at broken JSON (kBrokenJson) says where.
+std::optional<ImportResult> WithJsonFault(std::optional<ImportResult> result,
+                                          const QByteArray &utf8);
 
 // Old csTimer files keep sessions and properties as JSON inside a string.
 inline QJsonValue Unstring(const QJsonValue &value)

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr qsizetype kMaxHeaderLength = qsizetype{1} << 20;
+
 std::optional<double> PlainNumber(QStringView field)
 {
     return importformats::ReadDecimal(field);
@@ -90,21 +92,43 @@ private:
     QHash<QString, std::size_t> index;
 };
 
-ImportResult ReadCsTimerCsv(QStringView text)
+} // namespace
+
+ImportResult importformats::ReadCsTimerCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
     records.next(); // header
+    // "P.1;P.2;…": each phase's duration without the penalty. A session of
+    // one phase repeats its time there, which is no split.
+    constexpr std::size_t kFirstPhase = 5;
+    QStringList phaseNames;
+    for (std::size_t i = kFirstPhase; i < records.fields().size(); ++i)
+        phaseNames << records.field(i).trimmed().toString();
+    if (phaseNames.size() < 2)
+        phaseNames.clear();
     SetBuilder set;
     while (records.next()) {
+        std::vector<float> phases;
+        for (qsizetype i = 0; i < phaseNames.size(); ++i) {
+            const std::optional<float> phase =
+                ParseTimeToken(records.field(kFirstPhase + static_cast<std::size_t>(i)));
+            if (!phase) {
+                phases.clear();
+                break;
+            }
+            phases.push_back(*phase);
+        }
         // The date is the exporting browser's local time.
         importformats::AddShownToken(records.field(1), set,
-                                     DateMsecs(records.field(4), Qt::LocalTime));
+                                     DateMsecs(records.field(4), Qt::LocalTime), std::move(phases));
     }
+    DataSet read = set.finish();
+    read.phaseNames = phaseNames;
     return importformats::RefuseEmptyExport(importformats::OneSet(
-        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), set.finish()));
+        QCoreApplication::translate("TimesDistributionDialog", "csTimer CSV"), std::move(read)));
 }
 
-ImportResult ReadCubeTimeCsv(QStringView text)
+ImportResult importformats::ReadCubeTimeCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -128,7 +152,7 @@ ImportResult ReadCubeTimeCsv(QStringView text)
 
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
 // ends only at `";"`; Cubic Timer's is opencsv with backslash escapes.
-ImportResult ReadTwistyBackup(QStringView text, bool cubic)
+ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
 {
     SetsByKey sets;
     qsizetype lineCount = 0;
@@ -152,7 +176,7 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         else if (!ms || penalty < 0 || fields[0] == u"333mbld")
             set.addUnreadable();
         else // the stored time already holds the +2
-            set.addTime(*ms / 1000.0, end);
+            set.addTime(*ms / 1000.0, end, penalty == 1);
     };
     if (cubic) {
         DelimitedRecords records(text, u';', true);
@@ -201,7 +225,7 @@ ImportResult ReadTwistyBackup(QStringView text, bool cubic)
         true);
 }
 
-ImportResult ReadBlockKeeperCsv(QStringView text)
+ImportResult importformats::ReadBlockKeeperCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -216,13 +240,13 @@ ImportResult ReadBlockKeeperCsv(QStringView text)
         else if (!time)
             set.addUnreadable();
         else
-            set.addTime(*time + (outcome == u"+2" ? 2.0 : 0.0), end);
+            set.addTimeWithPenalty(*time, outcome == u"+2" ? 2.0 : 0.0, end);
     }
     return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Block Keeper CSV"),
                        false);
 }
 
-ImportResult ReadCubeDeskCsv(QStringView text)
+ImportResult importformats::ReadCubeDeskCsv(QStringView text)
 {
     DelimitedRecords records(text, u',');
     records.next();
@@ -245,7 +269,7 @@ ImportResult ReadCubeDeskCsv(QStringView text)
 }
 
 // mateus Cube Timer: "MM:SS.SSS", +2 and DNF as yes/no columns.
-ImportResult ReadMateusCsv(QStringView text)
+ImportResult importformats::ReadMateusCsv(QStringView text)
 {
     DelimitedRecords records(text, u';');
     records.next();
@@ -259,15 +283,16 @@ ImportResult ReadMateusCsv(QStringView text)
         else if (!time)
             set.addUnreadable();
         else
-            set.addTime(double(*time)
-                            + (records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0
-                                   ? 2.0
-                                   : 0.0),
-                        start);
+            set.addTimeWithPenalty(
+                double(*time),
+                records.field(4).trimmed().compare(u"yes", Qt::CaseInsensitive) == 0 ? 2.0 : 0.0,
+                start);
     }
     return sets.finish(QCoreApplication::translate("TimesDistributionDialog", "Cube Timer CSV"),
                        false);
 }
+
+namespace {
 
 // ---- spreadsheet tables ---------------------------------------------------
 
@@ -369,11 +394,14 @@ bool LooksLikeMilliseconds(QStringView text, QChar separator, const SheetColumns
     return whole > 0 && large * 2 > whole;
 }
 
-std::optional<ImportResult> ReadSpreadsheet(QStringView text)
+} // namespace
+
+std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
 {
     const QStringView first = FirstLine(text);
-    // A header is a short line; a megabyte of commas is a list.
-    if (first.size() > 4096)
+    // A header of thousands of columns is still a header; a megabyte of
+    // commas is a list.
+    if (first.size() > kMaxHeaderLength)
         return std::nullopt;
     QChar separator;
     for (const QChar candidate : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
@@ -419,39 +447,10 @@ std::optional<ImportResult> ReadSpreadsheet(QStringView text)
         }
         const bool plusTwo = !penalty.isEmpty()
             && (penalty == u"+2" || penalty == u"2" || (columns.millis && penalty == u"2000"));
-        set.addTime(*seconds + (plusTwo ? 2.0 : 0.0));
+        set.addTimeWithPenalty(*seconds, plusTwo ? 2.0 : 0.0);
     }
     DataSet read = set.finish();
     read.millisecondsGuessed = millisecondsGuessed;
     return importformats::OneSet(QCoreApplication::translate("TimesDistributionDialog", "Table"),
                                  std::move(read));
-}
-
-} // namespace
-
-std::optional<ImportResult> importformats::ReadHeaderTable(QStringView text)
-{
-    const QStringView header = FirstLine(text);
-    if (header.startsWith(u"No.;Time;Comment;Scramble;Date"))
-        return ReadCsTimerCsv(text);
-    if (header == u"Time,Comment,Scramble,Date")
-        return ReadCubeTimeCsv(text);
-    if (header == u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment")
-        return ReadTwistyBackup(text, false);
-    if (header
-        == u"\"Puzzle\";\"Category\";\"Time(millis)\";\"Date(millis)\";\"Scramble\";\"Penalty\";"
-           u"\"Comment\"")
-        return ReadTwistyBackup(text, true);
-    if (header
-        == u"Event,Session,SessionOrder,Order,Time,Result,Scramble,Split,Date,FormattedDate,"
-           u"Comment")
-        return ReadBlockKeeperCsv(text);
-    if (header.startsWith(u"Index,Time"))
-        return ReadCubeDeskCsv(text);
-    if (header.startsWith(u"\"Category\";\"Time (MM:SS.SSS)\";\"Scrambler\";\"Date\";"))
-        return ReadMateusCsv(text);
-    if (header.startsWith(u"id,"))
-        if (std::optional<ImportResult> smartCube = importformats::ReadSmartCubeCsv(text))
-            return smartCube;
-    return ReadSpreadsheet(text);
 }

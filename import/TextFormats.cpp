@@ -18,19 +18,6 @@
 
 namespace {
 
-QList<QStringView> Lines(QStringView text, qsizetype limit)
-{
-    QList<QStringView> lines;
-    for (QStringView line : text.tokenize(u'\n')) {
-        if (lines.size() >= limit)
-            break;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        lines.append(line);
-    }
-    return lines;
-}
-
 bool StartsWithRunningNumber(QStringView line, qsizetype *number = nullptr)
 {
     qsizetype digits = 0;
@@ -43,8 +30,25 @@ bool StartsWithRunningNumber(QStringView line, qsizetype *number = nullptr)
     return true;
 }
 
+// A line of several times with commas, as a list typed or copied over
+// several lines ("12.34, 13.00, 14.20,"). A time with a point or a colon must
+// stand in it, so that a column of decimal-comma times ("12,34") is not
+// split into whole seconds.
+bool IsCommaListLine(QStringView line)
+{
+    if (!line.contains(u','))
+        return false;
+    bool anyTime = false;
+    timeentries::ForEachCommaEntry(line, [&anyTime](QStringView item) {
+        anyTime = anyTime
+            || ((item.contains(u'.') || item.contains(u':')) && ParseTimeToken(item).has_value());
+    });
+    return anyTime;
+}
+
 // Counts the entries of a list the way ParseTimes reads it; the times are
-// exactly the ones ParseTimes gives for the same list.
+// exactly the ones ParseTimes gives for the same list, except that a list
+// over several lines with commas on each is read whole.
 DataSet ReadEntries(QStringView list)
 {
     SetBuilder set;
@@ -57,16 +61,7 @@ DataSet ReadEntries(QStringView list)
         entries += !entry.trimmed().isEmpty();
     });
     set.reserve(entries);
-    bool firstEntry = true;
-    timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
-        const bool isFirst = firstEntry;
-        firstEntry = false;
-        if (const std::optional<float> seconds = ParseTimeToken(entry)) {
-            set.addTime(double(*seconds));
-            return;
-        }
-        if (anyNumbered && !numbered)
-            return; // scramble continuation lines and blank lines of a solve list
+    const auto readOther = [&set](QStringView entry, bool isFirst) {
         const QStringView trimmed = entry.trimmed();
         if (trimmed.isEmpty())
             return;
@@ -74,16 +69,42 @@ DataSet ReadEntries(QStringView list)
             set.addDnf();
         else if (!(isFirst && !trimmed.contains(QRegularExpression(u"[0-9]"_qs))))
             set.addUnreadable(); // a first line without digits is a column header
+    };
+    bool firstEntry = true;
+    timeentries::ForEachEntry(list, [&](QStringView entry, bool numbered) {
+        const bool isFirst = firstEntry;
+        firstEntry = false;
+        if (const std::optional<float> seconds = ParseTimeToken(entry)) {
+            importformats::ShownDetails details = importformats::DetailsOfShownToken(entry);
+            set.addListedTime(*seconds, details.plusTwo, std::move(details.phases));
+            return;
+        }
+        if (anyNumbered && !numbered)
+            return; // scramble continuation lines and blank lines of a solve list
+        if (!numbered && IsCommaListLine(entry)) {
+            timeentries::ForEachCommaEntry(entry, [&](QStringView item) {
+                if (const std::optional<float> seconds = ParseTimeToken(item)) {
+                    importformats::ShownDetails details = importformats::DetailsOfShownToken(item);
+                    set.addListedTime(*seconds, details.plusTwo, std::move(details.phases));
+                } else {
+                    readOther(item, false);
+                }
+            });
+            return;
+        }
+        readOther(entry, isFirst);
     });
     return set.finish();
 }
 
 // ---- csTimer statistics text, any language ----------------------------------
 
+} // namespace
+
 // The labels are translated, the structure is not: line 2 is the count
 // "…: K/N" (full-width colon in Chinese), or for a copied average the
 // average's value followed by an empty line and the list marker.
-bool IsCsTimerStatistics(const QList<QStringView> &lines)
+bool importformats::IsCsTimerStatistics(const QList<QStringView> &lines)
 {
     static const QRegularExpression kCount(u"[:\uFF1A]\\s*[0-9]+/[0-9]+\\s*$"_qs);
     if (lines.size() < 2)
@@ -94,6 +115,8 @@ bool IsCsTimerStatistics(const QList<QStringView> &lines)
     return lines.size() >= 5 && lines[2].trimmed().isEmpty() && !lines[3].trimmed().isEmpty()
         && StartsWithRunningNumber(lines[4]) && lines[0].contains(u"csTimer", Qt::CaseInsensitive);
 }
+
+namespace {
 
 // "Time List:", "Zeitenliste:", "详细时间：", "Tidslista": no value after a colon.
 bool IsListMarker(QStringView line)
@@ -135,7 +158,9 @@ QStringView CsTimerList(QStringView text)
     return {};
 }
 
-ImportResult ReadCsTimerStatistics(QStringView text)
+} // namespace
+
+ImportResult importformats::ReadCsTimerStatistics(QStringView text)
 {
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "csTimer statistics");
@@ -150,7 +175,7 @@ ImportResult ReadCsTimerStatistics(QStringView text)
 // ---- CubeTime and CubeDesk copied lists -------------------------------------
 
 // CubeTime: "<token>:<TAB>scramble", newest first, "+" on the raw time.
-ImportResult ReadCubeTimeText(QStringView text)
+ImportResult importformats::ReadCubeTimeText(QStringView text)
 {
     SetBuilder set;
     std::vector<QStringView> tokens;
@@ -180,7 +205,7 @@ ImportResult ReadCubeTimeText(QStringView text)
         }
         const bool plusTwo = token.endsWith(u'+');
         if (const std::optional<float> seconds = ParseTimeToken(token))
-            set.addTime(double(*seconds) + (plusTwo ? 2.0 : 0.0));
+            set.addTimeWithPenalty(double(*seconds), plusTwo ? 2.0 : 0.0);
         else
             set.addUnreadable();
     }
@@ -190,7 +215,7 @@ ImportResult ReadCubeTimeText(QStringView text)
 
 // CubeDesk: "N. <token>    extras", the +2 already in the token; the running
 // number counts from the oldest solve whichever way the list is ordered.
-ImportResult ReadCubeDeskText(QStringView text)
+ImportResult importformats::ReadCubeDeskText(QStringView text)
 {
     struct Line
     {
@@ -217,6 +242,8 @@ ImportResult ReadCubeDeskText(QStringView text)
     return importformats::OneSet(
         QCoreApplication::translate("TimesDistributionDialog", "CubeDesk text"), set.finish());
 }
+
+namespace {
 
 // ---- Twisty Timer and Cubic Timer "for other timers" --------------------------
 
@@ -254,7 +281,9 @@ std::optional<double> TwistyTime(QStringView token)
     return std::nullopt;
 }
 
-std::optional<ImportResult> ReadTwistyExport(QStringView text)
+} // namespace
+
+std::optional<ImportResult> importformats::ReadTwistyExport(QStringView text)
 {
     SetBuilder set;
     bool alwaysFour = true;
@@ -291,8 +320,8 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
         const std::optional<double> time = TwistyTime(fields[0]);
         if ((fields.size() == 4 && fields[3] == u"DNF") || fields[0] == u"--")
             set.addDnf(end);
-        else if (time)
-            set.addTime(*time, end); // the +2 is already in the time
+        else if (time) // the +2 is already in the time
+            set.addTime(*time, end, fields.size() == 4 && fields[3] == u"+2");
         else
             set.addUnreadable();
     }
@@ -304,6 +333,8 @@ std::optional<ImportResult> ReadTwistyExport(QStringView text)
         set.finish());
 }
 
+namespace {
+
 // ---- DCTimer's raw export ----------------------------------------------------
 
 bool IsDigits(QStringView line)
@@ -312,7 +343,9 @@ bool IsDigits(QStringView line)
         && std::all_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool IsDcTimer(const QList<QStringView> &lines)
+} // namespace
+
+bool importformats::IsDcTimer(const QList<QStringView> &lines)
 {
     return lines.size() >= 2 && IsDigits(lines[0].trimmed()) && lines[1].count(u'\t') == 11;
 }
@@ -320,7 +353,7 @@ bool IsDcTimer(const QList<QStringView> &lines)
 // A session number on a line of its own, then rows of 12 TAB-separated
 // fields: milliseconds, a +2 flag, a "valid" flag (else DNF), scramble,
 // date. As csTimer reads it, the +2 is not in the milliseconds.
-ImportResult ReadDcTimer(QStringView text)
+ImportResult importformats::ReadDcTimer(QStringView text)
 {
     ImportResult result;
     result.format = QCoreApplication::translate("TimesDistributionDialog", "DCTimer export");
@@ -350,32 +383,12 @@ ImportResult ReadDcTimer(QStringView text)
         else if (fields[2].trimmed() != u"1")
             set.addDnf();
         else
-            set.addTime(*ms / 1000.0 + (fields[1].trimmed() == u"1" ? 2.0 : 0.0));
+            set.addTimeWithPenalty(*ms / 1000.0, fields[1].trimmed() == u"1" ? 2.0 : 0.0);
     }
     close();
     if (result.sets.empty())
         result.sets.emplace_back();
     return importformats::RefuseEmptyExport(std::move(result));
-}
-
-} // namespace
-
-std::optional<ImportResult> importformats::ReadTimerText(QStringView text)
-{
-    const QList<QStringView> head = Lines(text, 6);
-    if (head.isEmpty())
-        return std::nullopt;
-    if (head[0].startsWith(u"Generated by CubeTime"))
-        return ReadCubeTimeText(text);
-    if (head[0].startsWith(u"Generated by CubeDesk"))
-        return ReadCubeDeskText(text);
-    if (text.startsWith(u"Generated By csTimer") || IsCsTimerStatistics(head))
-        return ReadCsTimerStatistics(text);
-    if (head[0].startsWith(u'"'))
-        return ReadTwistyExport(text);
-    if (IsDcTimer(head))
-        return ReadDcTimer(text);
-    return std::nullopt;
 }
 
 ImportResult importformats::ReadPlainList(QStringView text)

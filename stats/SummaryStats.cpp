@@ -35,23 +35,51 @@ void SortFive(std::array<float, 5> &v)
     exchange(1, 2);
 }
 
+// A mean summed in order: a float sum for the short sums that every
+// ordinary session's figures have always come from, a double sum for the
+// long ones, where a float total loses the hundredths (100,000 solves of
+// 11.60 averaged 11.61 in float).
+class MeanSum
+{
+public:
+    explicit MeanSum(std::ptrdiff_t terms)
+        : inFloat(terms <= kFloatSumTerms)
+    {}
+    void add(float value)
+    {
+        if (inFloat)
+            floatSum += value;
+        else
+            doubleSum += static_cast<double>(value);
+    }
+    float mean(std::ptrdiff_t terms) const
+    {
+        return inFloat ? floatSum / static_cast<float>(terms)
+                       : static_cast<float>(doubleSum / static_cast<double>(terms));
+    }
+
+private:
+    bool inFloat;
+    float floatSum = 0.0f;
+    double doubleSum = 0.0;
+};
+
 // Mean of the block AO5s over complete blocks of five, in paste order; NaN
 // when there is no complete block.
 float MeanOfAo5Blocks(const TimeList &times)
 {
     const std::ptrdiff_t n = std::ssize(times);
-    float sum = 0.0f;
-    std::ptrdiff_t blocks = 0;
-    // Signed on purpose: for n < 5, n - 4 must not wrap around.
-    for (std::ptrdiff_t start = 0; start < n - 4; start += 5) {
+    const std::ptrdiff_t blocks = n / 5;
+    if (blocks == 0)
+        return std::numeric_limits<float>::quiet_NaN();
+    MeanSum sum(blocks);
+    for (std::ptrdiff_t start = 0; start + 5 <= n; start += 5) {
         std::array<float, 5> block{};
         std::copy_n(times.begin() + start, block.size(), block.begin());
         SortFive(block);
-        const float ao5 = ((block[1] + block[2]) + block[3]) / 3.0f;
-        sum += ao5;
-        ++blocks;
+        sum.add(((block[1] + block[2]) + block[3]) / 3.0f);
     }
-    return blocks == 0 ? std::numeric_limits<float>::quiet_NaN() : sum / static_cast<float>(blocks);
+    return sum.mean(blocks);
 }
 
 } // namespace
@@ -107,10 +135,10 @@ SummaryFigures GetStats(TimeList times)
     const std::ptrdiff_t kept = n - 3 * trim;
     float average = std::numeric_limits<float>::quiet_NaN();
     if (kept > 0) {
-        float sum = 0.0f;
+        MeanSum sum(kept);
         for (std::ptrdiff_t i = trim; i < trim + kept; ++i)
-            sum += s(i);
-        average = sum / static_cast<float>(kept);
+            sum.add(s(i));
+        average = sum.mean(kept);
     }
 
     return {sorted.front(), sorted.back(), average, median, moXAo5};

@@ -5,6 +5,13 @@
 
 #include "stats/TimeList.h"
 
+#include <cstddef>
+
+// Sums of up to this many terms (the Average's kept times, MoXAo5's blocks)
+// are float sums, as they always were; longer ones are summed in double and
+// only the mean is rounded to float.
+inline constexpr std::ptrdiff_t kFloatSumTerms = 1024;
+
 // The five figures of one list, in the order the statistics panel prints
 // them. NaN stands for a figure the list is too short for.
 struct SummaryFigures

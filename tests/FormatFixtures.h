@@ -13,7 +13,8 @@ inline QStringList ReadableFormatFixtures()
 {
     QStringList names =
         QDir(QStringLiteral(TAMBERLUNE_FIXTURES "/formats")).entryList(QDir::Files, QDir::Name);
-    for (const char *failure : {"binary.bin", "broken.json", "dctimer.db", "unknown.json"})
+    for (const char *failure : {"binary.bin", "broken.json", "dctimer.db", "unknown.json",
+                                "empty.txt", "json_array.json", "no_times.txt"})
         names.removeOne(QLatin1String(failure));
     if (names.size() < 30)
         qFatal("the format fixtures are missing");

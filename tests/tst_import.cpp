@@ -2,13 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "import/EventNames.h"
+#include "import/FormatTable.h"
 #include "import/Import.h"
 #include "import/TimesParser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -49,6 +57,32 @@ QByteArray WithCrLf(const QByteArray &bytes)
 
 const TimeList kStatsSolves{11.23f, 9.87f, 15.05f, 62.34f};
 
+// Equal attempts, a DNF's unrecorded (NaN) time alike.
+bool SameAttempt(const Attempt &a, const Attempt &b)
+{
+    const bool sameSeconds =
+        a.seconds == b.seconds || (std::isnan(a.seconds) && std::isnan(b.seconds));
+    return sameSeconds && a.plusTwo == b.plusTwo && a.dnf == b.dnf && a.date == b.date
+        && a.phases == b.phases;
+}
+
+QByteArray DescribeAttempts(const AttemptList &attempts)
+{
+    QByteArray out = "{";
+    for (const Attempt &a : attempts) {
+        out += " [" + QByteArray::number(a.seconds, 'g', 9) + (a.plusTwo ? " +2" : "")
+            + (a.dnf ? " DNF" : "");
+        if (a.date)
+            out += " @" + QByteArray::number(qint64(*a.date));
+        for (const float phase : a.phases)
+            out += " p" + QByteArray::number(phase, 'g', 9);
+        out += ']';
+    }
+    return out + " }";
+}
+
+constexpr float kNoTime = std::numeric_limits<float>::quiet_NaN();
+
 } // namespace
 
 class TstImport : public QObject
@@ -58,12 +92,21 @@ class TstImport : public QObject
 private slots:
     void formats_data();
     void formats();
+    void everyFormatOfTheTableIsRead();
+    void readmeNamesEveryTimerOfTheTable();
     void failures_data();
     void failures();
+    void textFailures_data();
+    void textFailures();
+    void timesOfZeroOrLess_data();
+    void timesOfZeroOrLess();
+    void streamRefusedAtFirstChunk();
     void plainTextAsParseTimes_data();
     void plainTextAsParseTimes();
     void clipboardTextMatchesFile();
     void fileMatchesBytes();
+    void attemptsInSolveOrder_data();
+    void attemptsInSolveOrder();
     void largeFileEncodings_data();
     void largeFileEncodings();
     void chooseDataSet_data();
@@ -295,6 +338,18 @@ void TstImport::formats_data()
         {"sheet_named_seconds.tsv", "Table", 1, 0, none, none, {11230.0f, 9870.0f, 12.0f}, 0, 0},
         // Cubeast: milliseconds, in date order, the +2 already in `time`.
         {"cubeast.csv", "Cubeast CSV", 1, 0, none, none, {11.23f, 102.464f, 13.73f}, 1, 0},
+        // Commas on every line of a list over several lines: read whole.
+        {"comma_lines.txt",
+         "Plain list",
+         1,
+         0,
+         none,
+         none,
+         {12.34f, 13.0f, 14.2f, 15.0f, 11.8f, 12.6f, 9.95f},
+         0,
+         0},
+        // A header of hundreds of columns is still a header.
+        {"sheet_long_header.csv", "Table", 1, 0, none, none, {11.23f, 11.87f, 10.5f}, 1, 0},
         {"utf16be_bom.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f}, 0, 0},
     };
     for (const Row &row : rows) {
@@ -336,6 +391,41 @@ void TstImport::formats()
     QCOMPARE(set.skippedCount, skipped);
 }
 
+// The fixtures give each name of the table of formats, and nothing else.
+void TstImport::everyFormatOfTheTableIsRead()
+{
+    QStringList names;
+    for (const importformats::FormatEntry &entry : importformats::Formats())
+        names << entry.names;
+    QStringList read;
+    const QDir dir(FixturePath(QString()));
+    for (const QString &fixture : dir.entryList(QDir::Files)) {
+        const ImportResult result = ImportFile(dir.filePath(fixture));
+        if (!result.ok())
+            continue;
+        QVERIFY2(names.contains(result.format), qPrintable(fixture + u": "_qs + result.format));
+        read << result.format;
+    }
+    for (const QString &name : names)
+        QVERIFY2(read.contains(name), qPrintable(u"no fixture reads as "_qs + name));
+}
+
+// The README's list of what is read names every timer whose files the table reads.
+void TstImport::readmeNamesEveryTimerOfTheTable()
+{
+    QFile file(QStringLiteral(TAMBERLUNE_FIXTURES "/../../README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype from = readme.indexOf(u"## Reading your timer's files"_qs);
+    const qsizetype to = readme.indexOf(u"**What is not read.**"_qs);
+    QVERIFY(from >= 0 && to > from);
+    const QString list = readme.sliced(from, to - from);
+    for (const importformats::FormatEntry &entry : importformats::Formats()) {
+        for (const QString &timer : entry.timers)
+            QVERIFY2(list.contains(u"| "_qs + timer), qPrintable(timer));
+    }
+}
+
 void TstImport::failures_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -366,6 +456,13 @@ void TstImport::failures_data()
     QTest::newRow("Numbers spreadsheet")
         << "refused/times.numbers"
         << "This is a Numbers spreadsheet: export it as CSV and open that.";
+    // A file read by mistake must not empty a set.
+    QTest::newRow("empty file") << "formats/empty.txt"
+                                << "empty";
+    QTest::newRow("no solve time") << "formats/no_times.txt"
+                                   << "holds no solve times";
+    QTest::newRow("JSON array") << "formats/json_array.json"
+                                << "not a timer file";
 }
 
 // A failed read hands back no set at all, so a caller cannot replace a set
@@ -385,6 +482,71 @@ void TstImport::failures()
     result = ImportBytes(file.readAll());
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     QVERIFY(result.sets.empty());
+}
+
+void TstImport::textFailures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("JSON array") << "  [{\"time\":12.3}]\n"
+                                << "not a timer file";
+    // Random bytes decoded as text: a NUL is as plain a sign as in a file.
+    QTest::newRow("binary") << QString::fromLatin1(QByteArray("12.5\n\x01\0\xfe 13.5\n", 12))
+                            << "binary";
+}
+
+// Pasted text keeps its rule (no usable time gives an empty set) except for
+// what is plainly no text of times.
+void TstImport::textFailures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    const ImportResult result = ImportText(text);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(result.sets.empty());
+}
+
+void TstImport::timesOfZeroOrLess_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("nonPositive");
+    QTest::newRow("csTimer backup")
+        << QByteArray(R"({"session1":[[[0,-5000],"R","",1700000000],[[0,0],"U","",1700000060],)"
+                      R"([[2000,-1000],"F","",1700000090],[[0,12340],"L","",1700000120]]})")
+        << TimeList{12.34f} << 3 << 3;
+    QTest::newRow("Block Keeper JSON")
+        << QByteArray(R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"S","records":[)"
+                      R"({"time":-5,"result":"OK"},{"time":12.5,"result":"OK"}]}]}]})")
+        << TimeList{12.5f} << 1 << 1;
+    QTest::newRow("GAN CubeStation")
+        << QByteArray(R"({"data":{"data":[{"duration":-9870,"normalScore":1},)"
+                      R"({"duration":0,"normalScore":1},{"duration":13050,"normalScore":1}]}})")
+        << TimeList{13.05f} << 2 << 2;
+    QTest::newRow("table") << QByteArray("Time;Penalty\n-5;\n0;\n12,5;\n-3;+2\n") << TimeList{12.5f}
+                           << 3 << 3;
+    // The plain list keeps ParseTimes' rules.
+    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{-5.0f, 0.0f, 12.5f} << 0
+                                << 0;
+}
+
+// No solve takes no time: a timer file's time of 0 or less is a slip,
+// skipped and counted apart so that the notice can say so.
+void TstImport::timesOfZeroOrLess()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TimeList, times);
+    QFETCH(int, skipped);
+    QFETCH(int, nonPositive);
+    const ImportResult result = ImportBytes(content);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    QVERIFY2(set.times == times, "got " + Describe(set.times) + ", expected " + Describe(times));
+    QCOMPARE(set.skippedCount, skipped);
+    QCOMPARE(set.nonPositiveCount, nonPositive);
 }
 
 void TstImport::plainTextAsParseTimes_data()
@@ -419,12 +581,13 @@ void TstImport::plainTextAsParseTimes()
     const TimeList expected = ParseTimes(text);
     QVERIFY2(result.sets[0].times == expected,
              "got " + Describe(result.sets[0].times) + ", expected " + Describe(expected));
+    QVERIFY(ValidTimes(result.sets[0].attempts) == expected);
 }
 
 void TstImport::clipboardTextMatchesFile()
 {
-    for (const char *name :
-         {"cstimer_backup.txt", "cstimer_stats_zh.txt", "twisty_backup.txt", "sheet.tsv"}) {
+    for (const char *name : {"cstimer_backup.txt", "cstimer_stats_zh.txt", "twisty_backup.txt",
+                             "sheet.tsv", "comma_lines.txt"}) {
         const QByteArray bytes = ReadFixture(QString::fromLatin1(name));
         const ImportResult fromFile = ImportBytes(bytes);
         const ImportResult fromText = ImportText(QString::fromUtf8(bytes));
@@ -444,7 +607,9 @@ static bool SameResult(const ImportResult &a, const ImportResult &b)
         const DataSet &y = b.sets[i];
         if (x.name != y.name || x.event != y.event || x.times != y.times || x.dnfCount != y.dnfCount
             || x.skippedCount != y.skippedCount || x.firstSolve != y.firstSolve
-            || x.lastSolve != y.lastSolve)
+            || x.lastSolve != y.lastSolve || x.phaseNames != y.phaseNames
+            || !std::equal(x.attempts.begin(), x.attempts.end(), y.attempts.begin(),
+                           y.attempts.end(), SameAttempt))
             return false;
     }
     return true;
@@ -460,7 +625,95 @@ void TstImport::fileMatchesBytes()
         const ImportResult fromFile = ImportFile(dir.filePath(name));
         const ImportResult fromBytes = ImportBytes(ReadFixture(name));
         QVERIFY2(SameResult(fromFile, fromBytes), qPrintable(name));
+        // The chart and the figures take the valid times of the attempts.
+        for (const DataSet &set : fromFile.sets) {
+            QVERIFY2(set.times == ValidTimes(set.attempts), qPrintable(name));
+            QCOMPARE(set.dnfCount, DnfCount(set.attempts));
+        }
     }
+}
+
+void TstImport::attemptsInSolveOrder_data()
+{
+    QTest::addColumn<QString>("fixture"); // empty: `text` pasted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("setIndex");
+    QTest::addColumn<AttemptList>("attempts");
+    QTest::addColumn<QStringList>("phaseNames");
+    const std::optional<std::int64_t> none;
+    // Ranked first: +2 in the shown time, the DNF's stopped time kept.
+    QTest::newRow("csTimer backup") << "cstimer_backup.txt" << QString() << 0
+                                    << AttemptList{{11.23f, false, false, 1700000000000, {}},
+                                                   {15.05f, true, false, 1700000120000, {}},
+                                                   {9.87f, false, true, 1700000180000, {}}}
+                                    << QStringList();
+    // Phase ends [14340, 10340, 5000], last first: phases of 5.00, 5.34, 4.00.
+    QTest::newRow("csTimer backup, three phases")
+        << "cstimer_backup.txt" << QString() << 1
+        << AttemptList{{14.34f, false, false, 1700003600000, {5.0f, 5.34f, 4.0f}}} << QStringList();
+    QTest::newRow("csTimer statistics") << "cstimer_stats_en.txt" << QString() << 0
+                                        << AttemptList{{11.23f, false, false, none, {}},
+                                                       {9.87f, false, false, none, {}},
+                                                       {15.05f, true, false, none, {}},
+                                                       {kNoTime, false, true, none, {}},
+                                                       {62.34f, false, false, none, {}}}
+                                        << QStringList();
+    // Put in date order; the stored time already holds the +2.
+    QTest::newRow("Twisty Timer backup") << "twisty_backup.txt" << QString() << 0
+                                         << AttemptList{{11.23f, false, false, 1700000011230, {}},
+                                                        {15.05f, true, false, 1700000133050, {}}}
+                                         << QStringList();
+    QTest::newRow("pasted list") << QString() << "11.23, DNF(9.87), 15.05+, 12.34=3.00+9.34" << 0
+                                 << AttemptList{{11.23f, false, false, none, {}},
+                                                {kNoTime, false, true, none, {}},
+                                                {15.05f, true, false, none, {}},
+                                                {12.34f, false, false, none, {3.0f, 9.34f}}}
+                                 << QStringList();
+    // Cumulative splits since the start; the raw time ends the last phase.
+    QTest::newRow("Block Keeper JSON, splits")
+        << QString()
+        << R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"S","records":[)"
+           R"({"time":12.5,"result":"+2","date":1700000000000,"split":[3.5,8.25]},)"
+           R"({"time":9.5,"result":"OK","date":1700000060000,"split":[]}]}]}]})"
+        << 0
+        << AttemptList{{14.5f, true, false, 1700000000000, {3.5f, 4.75f, 4.25f}},
+                       {9.5f, false, false, 1700000060000, {}}}
+        << QStringList();
+    // csTimer's CSV keeps the phases in columns of their own, named.
+    const qint64 local =
+        QDateTime(QDate(2023, 11, 15), QTime(0, 13, 20), Qt::LocalTime).toMSecsSinceEpoch();
+    QTest::newRow("csTimer CSV, three phases")
+        << QString()
+        << "No.;Time;Comment;Scramble;Date;P.1;P.2;P.3\r\n"
+           "1;14.34;;B  L2 D  ;2023-11-15 00:13:20;5.00;5.34;4.00\r\n"
+           "2;DNF(9.87);;F;2023-11-15 00:13:20;3.00;6.87;\r\n"
+           "3;16.34+;;U;2023-11-15 00:13:20;5.00;5.34;4.00"
+        << 0
+        << AttemptList{{14.34f, false, false, local, {5.0f, 5.34f, 4.0f}},
+                       {kNoTime, false, true, local, {}},
+                       {16.34f, true, false, local, {5.0f, 5.34f, 4.0f}}}
+        << QStringList{u"P.1"_qs, u"P.2"_qs, u"P.3"_qs};
+}
+
+// A set keeps every attempt in solve order, DNFs in place, with what the
+// file records of it.
+void TstImport::attemptsInSolveOrder()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, text);
+    QFETCH(int, setIndex);
+    QFETCH(AttemptList, attempts);
+    QFETCH(QStringList, phaseNames);
+    const ImportResult result =
+        fixture.isEmpty() ? ImportText(text) : ImportBytes(ReadFixture(fixture));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(std::size_t(setIndex) < result.sets.size());
+    const DataSet &set = result.sets[std::size_t(setIndex)];
+    QVERIFY2(std::equal(set.attempts.begin(), set.attempts.end(), attempts.begin(), attempts.end(),
+                        SameAttempt),
+             "got " + DescribeAttempts(set.attempts) + ", expected " + DescribeAttempts(attempts));
+    QCOMPARE(set.phaseNames, phaseNames);
+    QVERIFY(set.times == ValidTimes(set.attempts));
 }
 
 void TstImport::largeFileEncodings_data()
@@ -946,6 +1199,17 @@ void TstImport::messagesEndInOneFullStop()
         QVERIFY2(!message.contains(u".."_qs) && !message.contains(u".:"_qs), qPrintable(message));
         QVERIFY2(!message.contains(u"simdjson"_qs, Qt::CaseInsensitive), qPrintable(message));
     }
+}
+
+// A stream has no size to check up front: /dev/zero would otherwise be
+// buffered up to the size limit before being refused.
+void TstImport::streamRefusedAtFirstChunk()
+{
+    if (!QFileInfo(u"/dev/zero"_qs).isReadable())
+        QSKIP("no /dev/zero here");
+    const ImportResult result = ImportFile(u"/dev/zero"_qs);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(u"binary"_qs), qPrintable(result.error));
 }
 
 QTEST_GUILESS_MAIN(TstImport)

@@ -638,6 +638,20 @@ void TstLoading::failuresKeepBothSets_data()
     QTest::newRow("OpenDocument spreadsheet")
         << QStringLiteral(TAMBERLUNE_FIXTURES "/refused/cubetime.ods") << QString()
         << "This is an OpenDocument spreadsheet: save it as CSV and open that.";
+    // A file read by mistake must not empty a set, nor must JSON of no
+    // timer's shape or binary data, however they come in.
+    QTest::newRow("an empty file")
+        << Fixture(QStringLiteral("empty.txt")) << QString() << "The file is empty.";
+    QTest::newRow("a file without solve times")
+        << Fixture(QStringLiteral("no_times.txt")) << QString() << "The file holds no solve times.";
+    QTest::newRow("a JSON array") << Fixture(QStringLiteral("json_array.json")) << QString()
+                                  << "This JSON is not a timer file";
+    QTest::newRow("a JSON array as text")
+        << QString() << FixtureText(QStringLiteral("json_array.json"))
+        << "This JSON is not a timer file";
+    QTest::newRow("binary data as text")
+        << QString() << QString::fromLatin1(QByteArray("12.5\n\0\x9c\xff 13.5\n", 11))
+        << "This is binary data";
 }
 
 void TstLoading::failuresKeepBothSets()
@@ -700,18 +714,22 @@ void TstLoading::describesWhatWasRead_data()
     QTest::addColumn<int>("times");
     QTest::addColumn<int>("dnf");
     QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("nonPositive");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("a plain list") << QString() << 12 << 0 << 0 << "Solves read: 12";
-    QTest::newRow("one solve") << QString() << 1 << 0 << 0 << "Solves read: 1";
+    QTest::newRow("a plain list") << QString() << 12 << 0 << 0 << 0 << "Solves read: 12";
+    QTest::newRow("one solve") << QString() << 1 << 0 << 0 << 0 << "Solves read: 1";
     QTest::newRow("named, with DNF and skipped")
-        << "OH & feet" << 3 << 2 << 1
+        << "OH & feet" << 3 << 2 << 1 << 0
         << "OH & feet\nSolves read: 3\nDNF left out: 2\nEntries skipped: 1";
-    QTest::newRow("only DNF") << "Clock" << 0 << 4 << 0
+    QTest::newRow("only DNF") << "Clock" << 0 << 4 << 0 << 0
                               << "Clock\nNo solve times found: the set is now empty.\nDNF left "
                                  "out: 4";
-    QTest::newRow("nothing usable") << QString() << 0 << 0 << 3
+    QTest::newRow("nothing usable") << QString() << 0 << 0 << 3 << 0
                                     << "No solve times found: the set is now empty.\nEntries "
                                        "skipped: 3";
+    QTest::newRow("times of 0 or less")
+        << QString() << 5 << 0 << 3 << 2
+        << "Solves read: 5\nEntries skipped: 3\nOf them, times of 0 or less: 2";
 }
 
 // A set read from a timer's file is named by its event and name, and a
@@ -735,12 +753,14 @@ void TstLoading::describesWhatWasRead()
     QFETCH(int, times);
     QFETCH(int, dnf);
     QFETCH(int, skipped);
+    QFETCH(int, nonPositive);
     QFETCH(QString, notice);
     DataSet set;
     set.name = name;
     set.times.assign(static_cast<std::size_t>(times), 10.0f);
     set.dnfCount = dnf;
     set.skippedCount = skipped;
+    set.nonPositiveCount = nonPositive;
     QCOMPARE(DescribeLoad(set), notice);
 }
 

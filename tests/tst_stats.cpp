@@ -9,6 +9,7 @@
 #include "FigureCompare.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -56,6 +57,8 @@ private slots:
     void reorderingChangesOnlyMoXAo5();
     void moXAo5FollowsPasteOrder();
     void largeListsWithNonFiniteTimes();
+    void longSumsMatchLongDouble_data();
+    void longSumsMatchLongDouble();
 };
 
 void TstStats::figures_data()
@@ -225,6 +228,63 @@ void TstStats::largeListsWithNonFiniteTimes()
         QCOMPARE(figures.worst, *std::max_element(finite.begin(), finite.end()));
         CompareFigures(FigureList(figures), FigureList(GetStats(finite)));
     }
+}
+
+void TstStats::longSumsMatchLongDouble_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("constant");
+    // A float total of 100,000 solves of 11.60 averaged 11.61; of millions,
+    // figures far from any time of the list.
+    QTest::newRow("100,000 of 11.60") << 100'000 << true;
+    QTest::newRow("3,000,000 of 11.60") << 3'000'000 << true;
+    QTest::newRow("10,000,000 long-tailed") << 10'000'000 << false;
+}
+
+// Average and MoXAo5 of long lists are the long-double means rounded to
+// float, give or take that rounding.
+void TstStats::longSumsMatchLongDouble()
+{
+    QFETCH(int, count);
+    QFETCH(bool, constant);
+    TimeList times(static_cast<std::size_t>(count), 11.6f);
+    if (!constant) {
+        // A session's shape: most solves near 12 s, a long slow tail.
+        std::mt19937 rng(21);
+        std::lognormal_distribution<float> spread(2.45f, 0.25f);
+        for (float &t : times)
+            t = std::round(spread(rng) * 100.0f) / 100.0f;
+    }
+    const SummaryFigures figures = GetStats(times);
+
+    const auto near = [](float actual, long double reference) {
+        const auto rounded = static_cast<float>(reference);
+        return actual == rounded || actual == std::nextafter(rounded, 0.0f)
+            || actual == std::nextafter(rounded, 1e30f);
+    };
+    long double blockSum = 0;
+    for (std::size_t start = 0; start + 5 <= times.size(); start += 5) {
+        std::array<float, 5> block{};
+        std::copy_n(times.begin() + static_cast<std::ptrdiff_t>(start), 5, block.begin());
+        std::sort(block.begin(), block.end());
+        blockSum += ((block[1] + block[2]) + block[3]) / 3.0f;
+    }
+    const long double moXAo5 = blockSum / static_cast<long double>(times.size() / 5);
+    QVERIFY2(near(figures.moXAo5, moXAo5),
+             qPrintable(QStringLiteral("MoXAo5 %1, long double %2")
+                            .arg(double(figures.moXAo5), 0, 'g', 9)
+                            .arg(double(moXAo5), 0, 'g', 9)));
+
+    std::sort(times.begin(), times.end());
+    const std::size_t trim = times.size() / 20;
+    long double sum = 0;
+    for (std::size_t i = trim; i < times.size() - 2 * trim; ++i)
+        sum += times[i];
+    const long double average = sum / static_cast<long double>(times.size() - 3 * trim);
+    QVERIFY2(near(figures.average, average),
+             qPrintable(QStringLiteral("Average %1, long double %2")
+                            .arg(double(figures.average), 0, 'g', 9)
+                            .arg(double(average), 0, 'g', 9)));
 }
 
 void TstStats::sortAscendingMatchesStdSort_data()

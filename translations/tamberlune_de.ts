@@ -440,10 +440,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (csTimer, CubeTime, CubeDesk, Block Keeper oder GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -862,6 +858,33 @@ Beide Datensätze bleiben unverändert.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Ein Teil des Pfads ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Davon Zeiten von 0 oder weniger: %n</numerusform>
+            <numerusform>Davon Zeiten von 0 oder weniger: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Die Datei enthält keine Solve-Zeiten.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Dies sind Binärdaten, kein Text mit Solve-Zeiten.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (%1).</translation>
     </message>
 </context>
 </TS>

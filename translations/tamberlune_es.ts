@@ -440,10 +440,6 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -862,6 +858,33 @@ Los dos conjuntos siguen como estaban.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Una parte de la ruta es un archivo, no una carpeta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>De ellas, tiempos de 0 o menos: %n</numerusform>
+            <numerusform>De ellas, tiempos de 0 o menos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>El archivo no contiene tiempos de resolución.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Son datos binarios, no un texto de tiempos de resolución.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (%1).</translation>
     </message>
 </context>
 </TS>

@@ -440,10 +440,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -862,6 +858,33 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Une partie du chemin est un fichier, pas un dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Le fichier ne contient aucun temps de résolution.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Ce sont des données binaires, pas un texte de temps de résolution.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (%1).</translation>
     </message>
 </context>
 </TS>

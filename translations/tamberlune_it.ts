@@ -440,10 +440,6 @@ Vuoi sostituirlo?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Questo JSON non è un file di timer che questo programma sappia leggere (csTimer, CubeTime, CubeDesk, Block Keeper o GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -862,6 +858,33 @@ Entrambe le serie restano com’erano.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Una parte del percorso è un file, non una cartella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Di cui tempi pari a 0 o meno: %n</numerusform>
+            <numerusform>Di cui tempi pari a 0 o meno: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Il file non contiene tempi di risoluzione.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Questi sono dati binari, non un testo di tempi di risoluzione.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Questo JSON non è un file di timer che questo programma sappia leggere (%1).</translation>
     </message>
 </context>
 </TS>

@@ -440,10 +440,6 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（csTimer、CubeTime、CubeDesk、Block Keeper、GAN CubeStation）ではありません。</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -858,6 +854,32 @@ Both data sets are as they were.</source>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>パスの一部がフォルダーではなくファイルです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>うち 0 以下のタイム：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>ファイルにソルブタイムがありません。</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>これはバイナリデータで、ソルブタイムのテキストではありません。</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（%1）ではありません。</translation>
     </message>
 </context>
 </TS>

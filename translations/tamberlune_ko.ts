@@ -440,10 +440,6 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(csTimer, CubeTime, CubeDesk, Block Keeper 또는 GAN CubeStation)이 아닙니다.</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -858,6 +854,32 @@ Both data sets are as they were.</source>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>경로의 일부가 폴더가 아니라 파일입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>그중 0 이하의 기록: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 또는 %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>파일에 솔브 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>바이너리 데이터이며, 솔브 기록 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(%1)이 아닙니다.</translation>
     </message>
 </context>
 </TS>

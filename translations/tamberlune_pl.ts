@@ -440,10 +440,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (csTimer, CubeTime, CubeDesk, Block Keeper lub GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -866,6 +862,34 @@ Oba zestawy pozostały bez zmian.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Część ścieżki jest plikiem, a nie folderem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+            <numerusform>W tym czasy równe 0 lub mniejsze: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>Plik nie zawiera czasów ułożeń.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>To dane binarne, a nie tekst z czasami ułożeń.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (%1).</translation>
     </message>
 </context>
 </TS>

@@ -440,10 +440,6 @@ Deseja substituí-lo?</translation>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Este JSON não é um arquivo de timer que este programa consiga ler (csTimer, CubeTime, CubeDesk, Block Keeper ou GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -862,6 +858,33 @@ Os dois conjuntos continuam como estavam.</translation>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Uma parte do caminho é um arquivo, não uma pasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Destas, tempos de 0 ou menos: %n</numerusform>
+            <numerusform>Destas, tempos de 0 ou menos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>O arquivo não contém tempos de resolução.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>São dados binários, não um texto de tempos de resolução.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Este JSON não é um arquivo de timer que este programa consiga ler (%1).</translation>
     </message>
 </context>
 </TS>

@@ -440,10 +440,6 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>Этот JSON — не файл таймера, который умеет читать эта программа (csTimer, CubeTime, CubeDesk, Block Keeper или GAN CubeStation).</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -866,6 +862,34 @@ Both data sets are as they were.</source>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>Часть пути — это файл, а не папка.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+            <numerusform>Из них времён 0 или меньше: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>В файле нет времён сборок.</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>Это двоичные данные, а не текст с временами сборок.</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>Этот JSON — не файл таймера, который умеет читать эта программа (%1).</translation>
     </message>
 </context>
 </TS>

@@ -440,10 +440,6 @@ Do you want to replace it?</source>
         <translation>JSON</translation>
     </message>
     <message>
-        <source>This JSON is not a timer file this program reads (csTimer, CubeTime, CubeDesk, Block Keeper or GAN CubeStation).</source>
-        <translation>此 JSON 不是本程序可读取的计时器文件（csTimer、CubeTime、CubeDesk、Block Keeper 或 GAN CubeStation）。</translation>
-    </message>
-    <message>
         <source>csTimer CSV</source>
         <translation>csTimer CSV</translation>
     </message>
@@ -858,6 +854,32 @@ Both data sets are as they were.</source>
     <message>
         <source>A part of the path is a file, not a folder.</source>
         <translation>路径的一部分是文件，不是文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of them, times of 0 or less: %n</source>
+        <translation>
+            <numerusform>其中时间为 0 或更小：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>The file holds no solve times.</source>
+        <translation>文件中没有复原成绩。</translation>
+    </message>
+    <message>
+        <source>This is binary data, not a text of solve times.</source>
+        <translation>这是二进制数据，不是复原成绩文本。</translation>
+    </message>
+    <message>
+        <source>This JSON is not a timer file this program reads (%1).</source>
+        <translation>此 JSON 不是本程序可读取的计时器文件（%1）。</translation>
     </message>
 </context>
 </TS>
