@@ -12,7 +12,7 @@
 
 namespace importformats {
 
-FormatInput FormatInput::FromText(QStringView text)
+FormatInput FormatInput::fromText(QStringView text)
 {
     FormatInput input;
     QStringView start = text;
@@ -30,7 +30,7 @@ FormatInput FormatInput::FromText(QStringView text)
         QJsonParseError parseError{};
         (void)QJsonDocument::fromJson(utf8, &parseError);
         if (parseError.error == QJsonParseError::NoError)
-            return FromJson(utf8);
+            return fromJson(utf8);
     }
     input.content = text;
     input.firstLine = FirstLine(text);
@@ -44,7 +44,7 @@ FormatInput FormatInput::FromText(QStringView text)
     return input;
 }
 
-FormatInput FormatInput::FromJson(const QByteArray &utf8)
+FormatInput FormatInput::fromJson(const QByteArray &utf8)
 {
     FormatInput input;
     input.json = true;

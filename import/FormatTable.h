@@ -34,9 +34,9 @@ enum class FormatFamily {
 class FormatInput
 {
 public:
-    static FormatInput FromText(QStringView text);
+    static FormatInput fromText(QStringView text);
     // UTF-8 that starts with a brace, read without a decoded copy.
-    static FormatInput FromJson(const QByteArray &utf8);
+    static FormatInput fromJson(const QByteArray &utf8);
 
     bool isJson() const { return json; }
     QStringView text() const { return content; }

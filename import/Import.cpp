@@ -140,7 +140,7 @@ ImportResult ImportDecoded(QStringView text)
 {
     if (text.startsWith(u'\xFEFF'))
         text = text.sliced(1);
-    ImportResult result = importformats::ReadRecognised(importformats::FormatInput::FromText(text));
+    ImportResult result = importformats::ReadRecognised(importformats::FormatInput::fromText(text));
     importformats::GiveBackMemory(text.size());
     return result;
 }
@@ -196,7 +196,7 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
         (void)utf8.decode(bytes);
         if (!utf8.hasError()) {
             bytes.reserve(bytes.size() + 64); // room the JSON parser reads past the end
-            return importformats::ReadRecognised(importformats::FormatInput::FromJson(bytes));
+            return importformats::ReadRecognised(importformats::FormatInput::fromJson(bytes));
         }
     }
     QString text = utf8.decode(bytes);
