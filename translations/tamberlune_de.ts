@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn dieses Feld nicht klar ist, fürchte ich, dass die übrigen Optionen ziemlich rätselhaft sein werden...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn dieses Feld nicht klar ist, fürchte ich, dass die übrigen Optionen ziemlich rätselhaft sein werden…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Langsame Ergebnisse abschneiden:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Entfernt Ausreißer am langsamen Ende der Verteilung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Langsame Ergebnisse wegkürzen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Entfernt Ausreißer am langsamen Ende der Verteilung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeigt die kumulativen Linien bei 25%, 50% und 75% (der Wert ist die Fläche unter der Kurve, die insgesamt 100% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) wird die Berechnung unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeigt die kumulativen Linien bei 25&#xa0;%, 50&#xa0;% und 75&#xa0;% (der Wert ist die Fläche unter der Kurve, die insgesamt 100&#xa0;% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) wird die Berechnung unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -313,15 +313,15 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#xa0;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#xa0;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#xa0;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -357,11 +357,11 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation>Speichern unter …</translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation>In 2×-Auflösung speichern …</translation>
+        <translation>In 2×-Auflösung speichern…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
@@ -521,7 +521,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
-        <translation>Eine Zielzeit in Sekunden, als Linie gezeichnet mit dem Anteil jedes Satzes bei oder unter ihr; --print-stats gibt die Anteile ebenfalls aus.</translation>
+        <translation>Eine Zielzeit in Sekunden, als Linie gezeichnet mit dem Anteil jedes Datensatzes bei oder unter ihr; --print-stats gibt die Anteile ebenfalls aus.</translation>
     </message>
     <message>
         <source>a number of seconds above 0</source>
@@ -545,11 +545,11 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Remove Target Line</source>
-        <translation>Ziellinie entfernen</translation>
+        <translation>Zielzeit-Linie entfernen</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 von %3)</translation>
+        <translation>%1&#xa0;% (%2 von %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -611,7 +611,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation>Er enthält keinen Datensatz mit Solves.</translation>
+        <translation>Darin ist kein Datensatz mit Solves.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25%, 50% y 75% (el valor es el área bajo la curva, que suma 100%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25&#xa0;%, 50&#xa0;% y 75&#xa0;% (el valor es el área bajo la curva, que suma 100&#xa0;%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -313,15 +313,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#xa0;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#xa0;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#xa0;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -521,7 +521,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
-        <translation>Un tiempo objetivo en segundos, dibujado como una línea con la proporción de cada serie en ese tiempo o por debajo; --print-stats también imprime las proporciones.</translation>
+        <translation>Un tiempo objetivo en segundos, dibujado como una línea con la proporción de cada conjunto en ese tiempo o por debajo; --print-stats también imprime las proporciones.</translation>
     </message>
     <message>
         <source>a number of seconds above 0</source>
@@ -549,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 de %3)</translation>
+        <translation>%1&#xa0;% (%2 de %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>No se encontraron tiempos: el conjunto ahora está vacío.</translation>
+        <translation>No se encontraron tiempos de resolución: el conjunto ahora está vacío.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

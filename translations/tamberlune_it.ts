@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se questa non è chiara, temo che il resto delle opzioni risulterà piuttosto oscuro...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se questa non è chiara, temo che il resto delle opzioni risulterà piuttosto oscuro…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -549,7 +549,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 su %3)</translation>
+        <translation>%1% (%2 su %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Nessun tempo trovato: la serie ora è vuota.</translation>
+        <translation>Nessun tempo di risoluzione trovato: la serie ora è vuota.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;遅い結果を除外：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;分布の遅い側にある外れ値を取り除きます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;遅い結果をトリム：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;分布の遅い側にある外れ値を取り除きます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Quartiles</source>
-        <translation>四分位</translation>
+        <translation>四分位数</translation>
     </message>
     <message>
         <source>Paste 2nd Data</source>
@@ -177,7 +177,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>四分位のマーカーを表示するデータ：1つ目（main）、2つ目（second）、両方（both）、なし（none）。既定値は main。</translation>
+        <translation>四分位数のマーカーを表示するデータ：1つ目（main）、2つ目（second）、両方（both）、なし（none）。既定値は main。</translation>
     </message>
     <message>
         <source>Leave the statistics panel out of the chart.</source>
@@ -185,11 +185,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The colour of the first data set (#66CCFF).</source>
-        <translation>1つ目のデータの色（既定値 #66CCFF）。</translation>
+        <translation>1つ目のデータセットの色（既定値 #66CCFF）。</translation>
     </message>
     <message>
         <source>The colour of the second data set (#FF8200).</source>
-        <translation>2つ目のデータの色（既定値 #FF8200）。</translation>
+        <translation>2つ目のデータセットの色（既定値 #FF8200）。</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -209,11 +209,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
-        <translation>2つ目のデータ。1つ目の後ろに描画されます。</translation>
+        <translation>2つ目のデータセット。1つ目の後ろに描画されます。</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1：「%2」は %3 ではありません</translation>
+        <translation>--%1：「%2」は%3ではありません</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
@@ -549,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 %（%3 中 %2）</translation>
+        <translation>%1%（%3 中 %2）</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>タイムが見つかりません：セットは空になりました。</translation>
+        <translation>ソルブタイムが見つかりません：セットは空になりました。</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
@@ -597,7 +597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation>2 番目のデータを開く</translation>
+        <translation>2つ目のデータを開く</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>

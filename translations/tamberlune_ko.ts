@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Choose the main chart color</source>
-        <translation>차트 기본 색상 선택</translation>
+        <translation>차트 주 색상 선택</translation>
     </message>
     <message>
         <source>Choose the secondary chart color</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 &amp;quot;폭&amp;quot;을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 &amp;quot;구조를 찾는&amp;quot; 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 “폭”을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 “구조를 찾는” 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>Best</source>
-        <translation>최고</translation>
+        <translation>최단</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation>최저</translation>
+        <translation>최장</translation>
     </message>
     <message>
         <source>Average</source>
@@ -161,11 +161,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>&quot;세부 수준&quot; 슬라이더, 0~999(기본값 500).</translation>
+        <translation>“세부 수준” 슬라이더, 0~999(기본값 500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>&quot;자르기&quot; 슬라이더, 1~1000(기본값 1000).</translation>
+        <translation>“자르기” 슬라이더, 1~1000(기본값 1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
@@ -185,11 +185,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The colour of the first data set (#66CCFF).</source>
-        <translation>첫 번째 데이터의 색상(기본값 #66CCFF).</translation>
+        <translation>첫 번째 데이터 세트의 색상(기본값 #66CCFF).</translation>
     </message>
     <message>
         <source>The colour of the second data set (#FF8200).</source>
-        <translation>두 번째 데이터의 색상(기본값 #FF8200).</translation>
+        <translation>두 번째 데이터 세트의 색상(기본값 #FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -209,11 +209,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
-        <translation>두 번째 데이터. 첫 번째 데이터 뒤에 그려집니다.</translation>
+        <translation>두 번째 데이터 세트. 첫 번째 세트 뒤에 그려집니다.</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1: &quot;%2&quot;은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
+        <translation>--%1: “%2”은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
@@ -249,7 +249,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation>--output: &quot;%1&quot;이(가) .png, .svg 또는 .pdf로 끝나지 않습니다</translation>
+        <translation>--output: “%1”이(가) .png, .svg 또는 .pdf로 끝나지 않습니다</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
@@ -277,7 +277,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4백만 픽셀)</translation>
+        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4메가픽셀)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -413,7 +413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation>이름이 &quot;%1&quot;인 세트가 없습니다. 파일에 있는 세트:</translation>
+        <translation>이름이 “%1”인 세트가 없습니다. 파일에 있는 세트:</translation>
     </message>
     <message>
         <source>1 solve</source>
@@ -549,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%3 중 %2)</translation>
+        <translation>%1% (%3 중 %2)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>기록을 찾지 못했습니다. 이제 세트가 비어 있습니다.</translation>
+        <translation>솔브 기록을 찾지 못했습니다. 이제 세트가 비어 있습니다.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

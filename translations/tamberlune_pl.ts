@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to nie jest jasne, obawiam się, że pozostałe opcje okażą się dość niezrozumiałe...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to nie jest jasne, obawiam się, że pozostałe opcje okażą się dość niezrozumiałe…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation>Szczegóły</translation>
+        <translation>Szczegółowość</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -161,7 +161,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Suwak „Szczegóły”, od 0 do 999 (domyślnie 500).</translation>
+        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
@@ -297,15 +297,15 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation>nie można utworzyć jego folderu</translation>
+        <translation>nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>its lock file is held or cannot be removed</source>
-        <translation>jego plik blokady jest zajęty lub nie można go usunąć</translation>
+        <translation>plik blokady jest zajęty lub nie można go usunąć</translation>
     </message>
     <message>
         <source>its lock file cannot be created</source>
-        <translation>nie można utworzyć jego pliku blokady</translation>
+        <translation>nie można utworzyć pliku blokady</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
@@ -549,7 +549,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 z %3)</translation>
+        <translation>%1% (%2 z %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Nie znaleziono czasów: zestaw jest teraz pusty.</translation>
+        <translation>Nie znaleziono czasów ułożeń: zestaw jest teraz pusty.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

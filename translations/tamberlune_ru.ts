@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если это непонятно, боюсь, остальные настройки покажутся довольно загадочными...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если это непонятно, боюсь, остальные настройки покажутся довольно загадочными…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Отсечь медленные результаты:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Убирает выбросы на медленном краю распределения&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Обрезать медленные результаты:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Убирает выбросы на медленном краю распределения&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25%, 50% и 75% (значение — площадь под кривой, которая в сумме даёт 100%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25&#xa0;%, 50&#xa0;% и 75&#xa0;% (значение — площадь под кривой, которая в сумме даёт 100&#xa0;%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -297,15 +297,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation>не удаётся создать его папку</translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>its lock file is held or cannot be removed</source>
-        <translation>его файл блокировки занят или не удаётся его удалить</translation>
+        <translation>файл блокировки занят или не удаётся его удалить</translation>
     </message>
     <message>
         <source>its lock file cannot be created</source>
-        <translation>не удаётся создать его файл блокировки</translation>
+        <translation>не удаётся создать файл блокировки</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
@@ -313,15 +313,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#xa0;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#xa0;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#xa0;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -549,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 из %3)</translation>
+        <translation>%1&#xa0;% (%2 из %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -573,7 +573,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Времена не найдены: набор теперь пуст.</translation>
+        <translation>Времена сборок не найдены: набор теперь пуст.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

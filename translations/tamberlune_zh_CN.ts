@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Quartiles</source>
-        <translation>四分位</translation>
+        <translation>四分位数</translation>
     </message>
     <message>
         <source>Paste 2nd Data</source>
@@ -177,7 +177,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>显示哪组数据的四分位标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
+        <translation>显示哪组数据的四分位数标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
     </message>
     <message>
         <source>Leave the statistics panel out of the chart.</source>
@@ -277,7 +277,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 百万像素）</translation>
+        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 兆像素）</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -549,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 %（%2 / %3）</translation>
+        <translation>%1%（%2 / %3）</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -597,7 +597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation>打开第 2 组数据</translation>
+        <translation>打开第二组数据</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
