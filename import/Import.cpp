@@ -242,6 +242,8 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     }
     if (error) {
         if (count == 0)
+            //: A set of solves is one list of times in a timer's file (a session,
+            //: an event); use the same word as for the chart's two data sets.
             *error = QCoreApplication::translate("TimesDistributionDialog",
                                                  "The file holds no set of solves.");
         else if (wanted.isEmpty())

@@ -45,6 +45,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>詳細度</translation>
     </message>
     <message>
@@ -53,6 +54,7 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>トリム</translation>
     </message>
     <message>
@@ -89,6 +91,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>2つ目のデータを貼り付け</translation>
     </message>
     <message>
@@ -193,6 +196,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>1つ目のファイルから読み込むセッション（名前または番号で指定）。</translation>
     </message>
     <message>
@@ -405,6 +409,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>このファイルにはソルブのセットがありません。</translation>
     </message>
     <message>
@@ -541,6 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>目標タイムを設定…</translation>
     </message>
     <message>
