@@ -446,15 +446,16 @@ void TestTranslations::typography_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Typography>("rules");
     const QString none;
-    const QString noBreak = QStringLiteral("\u00a0");
     const QString narrow = QStringLiteral("\u202f");
-    // German (DIN 5008), Spanish (RAE) and Russian (GOST) put a space between a
-    // number and "%", one that keeps them on a line; none before ":" and
-    // friends. German and Polish quote with low-high marks, Spanish, Italian
-    // and Russian with guillemets.
-    QTest::newRow("de") << QStringLiteral("de") << Typography{noBreak, none, u'„', u'“'};
-    QTest::newRow("es") << QStringLiteral("es") << Typography{noBreak, none, u'«', u'»'};
-    QTest::newRow("ru") << QStringLiteral("ru") << Typography{noBreak, none, u'«', u'»'};
+    // German (Duden), Spanish (RAE) and Russian put a space between a number
+    // and "%", none before ":" and the like. The narrow no-break space, which
+    // typesetters use between a number and its sign: it keeps them on one line
+    // and the chart's quartile labels, often close together, apart. German
+    // and Polish quote with low-high marks, Spanish, Italian and Russian with
+    // guillemets.
+    QTest::newRow("de") << QStringLiteral("de") << Typography{narrow, none, u'„', u'“'};
+    QTest::newRow("es") << QStringLiteral("es") << Typography{narrow, none, u'«', u'»'};
+    QTest::newRow("ru") << QStringLiteral("ru") << Typography{narrow, none, u'«', u'»'};
     // French sets a space before ":", ";", "!", "?" and "%" and inside
     // guillemets; the narrow one, as typesetters do for all of them on
     // screen, so a short label keeps its colon close and no line breaks

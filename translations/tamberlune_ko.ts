@@ -555,7 +555,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1% (%3 중 %2)</translation>
+        <translation>%1% (%3회 중 %2회)</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25&#xa0;%, 50&#xa0;% и 75&#xa0;% (значение — площадь под кривой, которая в сумме даёт 100&#xa0;%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25&#x202f;%, 50&#x202f;% и 75&#x202f;% (значение — площадь под кривой, которая в сумме даёт 100&#x202f;%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -317,15 +317,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>25%</source>
-        <translation>25&#xa0;%</translation>
+        <translation>25&#x202f;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50&#xa0;%</translation>
+        <translation>50&#x202f;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75&#xa0;%</translation>
+        <translation>75&#x202f;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -555,7 +555,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1&#xa0;% (%2 из %3)</translation>
+        <translation>%1&#x202f;% (%2 из %3)</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -555,7 +555,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1%（%2 / %3）</translation>
+        <translation>%1%（%2/%3）</translation>
     </message>
     <message>
         <source>%1 s</source>
