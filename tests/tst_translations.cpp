@@ -179,7 +179,8 @@ QStringList TypographyFaults(const QString &sourceText, const QString &translati
         const qsizetype number = at - rules.percentSpace.size() - 1;
         if (number < 0 || !isNumberEnd(text.at(number))
             || text.mid(number + 1, rules.percentSpace.size()) != rules.percentSpace)
-            fault(QStringLiteral("a percent sign not set after its number as the language sets it"));
+            fault(
+                QStringLiteral("a percent sign not set after its number as the language sets it"));
     }
 
     if (text.contains(QStringLiteral("...")))
@@ -212,7 +213,8 @@ QStringList TypographyFaults(const QString &sourceText, const QString &translati
                                                       : QString(before) != rules.punctuationSpace
                              || (i > 1 && text.at(i - 2).isSpace()))
                 fault(QStringLiteral("the wrong space before %1").arg(c));
-        } else if (QStringLiteral("：；！？").contains(c) && (!rules.fullWidth || before.isSpace())) {
+        } else if (QStringLiteral("：；！？").contains(c)
+                   && (!rules.fullWidth || before.isSpace())) {
             fault(QStringLiteral("%1 out of place").arg(c));
         } else if (c == u'…' && before.isSpace()) {
             fault(QStringLiteral("a space before the ellipsis"));
@@ -234,6 +236,7 @@ struct GlossaryTerm
     QString term;
     QRegularExpression source;
     std::map<QString, QStringList> forms; // by language
+    std::map<QString, std::vector<QRegularExpression>> avoided; // by language
 };
 
 // translations/glossary.tsv: "#" lines are comments, the first other line
@@ -254,7 +257,8 @@ std::vector<GlossaryTerm> ReadGlossary(QString *error)
         const QStringList cells = line.split(u'\t');
         if (header.isEmpty()) {
             header = cells;
-            if (header != QStringList{QStringLiteral("term"), QStringLiteral("source")} + kLanguages)
+            if (header
+                != QStringList{QStringLiteral("term"), QStringLiteral("source")} + kLanguages)
                 *error = QStringLiteral("the columns are ") + header.join(u' ');
             continue;
         }
@@ -262,11 +266,25 @@ std::vector<GlossaryTerm> ReadGlossary(QString *error)
             *error = QStringLiteral("a row without a cell for each column: ") + line;
             continue;
         }
-        GlossaryTerm term{cells[0], QRegularExpression(cells[1]), {}};
+        GlossaryTerm term{cells[0], QRegularExpression(cells[1]), {}, {}};
         if (!term.source.isValid())
             *error = term.term + QStringLiteral(": ") + term.source.errorString();
-        for (qsizetype column = 2; column < cells.size(); ++column)
-            term.forms[header[column]] = cells[column].split(u'|');
+        for (qsizetype column = 2; column < cells.size(); ++column) {
+            for (const QString &form : cells[column].split(u'|')) {
+                if (!form.startsWith(u'!')) {
+                    term.forms[header[column]] << form;
+                    continue;
+                }
+                QRegularExpression avoided(form.mid(1),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption);
+                if (!avoided.isValid())
+                    *error = form + QStringLiteral(": ") + avoided.errorString();
+                term.avoided[header[column]].push_back(avoided);
+            }
+            if (term.forms[header[column]].isEmpty())
+                *error = term.term + QStringLiteral(" has no form in ") + header[column];
+        }
         terms.push_back(term);
     }
     return terms;
@@ -469,8 +487,7 @@ void TestTranslations::typography_data()
     // Chinese and Japanese write full-width punctuation, which carries its own
     // space; Korean writes the Latin signs. None of them spaces "%". Japanese
     // quotes with corner brackets, Chinese and Korean with curly quotes.
-    QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
-                           << Typography{none, none, u'“', u'”', true};
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << Typography{none, none, u'“', u'”', true};
     QTest::newRow("ja") << QStringLiteral("ja") << Typography{none, none, u'「', u'」', true};
     QTest::newRow("ko") << QStringLiteral("ko") << Typography{none, none, u'“', u'”'};
 }
@@ -510,6 +527,17 @@ void TestTranslations::glossaryHeld()
         for (const Message &message : messages) {
             const QString source = PlainText(message.source).remove(option);
             for (const GlossaryTerm &term : terms) {
+                // A word the language had drifted to stays out of every text.
+                const auto avoided = term.avoided.find(language);
+                for (const QString &translation : message.translations) {
+                    if (avoided == term.avoided.end())
+                        break;
+                    for (const QRegularExpression &word : avoided->second) {
+                        if (word.match(PlainText(translation)).hasMatch())
+                            faults << term.term + QStringLiteral(", not ") + word.pattern()
+                                    + QStringLiteral(": ") + PlainText(translation);
+                    }
+                }
                 if (!term.source.match(source).hasMatch())
                     continue;
                 const QStringList &forms = term.forms.at(language);
