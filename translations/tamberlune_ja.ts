@@ -237,7 +237,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--second-session needs a second data file</source>
-        <translation>--second-session には 2 つ目のデータファイルが必要です</translation>
+        <translation>--second-session には2つ目のデータファイルが必要です</translation>
     </message>
     <message>
         <source>--%1 needs --output or --print-stats</source>
@@ -414,7 +414,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>このファイルにはソルブのセットが %1 個あります。1 つ選んでください：</translation>
+        <translation>このファイルにはソルブのセットが %1 個あります。1つ選んでください：</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>

@@ -46,7 +46,7 @@
     <message>
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
-        <translation>细节</translation>
+        <translation>细节程度</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -164,7 +164,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>“细节”滑块，0 到 999（默认 500）。</translation>
+        <translation>“细节程度”滑块，0 到 999（默认 500）。</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
