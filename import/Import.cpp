@@ -279,6 +279,7 @@ QString DescribeDataSet(const DataSet &set)
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
         parts << (first == last ? first
+                                //: The days of a set's first and last solve.
                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 to %2")
                                       .arg(first, last));
     }
