@@ -173,8 +173,9 @@ QStringList TypographyFaults(const QString &sourceText, const QString &translati
     const auto isNumberEnd = [](QChar c) { return c.isDigit() || c == u'n'; };
 
     QList<qsizetype> percents;
-    if (LiteralPercents(text, &percents) != LiteralPercents(source))
-        fault(QStringLiteral("not as many percent signs as the source"));
+    // More where the English spells out "percent".
+    if (LiteralPercents(text, &percents) < LiteralPercents(source))
+        fault(QStringLiteral("a percent sign of the source is missing"));
     for (const qsizetype at : std::as_const(percents)) {
         const qsizetype number = at - rules.percentSpace.size() - 1;
         if (number < 0 || !isNumberEnd(text.at(number))
@@ -504,6 +505,46 @@ void TestTranslations::typography()
             for (const QString &translation : message.translations)
                 faults << TypographyFaults(message.source, translation, rules);
         }
+    }
+
+    // The launcher's texts and the AppStream description follow the same rules;
+    // each translated element answers the English one of its name in order.
+    QFile desktop(QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split(u'\n');
+    for (const QString &key : {QStringLiteral("GenericName"), QStringLiteral("Comment")}) {
+        const auto value = [&lines](const QString &prefix) {
+            for (const QString &line : lines) {
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+            }
+            return QString();
+        };
+        faults << TypographyFaults(value(key + u'='),
+                                   value(QStringLiteral("%1[%2]=").arg(key, language)), rules);
+    }
+    QFile metainfo(
+        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::map<QString, QStringList> english;
+    std::map<QString, QStringList> translated;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        if (lang.isEmpty())
+            english[name] << xml.readElementText();
+        else if (lang == language)
+            translated[name] << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const auto &[name, texts] : translated) {
+        for (qsizetype i = 0; i < texts.size() && i < english[name].size(); ++i)
+            faults << TypographyFaults(english[name][i], texts[i], rules);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
