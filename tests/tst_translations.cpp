@@ -208,11 +208,12 @@ QStringList TypographyFaults(const QString &sourceText, const QString &translati
             fault(QStringLiteral("the quotation mark %1 of another language").arg(c));
         }
         if (QStringLiteral(":;!?").contains(c)) {
+            const bool spaced = rules.punctuationSpace.isEmpty()
+                ? !before.isSpace()
+                : QString(before) == rules.punctuationSpace && !(i > 1 && text.at(i - 2).isSpace());
             if (rules.fullWidth)
                 fault(QStringLiteral("%1 where the language writes its full-width form").arg(c));
-            else if (rules.punctuationSpace.isEmpty() ? before.isSpace()
-                                                      : QString(before) != rules.punctuationSpace
-                             || (i > 1 && text.at(i - 2).isSpace()))
+            else if (!spaced)
                 fault(QStringLiteral("the wrong space before %1").arg(c));
         } else if (QStringLiteral("：；！？").contains(c)
                    && (!rules.fullWidth || before.isSpace())) {
