@@ -556,7 +556,7 @@ void TestTranslations::glossaryHeld()
     QString error;
     const std::vector<GlossaryTerm> terms = ReadGlossary(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(terms.size(), std::size_t(15));
+    QCOMPARE(terms.size(), std::size_t(16));
     const TsFile ts = ReadTs(TsPath(language));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
 
