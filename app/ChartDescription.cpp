@@ -20,6 +20,8 @@ QString Translate(const char *text)
 
 QString DescribeSet(const char *name, const TimeList &times, const DerivedSet &set)
 {
+    //: Read by screen readers. %1 is "Foreground" or "Background" (the data set),
+    //: %2 how many solve times it holds, %3 their median in seconds.
     return QCoreApplication::translate("TimesDistributionDialog", "%1: %2 times, median %3 s.")
         .arg(Translate(name))
         .arg(times.size())
@@ -52,6 +54,9 @@ QString DescribeTarget(float seconds, const ChartData &data)
         const QString name = set.set == ChartSet::Main
             ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
             : QCoreApplication::translate("TimesDistributionDialog", "Background");
+        //: Read by screen readers after "Target %1.". %1 is "Foreground" or
+        //: "Background", %2 the share of its solves at or below the target time, as
+        //: "42.9 % (3 of 7)"; "it" is the target time.
         parts << QCoreApplication::translate("TimesDistributionDialog", "%1: %2 at or below it.")
                      .arg(name, FormatShare(set.share));
     }

@@ -157,6 +157,8 @@ struct Options
         QStringLiteral("#RRGGBB")};
     QCommandLineOption session{
         QStringLiteral("session"),
+        //: A session as cubing timers name it: one named list of solves in the timer's
+        //: file, such as one per puzzle. "session" in the option name stays English.
         QCoreApplication::translate("TimesDistributionDialog",
                                     "The session to read from the first file, by name or "
                                     "number."),

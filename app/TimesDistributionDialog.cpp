@@ -212,6 +212,7 @@ void TimesDistributionDialog::setUpChartMenu()
     // The dialog holds the target's actions too, so that their shortcuts work
     // wherever the focus is, not only while the menu is open.
     menu->addSeparator();
+    //: "Set" is the verb: asks for a goal time and draws it as a line on the chart.
     setTargetAction = menu->addAction(tr("Set Target Time…"), [this] { askTargetTime(); });
     setTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     removeTargetAction =

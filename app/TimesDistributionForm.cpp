@@ -166,6 +166,8 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
         nullptr));
     nameEdit->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Chart Title", nullptr));
+    //: The slider's label: how finely the curve follows the single times, from a
+    //: smooth hill to a spike per solve. A level, not a "Details" button.
     label->setText(QCoreApplication::translate("TimesDistributionDialog", "Detail", nullptr));
     sigmaSlider->setToolTip(QCoreApplication::translate(
         "TimesDistributionDialog",
@@ -177,6 +179,8 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
         "on the other you'll have a formless blob. Finding a reasonable value in the middle is the "
         "best way to &quot;scout for structure&quot; in the data. </p></body></html>",
         nullptr));
+    //: The slider's label: cuts the slowest times (outliers) off the chart. A verb
+    //: or noun for cutting off, the same word as in the slider's tool tip.
     label_2->setText(QCoreApplication::translate("TimesDistributionDialog", "Trim", nullptr));
     trimSlider->setToolTip(
         QCoreApplication::translate("TimesDistributionDialog",
@@ -209,6 +213,8 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
     showQuartiles->setToolTip(quartilesTip);
     showQuartiles->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Quartiles", nullptr));
+    //: Pastes the second data set: a set of solve times drawn behind the first for
+    //: comparison. Write "2nd" the way every other text of the language does.
     pasteButton_2->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Paste 2nd Data", nullptr));
     colorButton_2->setToolTip(QCoreApplication::translate(

@@ -374,6 +374,8 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     }
     if (error) {
         if (count == 0)
+            //: A set of solves is one list of times in a timer's file (a session,
+            //: an event); use the same word as for the chart's two data sets.
             *error = QCoreApplication::translate("TimesDistributionDialog",
                                                  "The file holds no set of solves.");
         else if (wanted.isEmpty())
@@ -413,6 +415,7 @@ QString DescribeDataSet(const DataSet &set)
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
         parts << (first == last ? first
+                                //: The days of a set's first and last solve.
                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 to %2")
                                       .arg(first, last));
     }

@@ -122,6 +122,177 @@ QStringList Tags(const QString &text)
     return found;
 }
 
+// The text as a reader sees it: tags out, the entities of rich text as the
+// characters they stand for, and Qt's ";;" between file filters taken out,
+// since it is syntax that no language spaces.
+QString PlainText(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString plain = text;
+    plain.remove(tag);
+    plain.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00a0"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .remove(QStringLiteral(";;"));
+    return plain;
+}
+
+// A language's rules for the signs around words and numbers.
+struct Typography
+{
+    QString percentSpace; // between a number and "%"
+    QString punctuationSpace; // before ":", ";", "!" and "?"
+    QChar open; // quotation marks
+    QChar close;
+    bool fullWidth = false; // writes "：；！？" instead of ":;!?"
+};
+
+// A literal percent sign, not the start of a placeholder such as "%1" or "%n".
+int LiteralPercents(const QString &text, QList<qsizetype> *positions = nullptr)
+{
+    static const QRegularExpression percent(QStringLiteral("%(?![0-9nL])"));
+    int count = 0;
+    for (const auto &match : percent.globalMatch(text)) {
+        ++count;
+        if (positions)
+            positions->append(match.capturedStart());
+    }
+    return count;
+}
+
+// What breaks the language's rules in one translated text, one line a fault.
+QStringList TypographyFaults(const QString &sourceText, const QString &translationText,
+                             const Typography &rules)
+{
+    const QString source = PlainText(sourceText);
+    const QString text = PlainText(translationText);
+    QStringList faults;
+    auto fault = [&](const QString &what) { faults << what + QStringLiteral(": ") + text; };
+    const auto isNumberEnd = [](QChar c) { return c.isDigit() || c == u'n'; };
+
+    QList<qsizetype> percents;
+    // More where the English spells out "percent".
+    if (LiteralPercents(text, &percents) < LiteralPercents(source))
+        fault(QStringLiteral("a percent sign of the source is missing"));
+    for (const qsizetype at : std::as_const(percents)) {
+        const qsizetype number = at - rules.percentSpace.size() - 1;
+        if (number < 0 || !isNumberEnd(text.at(number))
+            || text.mid(number + 1, rules.percentSpace.size()) != rules.percentSpace)
+            fault(
+                QStringLiteral("a percent sign not set after its number as the language sets it"));
+    }
+
+    if (text.contains(QStringLiteral("...")))
+        fault(QStringLiteral("three dots for an ellipsis"));
+    if ((source.contains(u'…') || source.contains(QStringLiteral("..."))) && !text.contains(u'…'))
+        fault(QStringLiteral("the ellipsis is missing"));
+
+    static const QString quoteMarks = QStringLiteral("\"„“”«»「」『』‘‚‹›");
+    int opened = 0;
+    int closed = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar before = i > 0 ? text.at(i - 1) : QChar();
+        if (c == rules.open) {
+            ++opened;
+            // A language that spaces its quotation marks does so inside them.
+            if (!rules.punctuationSpace.isEmpty() && text.mid(i + 1, 1) != rules.punctuationSpace)
+                fault(QStringLiteral("no space after an opening quotation mark"));
+        } else if (c == rules.close) {
+            ++closed;
+            if (!rules.punctuationSpace.isEmpty() && QString(before) != rules.punctuationSpace)
+                fault(QStringLiteral("no space before a closing quotation mark"));
+        } else if (quoteMarks.contains(c)) {
+            fault(QStringLiteral("the quotation mark %1 of another language").arg(c));
+        }
+        if (QStringLiteral(":;!?").contains(c)) {
+            const bool spaced = rules.punctuationSpace.isEmpty()
+                ? !before.isSpace()
+                : QString(before) == rules.punctuationSpace && !(i > 1 && text.at(i - 2).isSpace());
+            if (rules.fullWidth)
+                fault(QStringLiteral("%1 where the language writes its full-width form").arg(c));
+            else if (!spaced)
+                fault(QStringLiteral("the wrong space before %1").arg(c));
+        } else if (QStringLiteral("：；！？").contains(c)
+                   && (!rules.fullWidth || before.isSpace())) {
+            fault(QStringLiteral("%1 out of place").arg(c));
+        } else if (c == u'…' && before.isSpace()) {
+            fault(QStringLiteral("a space before the ellipsis"));
+        }
+    }
+    if (opened != closed)
+        fault(QStringLiteral("unpaired quotation marks"));
+    if (opened < source.count(u'"') / 2)
+        fault(QStringLiteral("a quotation of the source is not quoted"));
+    // A prompt that a value follows keeps its colon.
+    if (source.trimmed().endsWith(u':') && !text.trimmed().endsWith(u':')
+        && !text.trimmed().endsWith(u'：'))
+        fault(QStringLiteral("the closing colon is missing"));
+    return faults;
+}
+
+struct GlossaryTerm
+{
+    QString term;
+    QRegularExpression source;
+    std::map<QString, QStringList> forms; // by language
+    std::map<QString, std::vector<QRegularExpression>> avoided; // by language
+};
+
+// translations/glossary.tsv: "#" lines are comments, the first other line
+// names the columns.
+std::vector<GlossaryTerm> ReadGlossary(QString *error)
+{
+    std::vector<GlossaryTerm> terms;
+    QFile file(QStringLiteral(TAMBERLUNE_TS_DIR "/glossary.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return terms;
+    }
+    QStringList header;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (header.isEmpty()) {
+            header = cells;
+            if (header
+                != QStringList{QStringLiteral("term"), QStringLiteral("source")} + kLanguages)
+                *error = QStringLiteral("the columns are ") + header.join(u' ');
+            continue;
+        }
+        if (cells.size() != header.size() || cells.contains(QString())) {
+            *error = QStringLiteral("a row without a cell for each column: ") + line;
+            continue;
+        }
+        GlossaryTerm term{cells[0], QRegularExpression(cells[1]), {}, {}};
+        if (!term.source.isValid())
+            *error = term.term + QStringLiteral(": ") + term.source.errorString();
+        for (qsizetype column = 2; column < cells.size(); ++column) {
+            for (const QString &form : cells[column].split(u'|')) {
+                if (!form.startsWith(u'!')) {
+                    term.forms[header[column]] << form;
+                    continue;
+                }
+                QRegularExpression avoided(form.mid(1),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption);
+                if (!avoided.isValid())
+                    *error = form + QStringLiteral(": ") + avoided.errorString();
+                term.avoided[header[column]].push_back(avoided);
+            }
+            if (term.forms[header[column]].isEmpty())
+                *error = term.term + QStringLiteral(" has no form in ") + header[column];
+        }
+        terms.push_back(term);
+    }
+    return terms;
+}
+
 // Answers no lookup, but remembers each text asked for in the dialog's
 // context, so a test sees every text the program passes to translate().
 class RecordingTranslator : public QTranslator
@@ -208,6 +379,8 @@ int TextRoom(const QWidget *widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Typography)
+
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -219,6 +392,12 @@ private slots:
 
     void tsFileComplete_data();
     void tsFileComplete();
+
+    void typography_data();
+    void typography();
+
+    void glossaryHeld_data() { tsFileComplete_data(); }
+    void glossaryHeld();
 
     void everyTextAskedForIsTranslated();
 
@@ -281,6 +460,148 @@ void TestTranslations::tsFileComplete()
                 QVERIFY2(message.translations.first().contains(term), where);
         }
     }
+}
+
+void TestTranslations::typography_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Typography>("rules");
+    const QString none;
+    const QString narrow = QStringLiteral("\u202f");
+    // German (Duden), Spanish (RAE) and Russian put a space between a number
+    // and "%", none before ":" and the like. The narrow no-break space, which
+    // typesetters use between a number and its sign: it keeps them on one line
+    // and the chart's quartile labels, often close together, apart. German
+    // and Polish quote with low-high marks, Spanish, Italian and Russian with
+    // guillemets.
+    QTest::newRow("de") << QStringLiteral("de") << Typography{narrow, none, u'„', u'“'};
+    QTest::newRow("es") << QStringLiteral("es") << Typography{narrow, none, u'«', u'»'};
+    QTest::newRow("ru") << QStringLiteral("ru") << Typography{narrow, none, u'«', u'»'};
+    // French sets a space before ":", ";", "!", "?" and "%" and inside
+    // guillemets; the narrow one, as typesetters do for all of them on
+    // screen, so a short label keeps its colon close and no line breaks
+    // before the sign.
+    QTest::newRow("fr") << QStringLiteral("fr") << Typography{narrow, narrow, u'«', u'»'};
+    // Italian, Polish and Brazilian Portuguese write "25%" without a space,
+    // as their dictionaries do.
+    QTest::newRow("it") << QStringLiteral("it") << Typography{none, none, u'«', u'»'};
+    QTest::newRow("pl") << QStringLiteral("pl") << Typography{none, none, u'„', u'”'};
+    QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << Typography{none, none, u'“', u'”'};
+    // Chinese and Japanese write full-width punctuation, which carries its own
+    // space; Korean writes the Latin signs. None of them spaces "%". Japanese
+    // quotes with corner brackets, Chinese and Korean with curly quotes.
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << Typography{none, none, u'“', u'”', true};
+    QTest::newRow("ja") << QStringLiteral("ja") << Typography{none, none, u'「', u'」', true};
+    QTest::newRow("ko") << QStringLiteral("ko") << Typography{none, none, u'“', u'”'};
+}
+
+void TestTranslations::typography()
+{
+    QFETCH(QString, language);
+    QFETCH(Typography, rules);
+    const TsFile ts = ReadTs(TsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QStringList faults;
+    for (const auto &[name, messages] : ts.contexts) {
+        for (const Message &message : messages) {
+            for (const QString &translation : message.translations)
+                faults << TypographyFaults(message.source, translation, rules);
+        }
+    }
+
+    // The launcher's texts and the AppStream description follow the same rules;
+    // each translated element answers the English one of its name in order.
+    QFile desktop(QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(desktop.readAll()).split(u'\n');
+    for (const QString &key : {QStringLiteral("GenericName"), QStringLiteral("Comment")}) {
+        const auto value = [&lines](const QString &prefix) {
+            for (const QString &line : lines) {
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+            }
+            return QString();
+        };
+        faults << TypographyFaults(value(key + u'='),
+                                   value(QStringLiteral("%1[%2]=").arg(key, language)), rules);
+    }
+    QFile metainfo(
+        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::map<QString, QStringList> english;
+    std::map<QString, QStringList> translated;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        if (lang.isEmpty())
+            english[name] << xml.readElementText();
+        else if (lang == language)
+            translated[name] << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const auto &[name, texts] : translated) {
+        for (qsizetype i = 0; i < texts.size() && i < english[name].size(); ++i)
+            faults << TypographyFaults(english[name][i], texts[i], rules);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslations::glossaryHeld()
+{
+    QFETCH(QString, language);
+    QString error;
+    const std::vector<GlossaryTerm> terms = ReadGlossary(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(terms.size(), std::size_t(16));
+    const TsFile ts = ReadTs(TsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+
+    // Option names such as "--session" stay English in every language, so
+    // they neither call for a term nor count as one.
+    static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+    QStringList faults;
+    int held = 0;
+    for (const auto &[name, messages] : ts.contexts) {
+        for (const Message &message : messages) {
+            const QString source = PlainText(message.source).remove(option);
+            for (const GlossaryTerm &term : terms) {
+                // A word the language had drifted to stays out of every text.
+                const auto avoided = term.avoided.find(language);
+                for (const QString &translation : message.translations) {
+                    if (avoided == term.avoided.end())
+                        break;
+                    for (const QRegularExpression &word : avoided->second) {
+                        if (word.match(PlainText(translation)).hasMatch())
+                            faults << term.term + QStringLiteral(", not ") + word.pattern()
+                                    + QStringLiteral(": ") + PlainText(translation);
+                    }
+                }
+                if (!term.source.match(source).hasMatch())
+                    continue;
+                const QStringList &forms = term.forms.at(language);
+                for (const QString &translation : message.translations) {
+                    const QString text = PlainText(translation).remove(option);
+                    const bool has = std::any_of(forms.begin(), forms.end(), [&](const QString &f) {
+                        return text.contains(f, Qt::CaseInsensitive);
+                    });
+                    if (has)
+                        ++held;
+                    else
+                        faults << term.term + QStringLiteral(" (") + forms.join(u'|')
+                                + QStringLiteral("): ") + text;
+                }
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // The terms occur in some fifty translations of each language; far fewer
+    // means the source patterns no longer find them.
+    QVERIFY2(held > 40, qPrintable(QString::number(held)));
 }
 
 void TestTranslations::everyTextAskedForIsTranslated()

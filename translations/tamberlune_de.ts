@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: Anzahl der Zeiten %2, Median %3 s.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn dieses Feld nicht klar ist, fürchte ich, dass die übrigen Optionen ziemlich rätselhaft sein werden...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn dieses Feld nicht klar ist, fürchte ich, dass die übrigen Optionen ziemlich rätselhaft sein werden…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,6 +46,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detailgrad</translation>
     </message>
     <message>
@@ -53,11 +55,12 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Kürzen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Langsame Ergebnisse abschneiden:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Entfernt Ausreißer am langsamen Ende der Verteilung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Langsame Ergebnisse wegkürzen:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Entfernt Ausreißer am langsamen Ende der Verteilung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -81,7 +84,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeigt die kumulativen Linien bei 25%, 50% und 75% (der Wert ist die Fläche unter der Kurve, die insgesamt 100% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) wird die Berechnung unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeigt die kumulativen Linien bei 25&#x202f;%, 50&#x202f;% und 75&#x202f;% (der Wert ist die Fläche unter der Kurve, die insgesamt 100&#x202f;% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) wird die Berechnung unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>2. Datensatz einfügen</translation>
     </message>
     <message>
@@ -193,6 +197,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>Die Session, die aus der ersten Datei gelesen wird, nach Name oder Nummer.</translation>
     </message>
     <message>
@@ -313,15 +318,15 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#x202f;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#x202f;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#x202f;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -357,11 +362,11 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation>Speichern unter …</translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Save at 2×…</source>
-        <translation>In 2×-Auflösung speichern …</translation>
+        <translation>In 2×-Auflösung speichern…</translation>
     </message>
     <message>
         <source>CubeTime JSON</source>
@@ -405,6 +410,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>Die Datei enthält keinen Datensatz mit Solves.</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1 bis %2</translation>
     </message>
     <message>
@@ -505,11 +512,12 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 bei oder unter dieser Zeit.</translation>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
-        <translation>Eine Zielzeit in Sekunden, als Linie gezeichnet mit dem Anteil jedes Satzes bei oder unter ihr; --print-stats gibt die Anteile ebenfalls aus.</translation>
+        <translation>Eine Zielzeit in Sekunden, als Linie gezeichnet mit dem Anteil jedes Datensatzes bei oder unter ihr; --print-stats gibt die Anteile ebenfalls aus.</translation>
     </message>
     <message>
         <source>a number of seconds above 0</source>
@@ -529,15 +537,16 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Zielzeit festlegen…</translation>
     </message>
     <message>
         <source>Remove Target Line</source>
-        <translation>Ziellinie entfernen</translation>
+        <translation>Zielzeit-Linie entfernen</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 von %3)</translation>
+        <translation>%1&#x202f;% (%2 von %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -599,7 +608,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>It holds no set of solves.</source>
-        <translation>Er enthält keinen Datensatz mit Solves.</translation>
+        <translation>Darin ist kein Datensatz mit Solves.</translation>
     </message>
     <message>
         <source>Nothing loaded</source>

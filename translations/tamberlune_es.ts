@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: número de tiempos %2, mediana %3 s.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,6 +46,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detalle</translation>
     </message>
     <message>
@@ -53,6 +55,7 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Recorte</translation>
     </message>
     <message>
@@ -81,7 +84,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25%, 50% y 75% (el valor es el área bajo la curva, que suma 100%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25&#x202f;%, 50&#x202f;% y 75&#x202f;% (el valor es el área bajo la curva, que suma 100&#x202f;%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Pegar 2.º conjunto</translation>
     </message>
     <message>
@@ -193,6 +197,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>La sesión que se lee del primer archivo, por nombre o número.</translation>
     </message>
     <message>
@@ -313,15 +318,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#x202f;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#x202f;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#x202f;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -405,6 +410,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>El archivo no contiene ningún conjunto de resoluciones.</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>del %1 al %2</translation>
     </message>
     <message>
@@ -505,11 +512,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 en ese tiempo o por debajo.</translation>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
-        <translation>Un tiempo objetivo en segundos, dibujado como una línea con la proporción de cada serie en ese tiempo o por debajo; --print-stats también imprime las proporciones.</translation>
+        <translation>Un tiempo objetivo en segundos, dibujado como una línea con la proporción de cada conjunto en ese tiempo o por debajo; --print-stats también imprime las proporciones.</translation>
     </message>
     <message>
         <source>a number of seconds above 0</source>
@@ -529,6 +537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Fijar tiempo objetivo…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 de %3)</translation>
+        <translation>%1&#x202f;% (%2 de %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>No se encontraron tiempos: el conjunto ahora está vacío.</translation>
+        <translation>No se encontraron tiempos de resolución: el conjunto ahora está vacío.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

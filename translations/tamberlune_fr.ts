@@ -5,7 +5,8 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
-        <translation>%1&#xa0;: nombre de temps %2, médiane %3 s.</translation>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
+        <translation>%1&#x202f;: nombre de temps %2, médiane %3 s.</translation>
     </message>
     <message>
         <source>Foreground</source>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si celui-ci n’est pas clair, j’ai bien peur que les autres options soient plutôt obscures...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si celui-ci n’est pas clair, j’ai bien peur que les autres options soient plutôt obscures…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,19 +46,21 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Détail</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Niveau de détail&#xa0;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicateur de la variance des échantillons actuels, utilisé pour calculer le noyau gaussien de l’estimation de densité. En pratique, il rétrécit ou élargit la «&#xa0;largeur&#xa0;» de chaque point de données, ce qui donne un résultat plus ou moins lisse. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;À un extrême, chaque échantillon produit son propre pic&#xa0;; à l’autre, on obtient une masse informe. Trouver une valeur raisonnable entre les deux est le meilleur moyen de «&#xa0;chercher une structure&#xa0;» dans les données. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Niveau de détail&#x202f;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicateur de la variance des échantillons actuels, utilisé pour calculer le noyau gaussien de l’estimation de densité. En pratique, il rétrécit ou élargit la «&#x202f;largeur&#x202f;» de chaque point de données, ce qui donne un résultat plus ou moins lisse. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;À un extrême, chaque échantillon produit son propre pic&#x202f;; à l’autre, on obtient une masse informe. Trouver une valeur raisonnable entre les deux est le meilleur moyen de «&#x202f;chercher une structure&#x202f;» dans les données. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Rognage</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Rogner les résultats lents&#xa0;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Retire les valeurs aberrantes du côté lent de la distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Rogner les résultats lents&#x202f;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Retire les valeurs aberrantes du côté lent de la distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -81,7 +84,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Affiche les lignes cumulées à 25%, 50% et 75% (la valeur est l’aire sous la courbe, qui totalise 100%). Avec un niveau de détail élevé (lignes très irrégulières et pics), le calcul devient hasardeux.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Affiche les lignes cumulées à 25&#x202f;%, 50&#x202f;% et 75&#x202f;% (la valeur est l’aire sous la courbe, qui totalise 100&#x202f;%). Avec un niveau de détail élevé (lignes très irrégulières et pics), le calcul devient hasardeux.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Coller le 2e jeu</translation>
     </message>
     <message>
@@ -97,7 +101,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy current screenshot to clipboard. Then paste it in your favorite software, discord, or other digital content processor that accepts images. Note: data is raster and depends on the resolution of the current screen and window size.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copie l’image actuelle dans le presse-papiers. Collez-la ensuite dans votre logiciel préféré, dans Discord ou dans toute autre application qui accepte les images. Remarque&#xa0;: l’image est matricielle et dépend de la résolution de l’écran actuel et de la taille de la fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copie l’image actuelle dans le presse-papiers. Collez-la ensuite dans votre logiciel préféré, dans Discord ou dans toute autre application qui accepte les images. Remarque&#x202f;: l’image est matricielle et dépend de la résolution de l’écran actuel et de la taille de la fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>To Clipboard</source>
@@ -139,12 +143,12 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer le graphique dans %1&#xa0;:
+        <translation>Impossible d’enregistrer le graphique dans %1&#x202f;:
 %2</translation>
     </message>
     <message>
@@ -161,11 +165,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Le curseur «&#xa0;Détail&#xa0;», de 0 à 999 (500).</translation>
+        <translation>Le curseur «&#x202f;Détail&#x202f;», de 0 à 999 (500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Le curseur «&#xa0;Rognage&#xa0;», de 1 à 1000 (1000).</translation>
+        <translation>Le curseur «&#x202f;Rognage&#x202f;», de 1 à 1000 (1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
@@ -193,6 +197,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>La session à lire dans le premier fichier, par nom ou par numéro.</translation>
     </message>
     <message>
@@ -205,7 +210,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>
-        <translation>Temps de résolution&#xa0;: un fichier, ou - pour l’entrée standard.</translation>
+        <translation>Temps de résolution&#x202f;: un fichier, ou - pour l’entrée standard.</translation>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
@@ -213,11 +218,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas %3</translation>
+        <translation>--%1&#x202f;: «&#x202f;%2&#x202f;» n’est pas %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
-        <translation>trop de fichiers de données&#xa0;: %1 (deux au plus)</translation>
+        <translation>trop de fichiers de données&#x202f;: %1 (deux au plus)</translation>
     </message>
     <message>
         <source>standard input (-) can be read only once</source>
@@ -245,11 +250,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--output: the file name is empty</source>
-        <translation>--output&#xa0;: le nom du fichier est vide</translation>
+        <translation>--output&#x202f;: le nom du fichier est vide</translation>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation>--output&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png, .svg ou .pdf</translation>
+        <translation>--output&#x202f;: «&#x202f;%1&#x202f;» ne se termine pas par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
@@ -277,7 +282,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size et --scale&#xa0;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
+        <translation>--size et --scale&#x202f;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -285,15 +290,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1: holds no solve times</source>
-        <translation>%1&#xa0;: ne contient aucun temps de résolution</translation>
+        <translation>%1&#x202f;: ne contient aucun temps de résolution</translation>
     </message>
     <message>
         <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune&#xa0;: impossible d’enregistrer le titre du graphique dans %1&#xa0;: %2</translation>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le titre du graphique dans %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
@@ -313,15 +318,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#x202f;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#x202f;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#x202f;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -385,7 +390,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation>Impossible de lire le fichier&#xa0;: %1.</translation>
+        <translation>Impossible de lire le fichier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
@@ -405,15 +410,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>Le fichier ne contient aucun jeu de résolutions.</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Le fichier contient %1 jeux de résolutions&#xa0;; choisissez-en un&#xa0;:</translation>
+        <translation>Le fichier contient %1 jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation>Aucun jeu ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; le fichier contient&#xa0;:</translation>
+        <translation>Aucun jeu ne s’appelle «&#x202f;%1&#x202f;»&#x202f;; le fichier contient&#x202f;:</translation>
     </message>
     <message>
         <source>1 solve</source>
@@ -425,6 +431,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>du %1 au %2</translation>
     </message>
     <message>
@@ -505,11 +512,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
-        <translation>%1&#xa0;: %2 en ce temps ou moins.</translation>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
+        <translation>%1&#x202f;: %2 en ce temps ou moins.</translation>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
-        <translation>Un temps objectif en secondes, tracé comme une ligne avec la part de chaque série en ce temps ou moins&#xa0;; --print-stats affiche aussi les parts.</translation>
+        <translation>Un temps objectif en secondes, tracé comme une ligne avec la part de chaque jeu en ce temps ou moins&#x202f;; --print-stats affiche aussi les parts.</translation>
     </message>
     <message>
         <source>a number of seconds above 0</source>
@@ -517,7 +525,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>≤ %1: %2</source>
-        <translation>≤ %1&#xa0;: %2</translation>
+        <translation>≤ %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Set Target Time</source>
@@ -525,10 +533,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Target time in seconds:</source>
-        <translation>Temps objectif en secondes&#xa0;:</translation>
+        <translation>Temps objectif en secondes&#x202f;:</translation>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Définir le temps objectif…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 sur %3)</translation>
+        <translation>%1&#x202f;% (%2 sur %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,20 +570,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Aucun temps trouvé&#xa0;: le jeu est maintenant vide.</translation>
+        <translation>Aucun temps de résolution trouvé&#x202f;: le jeu est maintenant vide.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
         <translation>
-            <numerusform>DNF écartés&#xa0;: %n</numerusform>
-            <numerusform>DNF écartés&#xa0;: %n</numerusform>
+            <numerusform>DNF écartés&#x202f;: %n</numerusform>
+            <numerusform>DNF écartés&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
         <translation>
-            <numerusform>Entrées ignorées&#xa0;: %n</numerusform>
-            <numerusform>Entrées ignorées&#xa0;: %n</numerusform>
+            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
+            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -591,7 +600,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire «&#xa0;%1&#xa0;».</translation>
+        <translation>Impossible de lire «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>
@@ -615,13 +624,13 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune&#xa0;: impossible d’enregistrer le temps objectif dans %1&#xa0;: %2</translation>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le temps objectif dans %1&#x202f;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
         <translation>
-            <numerusform>Résolutions lues&#xa0;: %n</numerusform>
-            <numerusform>Résolutions lues&#xa0;: %n</numerusform>
+            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
+            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: numero di tempi %2, mediana %3 s.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se questa non è chiara, temo che il resto delle opzioni risulterà piuttosto oscuro...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se questa non è chiara, temo che il resto delle opzioni risulterà piuttosto oscuro…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,6 +46,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Dettaglio</translation>
     </message>
     <message>
@@ -53,6 +55,7 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Taglio</translation>
     </message>
     <message>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Incolla 2ª serie</translation>
     </message>
     <message>
@@ -193,6 +197,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>La sessione da leggere dal primo file, per nome o numero.</translation>
     </message>
     <message>
@@ -405,6 +410,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>Il file non contiene alcuna serie di risoluzioni.</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>dal %1 al %2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 entro questo tempo.</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Imposta tempo obiettivo…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 su %3)</translation>
+        <translation>%1% (%2 su %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Nessun tempo trovato: la serie ora è vuota.</translation>
+        <translation>Nessun tempo di risoluzione trovato: la serie ora è vuota.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

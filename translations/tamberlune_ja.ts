@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1：タイム数 %2、中央値 %3 秒。</translation>
     </message>
     <message>
@@ -45,6 +46,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>詳細度</translation>
     </message>
     <message>
@@ -53,11 +55,12 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>トリム</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;遅い結果を除外：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;分布の遅い側にある外れ値を取り除きます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;遅い結果をトリム：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;分布の遅い側にある外れ値を取り除きます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -85,10 +88,11 @@
     </message>
     <message>
         <source>Quartiles</source>
-        <translation>四分位</translation>
+        <translation>四分位数</translation>
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>2つ目のデータを貼り付け</translation>
     </message>
     <message>
@@ -177,7 +181,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>四分位のマーカーを表示するデータ：1つ目（main）、2つ目（second）、両方（both）、なし（none）。既定値は main。</translation>
+        <translation>四分位数のマーカーを表示するデータ：1つ目（main）、2つ目（second）、両方（both）、なし（none）。既定値は main。</translation>
     </message>
     <message>
         <source>Leave the statistics panel out of the chart.</source>
@@ -185,14 +189,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The colour of the first data set (#66CCFF).</source>
-        <translation>1つ目のデータの色（既定値 #66CCFF）。</translation>
+        <translation>1つ目のデータセットの色（既定値 #66CCFF）。</translation>
     </message>
     <message>
         <source>The colour of the second data set (#FF8200).</source>
-        <translation>2つ目のデータの色（既定値 #FF8200）。</translation>
+        <translation>2つ目のデータセットの色（既定値 #FF8200）。</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>1つ目のファイルから読み込むセッション（名前または番号で指定）。</translation>
     </message>
     <message>
@@ -209,11 +214,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
-        <translation>2つ目のデータ。1つ目の後ろに描画されます。</translation>
+        <translation>2つ目のデータセット。1つ目の後ろに描画されます。</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1：「%2」は %3 ではありません</translation>
+        <translation>--%1：「%2」は%3ではありません</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
@@ -233,7 +238,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--second-session needs a second data file</source>
-        <translation>--second-session には 2 つ目のデータファイルが必要です</translation>
+        <translation>--second-session には2つ目のデータファイルが必要です</translation>
     </message>
     <message>
         <source>--%1 needs --output or --print-stats</source>
@@ -405,11 +410,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>このファイルにはソルブのセットがありません。</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>このファイルにはソルブのセットが %1 個あります。1 つ選んでください：</translation>
+        <translation>このファイルにはソルブのセットが %1 個あります。1つ選んでください：</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
@@ -425,6 +431,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1～%2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1：%2 がこの時間以内。</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>目標タイムを設定…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 %（%3 中 %2）</translation>
+        <translation>%1%（%3 回中 %2 回）</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>タイムが見つかりません：セットは空になりました。</translation>
+        <translation>ソルブタイムが見つかりません：セットは空になりました。</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
@@ -585,7 +594,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation>2 番目のデータを開く</translation>
+        <translation>2つ目のデータを開く</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>

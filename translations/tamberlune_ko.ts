@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: 기록 %2개, 중앙값 %3초.</translation>
     </message>
     <message>
@@ -25,7 +26,7 @@
     </message>
     <message>
         <source>Choose the main chart color</source>
-        <translation>차트 기본 색상 선택</translation>
+        <translation>차트 주 색상 선택</translation>
     </message>
     <message>
         <source>Choose the secondary chart color</source>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,14 +46,16 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>세부 수준</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 &amp;quot;폭&amp;quot;을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 &amp;quot;구조를 찾는&amp;quot; 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 “폭”을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 “구조를 찾는” 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>자르기</translation>
     </message>
     <message>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>두 번째 데이터 붙여넣기</translation>
     </message>
     <message>
@@ -113,11 +117,11 @@
     </message>
     <message>
         <source>Best</source>
-        <translation>최고</translation>
+        <translation>최단</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation>최저</translation>
+        <translation>최장</translation>
     </message>
     <message>
         <source>Average</source>
@@ -161,11 +165,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>&quot;세부 수준&quot; 슬라이더, 0~999(기본값 500).</translation>
+        <translation>“세부 수준” 슬라이더, 0~999(기본값 500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>&quot;자르기&quot; 슬라이더, 1~1000(기본값 1000).</translation>
+        <translation>“자르기” 슬라이더, 1~1000(기본값 1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
@@ -185,14 +189,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The colour of the first data set (#66CCFF).</source>
-        <translation>첫 번째 데이터의 색상(기본값 #66CCFF).</translation>
+        <translation>첫 번째 데이터 세트의 색상(기본값 #66CCFF).</translation>
     </message>
     <message>
         <source>The colour of the second data set (#FF8200).</source>
-        <translation>두 번째 데이터의 색상(기본값 #FF8200).</translation>
+        <translation>두 번째 데이터 세트의 색상(기본값 #FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>첫 번째 파일에서 읽을 세션(이름 또는 번호).</translation>
     </message>
     <message>
@@ -209,11 +214,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The second data set, drawn behind the first.</source>
-        <translation>두 번째 데이터. 첫 번째 데이터 뒤에 그려집니다.</translation>
+        <translation>두 번째 데이터 세트. 첫 번째 세트 뒤에 그려집니다.</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1: &quot;%2&quot;은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
+        <translation>--%1: “%2”은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
@@ -249,7 +254,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation>--output: &quot;%1&quot;이(가) .png, .svg 또는 .pdf로 끝나지 않습니다</translation>
+        <translation>--output: “%1”이(가) .png, .svg 또는 .pdf로 끝나지 않습니다</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
@@ -277,7 +282,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4백만 픽셀)</translation>
+        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4메가픽셀)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -405,6 +410,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>이 파일에는 솔브 세트가 없습니다.</translation>
     </message>
     <message>
@@ -413,7 +419,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation>이름이 &quot;%1&quot;인 세트가 없습니다. 파일에 있는 세트:</translation>
+        <translation>이름이 “%1”인 세트가 없습니다. 파일에 있는 세트:</translation>
     </message>
     <message>
         <source>1 solve</source>
@@ -425,6 +431,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1~%2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 이 시간 이내.</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>목표 시간 설정…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%3 중 %2)</translation>
+        <translation>%1% (%3회 중 %2회)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>기록을 찾지 못했습니다. 이제 세트가 비어 있습니다.</translation>
+        <translation>솔브 기록을 찾지 못했습니다. 이제 세트가 비어 있습니다.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: liczba czasów %2, mediana %3 s.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to nie jest jasne, obawiam się, że pozostałe opcje okażą się dość niezrozumiałe...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to nie jest jasne, obawiam się, że pozostałe opcje okażą się dość niezrozumiałe…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,7 +46,8 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation>Szczegóły</translation>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
+        <translation>Szczegółowość</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -53,6 +55,7 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Przycięcie</translation>
     </message>
     <message>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Wklej 2. zestaw</translation>
     </message>
     <message>
@@ -161,7 +165,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Suwak „Szczegóły”, od 0 do 999 (domyślnie 500).</translation>
+        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
@@ -193,6 +197,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>Sesja do wczytania z pierwszego pliku, według nazwy lub numeru.</translation>
     </message>
     <message>
@@ -297,15 +302,15 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation>nie można utworzyć jego folderu</translation>
+        <translation>nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>its lock file is held or cannot be removed</source>
-        <translation>jego plik blokady jest zajęty lub nie można go usunąć</translation>
+        <translation>plik blokady jest zajęty lub nie można go usunąć</translation>
     </message>
     <message>
         <source>its lock file cannot be created</source>
-        <translation>nie można utworzyć jego pliku blokady</translation>
+        <translation>nie można utworzyć pliku blokady</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
@@ -405,6 +410,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>Plik nie zawiera żadnego zestawu ułożeń.</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>od %1 do %2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 w tym czasie lub szybciej.</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Ustaw czas docelowy…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 z %3)</translation>
+        <translation>%1% (%2 z %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Nie znaleziono czasów: zestaw jest teraz pusty.</translation>
+        <translation>Nie znaleziono czasów ułożeń: zestaw jest teraz pusty.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: total de tempos %2, mediana %3 s.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se isto não estiver claro, receio que o resto destas opções será bem obscuro...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se isto não estiver claro, receio que o resto destas opções será bem obscuro…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,14 +46,16 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detalhe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nível de detalhe:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Um multiplicador da variância das amostras atuais, usado para calcular o kernel gaussiano da estimativa de densidade. Na prática, ele estreita ou alarga a &amp;quot;largura&amp;quot; de cada ponto, deixando o resultado mais ou menos suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Em um extremo, cada amostra gera um pico próprio; no outro, você terá uma mancha sem forma. Um valor razoável no meio é a melhor forma de &amp;quot;procurar estrutura&amp;quot; nos dados. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nível de detalhe:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Um multiplicador da variância das amostras atuais, usado para calcular o kernel gaussiano da estimativa de densidade. Na prática, ele estreita ou alarga a “largura” de cada ponto, deixando o resultado mais ou menos suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Em um extremo, cada amostra gera um pico próprio; no outro, você terá uma mancha sem forma. Um valor razoável no meio é a melhor forma de “procurar estrutura” nos dados. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Corte</translation>
     </message>
     <message>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Colar 2º conjunto</translation>
     </message>
     <message>
@@ -161,11 +165,11 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>O controle deslizante &quot;Detalhe&quot;, de 0 a 999 (500).</translation>
+        <translation>O controle deslizante “Detalhe”, de 0 a 999 (500).</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>O controle deslizante &quot;Corte&quot;, de 1 a 1000 (1000).</translation>
+        <translation>O controle deslizante “Corte”, de 1 a 1000 (1000).</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
@@ -193,6 +197,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>A sessão a ser lida do primeiro arquivo, por nome ou número.</translation>
     </message>
     <message>
@@ -213,7 +218,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1: &quot;%2&quot; não é %3</translation>
+        <translation>--%1: “%2” não é %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
@@ -249,7 +254,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg or .pdf</source>
-        <translation>--output: &quot;%1&quot; não termina em .png, .svg ou .pdf</translation>
+        <translation>--output: “%1” não termina em .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>a whole number from 0 to 999</source>
@@ -405,6 +410,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>O arquivo não contém nenhum conjunto de resoluções.</translation>
     </message>
     <message>
@@ -413,7 +419,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
-        <translation>Nenhum conjunto se chama &quot;%1&quot;; o arquivo contém:</translation>
+        <translation>Nenhum conjunto se chama “%1”; o arquivo contém:</translation>
     </message>
     <message>
         <source>1 solve</source>
@@ -425,6 +431,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>de %1 a %2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 nesse tempo ou abaixo.</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Definir tempo-meta…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 de %3)</translation>
+        <translation>%1% (%2 de %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Nenhum tempo encontrado: o conjunto agora está vazio.</translation>
+        <translation>Nenhum tempo de resolução encontrado: o conjunto agora está vazio.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>
@@ -591,7 +600,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
-        <translation>Não é possível ler &quot;%1&quot;.</translation>
+        <translation>Não é possível ler “%1”.</translation>
     </message>
     <message>
         <source>The text cannot be read.</source>

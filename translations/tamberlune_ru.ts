@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1: число времён %2, медиана %3 с.</translation>
     </message>
     <message>
@@ -37,7 +38,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если это непонятно, боюсь, остальные настройки покажутся довольно загадочными...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если это непонятно, боюсь, остальные настройки покажутся довольно загадочными…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Chart Title</source>
@@ -45,6 +46,7 @@
     </message>
     <message>
         <source>Detail</source>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Детализация</translation>
     </message>
     <message>
@@ -53,11 +55,12 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>Обрезка</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Trim slow results:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Remove outliers on the slow end of the distribution&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Отсечь медленные результаты:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Убирает выбросы на медленном краю распределения&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Обрезать медленные результаты:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Убирает выбросы на медленном краю распределения&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Computes typical statistics on the distributions. The MoXAO5 splits the data sequentially and computes strict AO5 values, and then averages them together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -81,7 +84,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25%, 50% и 75% (значение — площадь под кривой, которая в сумме даёт 100%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25&#x202f;%, 50&#x202f;% и 75&#x202f;% (значение — площадь под кривой, которая в сумме даёт 100&#x202f;%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -89,6 +92,7 @@
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>Вставить 2-й набор</translation>
     </message>
     <message>
@@ -193,6 +197,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>Сессия для чтения из первого файла, по имени или номеру.</translation>
     </message>
     <message>
@@ -297,15 +302,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>its folder cannot be created</source>
-        <translation>не удаётся создать его папку</translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>its lock file is held or cannot be removed</source>
-        <translation>его файл блокировки занят или не удаётся его удалить</translation>
+        <translation>файл блокировки занят или не удаётся его удалить</translation>
     </message>
     <message>
         <source>its lock file cannot be created</source>
-        <translation>не удаётся создать его файл блокировки</translation>
+        <translation>не удаётся создать файл блокировки</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
@@ -313,15 +318,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>25%</source>
-        <translation>25%</translation>
+        <translation>25&#x202f;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50&#x202f;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75%</translation>
+        <translation>75&#x202f;%</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -405,6 +410,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>В файле нет ни одного набора сборок.</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>с %1 по %2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1: %2 за это время или быстрее.</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>Задать целевое время…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 % (%2 из %3)</translation>
+        <translation>%1&#x202f;% (%2 из %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -561,7 +570,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No solve times found: the set is now empty.</source>
-        <translation>Времена не найдены: набор теперь пуст.</translation>
+        <translation>Времена сборок не найдены: набор теперь пуст.</translation>
     </message>
     <message numerus="yes">
         <source>DNF left out: %n</source>

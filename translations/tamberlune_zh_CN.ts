@@ -5,6 +5,7 @@
     <name>TimesDistributionDialog</name>
     <message>
         <source>%1: %2 times, median %3 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
         <translation>%1：共 %2 个成绩，中位数 %3 秒。</translation>
     </message>
     <message>
@@ -45,7 +46,8 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation>细节</translation>
+        <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
+        <translation>细节程度</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -53,6 +55,7 @@
     </message>
     <message>
         <source>Trim</source>
+        <extracomment>The slider&apos;s label: cuts the slowest times (outliers) off the chart. A verb or noun for cutting off, the same word as in the slider&apos;s tool tip.</extracomment>
         <translation>裁剪</translation>
     </message>
     <message>
@@ -85,10 +88,11 @@
     </message>
     <message>
         <source>Quartiles</source>
-        <translation>四分位</translation>
+        <translation>四分位数</translation>
     </message>
     <message>
         <source>Paste 2nd Data</source>
+        <extracomment>Pastes the second data set: a set of solve times drawn behind the first for comparison. Write &quot;2nd&quot; the way every other text of the language does.</extracomment>
         <translation>粘贴第二组数据</translation>
     </message>
     <message>
@@ -161,7 +165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>“细节”滑块，0 到 999（默认 500）。</translation>
+        <translation>“细节程度”滑块，0 到 999（默认 500）。</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (1000).</source>
@@ -177,7 +181,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>显示哪组数据的四分位标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
+        <translation>显示哪组数据的四分位数标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
     </message>
     <message>
         <source>Leave the statistics panel out of the chart.</source>
@@ -193,6 +197,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
+        <extracomment>A session as cubing timers name it: one named list of solves in the timer&apos;s file, such as one per puzzle. &quot;session&quot; in the option name stays English.</extracomment>
         <translation>从第一个文件读取的分组，按名称或编号指定。</translation>
     </message>
     <message>
@@ -277,7 +282,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 百万像素）</translation>
+        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 兆像素）</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -405,6 +410,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file holds no set of solves.</source>
+        <extracomment>A set of solves is one list of times in a timer&apos;s file (a session, an event); use the same word as for the chart&apos;s two data sets.</extracomment>
         <translation>该文件不包含任何成绩组。</translation>
     </message>
     <message>
@@ -425,6 +431,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1 至 %2</translation>
     </message>
     <message>
@@ -505,6 +512,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
+        <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
         <translation>%1：%2 不超过该时间。</translation>
     </message>
     <message>
@@ -529,6 +537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Set Target Time…</source>
+        <extracomment>&quot;Set&quot; is the verb: asks for a goal time and draws it as a line on the chart.</extracomment>
         <translation>设置目标时间…</translation>
     </message>
     <message>
@@ -537,7 +546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1 %（%2 / %3）</translation>
+        <translation>%1%（%2/%3）</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -585,7 +594,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open 2nd data</source>
-        <translation>打开第 2 组数据</translation>
+        <translation>打开第二组数据</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read.</source>
