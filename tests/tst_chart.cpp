@@ -304,7 +304,7 @@ void TstChart::quartileMarkerStandsOnItsSample()
     QVERIFY(median.y1() < median.y2());
 
     // The line stops just above its label, which stands on it.
-    const QuartileLabel &label = LayOutSets({64, 128, 192}, {}, {800, 400}).main->labels[1];
+    const QuartileLabel label = LayOutSets({64, 128, 192}, {}, {800, 400}).main->labels[1];
     QVERIFY(median.y2() < label.box.top());
     QVERIFY(median.y2() >= label.box.top() - kTextClearance - 1);
 
