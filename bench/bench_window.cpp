@@ -72,12 +72,12 @@ struct Window
                                Session(14.0, 2, rounded));
         detail->setFocus();
         detail->setValue(value);
-        Settle();
+        settle();
     }
 
     // What the event loop still holds (the slider's queued repaint), then a
     // round trip to the display server.
-    static void Settle()
+    static void settle()
     {
         QCoreApplication::processEvents();
         QGuiApplication::sync();
@@ -92,7 +92,7 @@ struct Window
         QCoreApplication::sendEvent(detail, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QCoreApplication::sendEvent(detail, &release);
-        Settle();
+        settle();
     }
 };
 
@@ -122,7 +122,7 @@ void BM_WindowRepaintKept(benchmark::State &state)
     Window window(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         window.display->repaint();
-        Window::Settle();
+        Window::settle();
     }
     state.SetLabel(QGuiApplication::platformName().toStdString());
 }
