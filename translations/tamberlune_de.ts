@@ -671,7 +671,7 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,15 +731,15 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>Dies ist eine OpenDocument-Tabelle: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine OpenDocument-Tabelle: Speichern Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>Dies ist eine Excel-Arbeitsmappe: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine Excel-Arbeitsmappe: Speichern Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>Dies ist eine Numbers-Tabelle: Exportieren Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine Numbers-Tabelle: Exportieren Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
@@ -783,7 +783,7 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Das JSON ist fehlerhaft in Zeile %1, Spalte %2: %3.</translation>
+        <translation>Das JSON ist in Zeile %1, Spalte %2 fehlerhaft: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -838,11 +838,11 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation>Lese %1…</translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
     <message>
         <source>Waiting for the data of %1…</source>
-        <translation>Warte auf die Daten von %1…</translation>
+        <translation>Warten auf die Daten von %1…</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>

@@ -671,7 +671,7 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,19 +731,19 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>Es una hoja de cálculo OpenDocument: guárdela como CSV y abra ese archivo.</translation>
+        <translation>Es una hoja de cálculo OpenDocument: guárdala como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>Es un libro de Excel: guárdelo como CSV y abra ese archivo.</translation>
+        <translation>Es un libro de Excel: guárdalo como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>Es una hoja de cálculo de Numbers: expórtela como CSV y abra ese archivo.</translation>
+        <translation>Es una hoja de cálculo de Numbers: expórtala como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Varios conjuntos se llaman «%1»; elija uno por su número:</translation>
+        <translation>Varios conjuntos se llaman «%1»; elige uno por su número:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -771,7 +771,7 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>it is nested too deeply or too large</source>
-        <translation>está anidado demasiado o es demasiado grande</translation>
+        <translation>tiene demasiados niveles de anidación o es demasiado grande</translation>
     </message>
     <message>
         <source>a value is not valid</source>

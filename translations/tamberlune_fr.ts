@@ -6,7 +6,7 @@
     <message>
         <source>%1: %2 times, median %3 s.</source>
         <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1&#x202f;: nombre de temps %2, médiane %3 s.</translation>
+        <translation>%1&#x202f;: nombre de temps %2, médiane %3 s.</translation>
     </message>
     <message>
         <source>Foreground</source>
@@ -148,7 +148,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>The chart could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer le graphique dans %1&#x202f;:
+        <translation>Impossible d’enregistrer le graphique dans %1&#x202f;:
 %2</translation>
     </message>
     <message>
@@ -218,11 +218,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is not %3</source>
-        <translation>--%1&#x202f;: «&#x202f;%2&#x202f;» n’est pas %3</translation>
+        <translation>--%1&#x202f;: «&#x202f;%2&#x202f;» n’est pas %3</translation>
     </message>
     <message>
         <source>too many data files: %1 (at most two)</source>
-        <translation>trop de fichiers de données&#x202f;: %1 (deux au plus)</translation>
+        <translation>trop de fichiers de données&#x202f;: %1 (deux au plus)</translation>
     </message>
     <message>
         <source>standard input (-) can be read only once</source>
@@ -282,7 +282,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size et --scale&#x202f;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
+        <translation>--size et --scale&#x202f;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -290,7 +290,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1&#x202f;: %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1: holds no solve times</source>
@@ -298,7 +298,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune&#x202f;: impossible d’enregistrer le titre du graphique dans %1&#x202f;: %2</translation>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le titre du graphique dans %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be created</source>
@@ -390,7 +390,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation>Impossible de lire le fichier&#x202f;: %1.</translation>
+        <translation>Impossible de lire le fichier&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Standard input cannot be read.</source>
@@ -415,7 +415,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Le fichier contient %1 jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</translation>
+        <translation>Le fichier contient %1 jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</translation>
     </message>
     <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
@@ -432,7 +432,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days of a set&apos;s first and last solve.</extracomment>
-        <translation>du %1 au %2</translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>Block Keeper JSON</source>
@@ -508,12 +508,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Target %1.</source>
-        <translation>Objectif %1.</translation>
+        <translation>Objectif %1.</translation>
     </message>
     <message>
         <source>%1: %2 at or below it.</source>
         <extracomment>Read by screen readers after &quot;Target %1.&quot;. %1 is &quot;Foreground&quot; or &quot;Background&quot;, %2 the share of its solves at or below the target time, as &quot;42.9 % (3 of 7)&quot;; &quot;it&quot; is the target time.</extracomment>
-        <translation>%1&#x202f;: %2 en ce temps ou moins.</translation>
+        <translation>%1&#x202f;: %2 en ce temps ou moins.</translation>
     </message>
     <message>
         <source>A goal time in seconds, drawn as a line with each set&apos;s share at or below it; --print-stats prints the shares too.</source>
@@ -525,7 +525,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>≤ %1: %2</source>
-        <translation>≤ %1&#x202f;: %2</translation>
+        <translation>≤ %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Set Target Time</source>
@@ -546,7 +546,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1 % (%2 of %3)</source>
-        <translation>%1&#x202f;% (%2 sur %3)</translation>
+        <translation>%1&#x202f;% (%2 sur %3)</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -554,11 +554,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>≤ %1</source>
-        <translation>≤ %1</translation>
+        <translation>≤ %1</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation>Objectif %1</translation>
+        <translation>Objectif %1</translation>
     </message>
     <message>
         <source>Choose a set of solves</source>
@@ -575,15 +575,15 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message numerus="yes">
         <source>DNF left out: %n</source>
         <translation>
-            <numerusform>DNF écartés&#x202f;: %n</numerusform>
-            <numerusform>DNF écartés&#x202f;: %n</numerusform>
+            <numerusform>DNF écartés&#x202f;: %n</numerusform>
+            <numerusform>DNF écartés&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Entries skipped: %n</source>
         <translation>
-            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
-            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
+            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
+            <numerusform>Entrées ignorées&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -624,13 +624,13 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune&#x202f;: impossible d’enregistrer le temps objectif dans %1&#x202f;: %2</translation>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le temps objectif dans %1&#x202f;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
         <translation>
-            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
-            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
+            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
+            <numerusform>Résolutions lues&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -651,7 +651,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Le panneau des statistiques montre %1 de ses %2 lignes.</translation>
+        <translation>Le panneau des statistiques montre %1 de ses %2 lignes.</translation>
     </message>
     <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
@@ -663,7 +663,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
-        <translation>Trop petit pour tout :</translation>
+        <translation>Trop petit pour tout :</translation>
     </message>
     <message>
         <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
@@ -671,7 +671,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,23 +731,23 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>C’est un tableur OpenDocument&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un tableur OpenDocument : enregistrez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>C’est un classeur Excel&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un classeur Excel : enregistrez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>C’est un tableur Numbers&#xa0;: exportez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un tableur Numbers : exportez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Plusieurs jeux s’appellent «&#xa0;%1&#xa0;»&#xa0;; choisissez-en un par son numéro&#xa0;:</translation>
+        <translation>Plusieurs jeux s’appellent « %1 » ; choisissez-en un par son numéro :</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -783,7 +783,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Le JSON est endommagé à la ligne %1, colonne %2&#xa0;: %3.</translation>
+        <translation>Le JSON est endommagé à la ligne %1, colonne %2 : %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -791,7 +791,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>the write failed</source>
@@ -799,29 +799,29 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size et --scale : l’image ferait %1x%2 pixels, moins de 1 pixel de côté</translation>
+        <translation>--size et --scale : l’image ferait %1x%2 pixels, moins de 1 pixel de côté</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
-        <translation>option inconnue : --%1</translation>
+        <translation>option inconnue : --%1</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target : « %1 » s’arrondit à 0.00 s ; l’objectif est gardé au centième et doit valoir au moins 0.01</translation>
+        <translation>--target : « %1 » s’arrondit à 0.00 s ; l’objectif est gardé au centième et doit valoir au moins 0.01</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size : « %1 » est trop grand : au plus %2 pixels de côté</translation>
+        <translation>--size : « %1 » est trop grand : au plus %2 pixels de côté</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
-        <translation>%1 : l’entrée standard est fermée</translation>
+        <translation>%1 : l’entrée standard est fermée</translation>
     </message>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>Le fichier contient %Ln série de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
-            <numerusform>Le fichier contient %Ln séries de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
+            <numerusform>Le fichier contient %Ln jeu de résolutions. Tapez pour en trouver un par son nom, son épreuve ou son numéro.</numerusform>
+            <numerusform>Le fichier contient %Ln jeux de résolutions. Tapez pour en trouver un par son nom, son épreuve ou son numéro.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,31 +830,31 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Filter the sets</source>
-        <translation>Filtrer les séries</translation>
+        <translation>Filtrer les jeux</translation>
     </message>
     <message>
         <source>Sets of solves</source>
-        <translation>Séries de résolutions</translation>
+        <translation>Jeux de résolutions</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation>Lecture de %1…</translation>
+        <translation>Lecture de %1…</translation>
     </message>
     <message>
         <source>Waiting for the data of %1…</source>
-        <translation>En attente des données de %1…</translation>
+        <translation>En attente des données de %1…</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>
-        <translation>Le nom mène à une boucle de liens symboliques ; rien n’a été écrit.</translation>
+        <translation>Le nom mène à une boucle de liens symboliques ; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>This is a folder, not a file; nothing was written.</source>
-        <translation>Ceci est un dossier, pas un fichier ; rien n’a été écrit.</translation>
+        <translation>Ceci est un dossier, pas un fichier ; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
-        <translation>Ceci est un périphérique, un tube ou une socket, pas un fichier ordinaire ; rien n’a été écrit.</translation>
+        <translation>Ceci est un périphérique, un tube ou une socket, pas un fichier ordinaire ; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links.</source>
@@ -871,13 +871,13 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message numerus="yes">
         <source>Of them, times of 0 or less: %n</source>
         <translation>
-            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
-            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins : %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins : %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The file is empty.</source>

@@ -671,7 +671,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,7 +743,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Più serie si chiamano «%1»; scegline una con il suo numero:</translation>
+        <translation>Più serie si chiamano «%1»; scegline una dal numero:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -771,7 +771,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>it is nested too deeply or too large</source>
-        <translation>è annidato troppo o è troppo grande</translation>
+        <translation>ha troppi livelli di annidamento o è troppo grande</translation>
     </message>
     <message>
         <source>a value is not valid</source>

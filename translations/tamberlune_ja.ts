@@ -652,11 +652,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>前景の四分位ラベルは省略されています。</translation>
+        <translation>前景の四分位数ラベルは省略されています。</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>背景の四分位ラベルは省略されています。</translation>
+        <translation>背景の四分位数ラベルは省略されています。</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +668,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -788,7 +788,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation>標準出力に書き込めません: %1</translation>
+        <translation>標準出力に書き込めません：%1</translation>
     </message>
     <message>
         <source>the write failed</source>
@@ -796,28 +796,28 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size と --scale: 画像は %1x%2 ピクセルとなり、1 辺 1 ピクセル未満です</translation>
+        <translation>--size と --scale：画像は %1x%2 ピクセルとなり、1 辺が 1 ピクセルに満たなくなります</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
-        <translation>不明なオプション: --%1</translation>
+        <translation>不明なオプション：--%1</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: 「%1」は 0.00 s に丸められます。目標は 0.01 秒単位で、0.01 以上が必要です</translation>
+        <translation>--target：「%1」は 0.00 s に丸められます。目標は 0.01 秒単位で保存され、0.01 以上が必要です</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: 「%1」は大きすぎます。1 辺は最大 %2 ピクセルです</translation>
+        <translation>--size：「%1」は大きすぎます。1 辺は最大 %2 ピクセルです</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
-        <translation>%1: 標準入力は閉じられています</translation>
+        <translation>%1：標準入力は閉じられています</translation>
     </message>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>このファイルには %Ln 件のソルブのセットがあります。名前、種目、番号を入力して探せます。</numerusform>
+            <numerusform>このファイルにはソルブのセットが %Ln 個あります。名前、種目、番号を入力して探せます。</numerusform>
         </translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>
-        <translation>ファイルへの途中のフォルダーを検索する権限がありません。</translation>
+        <translation>ファイルまでのパスにあるフォルダーを開く権限がありません。</translation>
     </message>
     <message>
         <source>A part of the path is a file, not a folder.</source>

@@ -652,11 +652,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>전경의 사분위 레이블이 생략되었습니다.</translation>
+        <translation>전경의 사분위수 레이블이 생략되었습니다.</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>배경의 사분위 레이블이 생략되었습니다.</translation>
+        <translation>배경의 사분위수 레이블이 생략되었습니다.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +668,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -740,7 +740,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>이름이 &quot;%1&quot;인 세트가 여러 개입니다. 번호로 하나를 고르세요:</translation>
+        <translation>이름이 “%1”인 세트가 여러 개입니다. 번호로 하나를 고르세요:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -804,11 +804,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: &quot;%1&quot;은(는) 0.00 s로 반올림됩니다. 목표는 0.01초 단위이며 0.01 이상이어야 합니다</translation>
+        <translation>--target: “%1”은(는) 0.00 s로 반올림됩니다. 목표는 0.01초 단위로 저장되며 0.01 이상이어야 합니다</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: &quot;%1&quot;은(는) 너무 큽니다. 한 변은 최대 %2 픽셀입니다</translation>
+        <translation>--size: “%1”은(는) 너무 큽니다. 한 변은 최대 %2픽셀입니다</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
@@ -842,7 +842,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>
-        <translation>이름이 심볼릭 링크의 고리로 이어집니다. 아무것도 쓰지 않았습니다.</translation>
+        <translation>이 이름은 심볼릭 링크 순환을 가리킵니다. 아무것도 쓰지 않았습니다.</translation>
     </message>
     <message>
         <source>This is a folder, not a file; nothing was written.</source>
@@ -854,7 +854,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links.</source>
-        <translation>이름이 심볼릭 링크의 고리로 이어집니다.</translation>
+        <translation>이 이름은 심볼릭 링크 순환을 가리킵니다.</translation>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>

@@ -671,7 +671,7 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,7 +743,7 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Vários conjuntos se chamam &quot;%1&quot;; escolha um pelo número:</translation>
+        <translation>Vários conjuntos se chamam “%1”; escolha um pelo número:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -807,11 +807,11 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: &quot;%1&quot; é arredondado para 0.00 s; a meta é guardada em centésimos e precisa ser pelo menos 0.01</translation>
+        <translation>--target: “%1” arredonda para 0.00 s; a meta é guardada em centésimos e precisa ser de pelo menos 0.01</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: &quot;%1&quot; é grande demais: no máximo %2 pixels por lado</translation>
+        <translation>--size: “%1” é grande demais: no máximo %2 pixels por lado</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>

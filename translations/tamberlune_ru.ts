@@ -674,7 +674,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -802,7 +802,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size и --scale: изображение было бы %1x%2 пикселей, меньше 1 пикселя по стороне</translation>
+        <translation>--size и --scale: изображение получилось бы %1x%2 пикселей, меньше 1 пикселя на сторону</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
@@ -814,7 +814,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: «%1» слишком велик: не больше %2 пикселей по стороне</translation>
+        <translation>--size: «%1» слишком велик: не больше %2 пикселей на сторону</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>

@@ -652,11 +652,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>前景的四分位标签已省略。</translation>
+        <translation>前景的四分位数标签已省略。</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>背景的四分位标签已省略。</translation>
+        <translation>背景的四分位数标签已省略。</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +668,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -817,7 +817,7 @@ Both data sets are as they were.</source>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>文件包含 %Ln 组还原成绩。输入名称、项目或编号即可查找。</numerusform>
+            <numerusform>文件包含 %Ln 个成绩组。输入名称、项目或编号即可查找。</numerusform>
         </translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>
-        <translation>通往该文件的某个文件夹不允许访问（没有权限）。</translation>
+        <translation>没有权限访问通往该文件路径上的某个文件夹。</translation>
     </message>
     <message>
         <source>A part of the path is a file, not a folder.</source>
