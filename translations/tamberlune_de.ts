@@ -578,11 +578,11 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>The target&apos;s label shows the shares without counts.</source>
-        <translation>Die Beschriftung des Ziels zeigt die Anteile ohne Anzahlen.</translation>
+        <translation>Die Beschriftung der Zielzeit zeigt die Anteile ohne Anzahlen.</translation>
     </message>
     <message>
         <source>The target&apos;s label is left out.</source>
-        <translation>Die Beschriftung des Ziels ist weggelassen.</translation>
+        <translation>Die Beschriftung der Zielzeit ist weggelassen.</translation>
     </message>
     <message>
         <source>The statistics panel is left out.</source>
