@@ -20,12 +20,17 @@ QString Translate(const char *text)
 
 QString DescribeSet(const char *name, const TimeList &times, const DerivedSet &set)
 {
-    //: Read by screen readers. %1 is "Foreground" or "Background" (the data set),
-    //: %2 how many solve times it holds, %3 their median in seconds.
-    return QCoreApplication::translate("TimesDistributionDialog", "%1: %2 times, median %3 s.")
-        .arg(Translate(name))
-        .arg(times.size())
-        .arg(FormatFigure(set.figures.median));
+    // English has no file of plural forms, so its singular is a text of its own.
+    const int count = static_cast<int>(times.size());
+    const QString text = count == 1
+        //: Read by screen readers. %1 is "Foreground" or "Background" (the data
+        //: set), %2 the median of its one solve time in seconds.
+        ? QCoreApplication::translate("TimesDistributionDialog", "%1: 1 solve time, median %2 s.")
+        //: Read by screen readers. %1 is "Foreground" or "Background" (the data
+        //: set), %n how many solve times it holds, %2 their median in seconds.
+        : QCoreApplication::translate("TimesDistributionDialog", "%1: %n solve times, median %2 s.",
+                                      nullptr, count);
+    return text.arg(Translate(name), FormatFigure(set.figures.median));
 }
 
 } // namespace
@@ -78,11 +83,16 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
     if (gaveWay.statsLeftOut)
         parts << Translate(
             QT_TRANSLATE_NOOP("TimesDistributionDialog", "The statistics panel is left out."));
-    else if (gaveWay.statsRowsLeftOut > 0)
+    else if (gaveWay.statsRowsLeftOut > 0) {
+        // lupdate reads a plain name as the count, not a cast.
+        const int rows = static_cast<int>(SummaryFigures::kCount);
+        //: Read by screen readers. %n is how many rows the panel has, %1 how many
+        //: of them fit.
         parts << QCoreApplication::translate("TimesDistributionDialog",
-                                             "The statistics panel shows %1 of its %2 rows.")
-                     .arg(SummaryFigures::kCount - gaveWay.statsRowsLeftOut)
-                     .arg(SummaryFigures::kCount);
+                                             "The statistics panel shows %1 of its %n rows.",
+                                             nullptr, rows)
+                     .arg(SummaryFigures::kCount - gaveWay.statsRowsLeftOut);
+    }
     for (const ChartSet set : gaveWay.quartileLabelsLeftOut)
         parts << (set == ChartSet::Main ? Translate(QT_TRANSLATE_NOOP(
                       "TimesDistributionDialog", "The foreground's quartile labels are left out."))

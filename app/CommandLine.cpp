@@ -281,12 +281,12 @@ std::optional<QString> ImageSizeError(QSize size, qreal scale)
         || width * height > double(kMaxOutputPixels))
         return QCoreApplication::translate("TimesDistributionDialog",
                                            "--size and --scale: %1x%2 pixels is more than an "
-                                           "image can hold here (at most %3 a side, %4 million "
+                                           "image can hold here (at most %3 a side, %L4 pixels "
                                            "in all)")
             .arg(width)
             .arg(height)
             .arg(kMaxOutputSide)
-            .arg(kMaxOutputPixels / 1000000);
+            .arg(kMaxOutputPixels);
     return std::nullopt;
 }
 
@@ -352,10 +352,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
     CommandLine result;
     result.data = parser.positionalArguments();
-    if (result.data.size() > 2)
-        return Failed(QCoreApplication::translate("TimesDistributionDialog",
-                                                  "too many data files: %1 (at most two)")
-                          .arg(result.data.size()));
+    if (const auto files = static_cast<int>(result.data.size()); files > 2)
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog", "%n data files given; at most two can be charted.", nullptr,
+            files));
     if (result.data.size() == 2 && result.data[0] == QLatin1String("-")
         && result.data[1] == QLatin1String("-"))
         return Failed(QCoreApplication::translate("TimesDistributionDialog",

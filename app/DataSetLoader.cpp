@@ -393,7 +393,10 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
                   .arg(FileName(path))
             : QCoreApplication::translate("TimesDistributionDialog", "The text cannot be read.");
         const QString reason = result.ok()
-            ? QCoreApplication::translate("TimesDistributionDialog", "It holds no set of solves.")
+            ? (fromFile ? QCoreApplication::translate("TimesDistributionDialog",
+                                                      "The file holds no set of solves.")
+                        : QCoreApplication::translate("TimesDistributionDialog",
+                                                      "The text holds no set of solves."))
             : result.error;
         prompts->refuse(&dialog,
                         QCoreApplication::translate("TimesDistributionDialog", "Nothing loaded"),

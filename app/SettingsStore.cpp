@@ -44,7 +44,7 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
     // needs it first, or the first run of all would fail to store anything.
     if (!QDir().mkpath(QFileInfo(*fileName).absolutePath()))
         return QCoreApplication::translate("TimesDistributionDialog",
-                                           "its folder cannot be created");
+                                           "The folder of the settings file cannot be created.");
 
     // Take the very lock QSettings takes, but with a bound, and let go of it
     // just before QSettings writes. QLockFile removes a stale lock (its owner
@@ -57,9 +57,10 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
         if (!probe.tryLock(lockWait)) {
             return probe.error() == QLockFile::LockFailedError
                 ? QCoreApplication::translate("TimesDistributionDialog",
-                                              "its lock file is held or cannot be removed")
+                                              "The settings file's lock file is in use or "
+                                              "cannot be removed.")
                 : QCoreApplication::translate("TimesDistributionDialog",
-                                              "its lock file cannot be created");
+                                              "The settings file's lock file cannot be created.");
         }
     }
 
@@ -73,7 +74,8 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
     // whether the value was stored.
     if (settings.status() == QSettings::NoError || Holds(*fileName, key, value))
         return std::nullopt;
-    return QCoreApplication::translate("TimesDistributionDialog", "the file cannot be written");
+    return QCoreApplication::translate("TimesDistributionDialog",
+                                       "The settings file cannot be written.");
 }
 
 void ReportNotStored(const QString &message)
@@ -113,7 +115,7 @@ bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait)
     if (failure) {
         ReportNotStored(
             QCoreApplication::translate("TimesDistributionDialog",
-                                        "Tamberlune: the chart title could not be stored in %1: %2")
+                                        "Tamberlune: the chart title could not be stored in %1. %2")
                 .arg(QDir::toNativeSeparators(fileName), *failure));
     }
     return !failure;
@@ -128,7 +130,7 @@ bool StoreTargetTime(std::optional<float> seconds, std::chrono::milliseconds loc
     if (failure) {
         ReportNotStored(
             QCoreApplication::translate("TimesDistributionDialog",
-                                        "Tamberlune: the target time could not be stored in %1: %2")
+                                        "Tamberlune: the target time could not be stored in %1. %2")
                 .arg(QDir::toNativeSeparators(fileName), *failure));
     }
     return !failure;

@@ -161,9 +161,7 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
         QCoreApplication::translate("TimesDistributionDialog", "Tamberlune", nullptr));
     nameEdit->setToolTip(QCoreApplication::translate(
         "TimesDistributionDialog",
-        "<html><head/><body><p>If this one is not clear, I am afraid the rest of these options "
-        "will be rather obscure...</p></body></html>",
-        nullptr));
+        "<html><head/><body><p>The title drawn above the chart.</p></body></html>", nullptr));
     nameEdit->setText(
         QCoreApplication::translate("TimesDistributionDialog", "Chart Title", nullptr));
     //: The slider's label: how finely the curve follows the single times, from a
@@ -172,12 +170,12 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
     sigmaSlider->setToolTip(QCoreApplication::translate(
         "TimesDistributionDialog",
         "<html><head/><body><p><span style=\" font-weight:700;\">Level of detail:</span></p><p>A "
-        "multiplier on the variance of the current samples, used to compute the gaussian kernel "
-        "for the density estimation. Practically, what it does is to shrink or broaden the "
-        "&quot;width&quot; of each datapoint, giving something more or less smooth. "
-        "</p><p><br/></p><p>On one extreme every single sample will generate an individual spike, "
-        "on the other you'll have a formless blob. Finding a reasonable value in the middle is the "
-        "best way to &quot;scout for structure&quot; in the data. </p></body></html>",
+        "multiplier on the variance of the current samples, from which the Gaussian kernel of the "
+        "density estimate is computed. In practice it narrows or widens the &quot;width&quot; of "
+        "each data point, so the curve comes out sharper or smoother. </p><p><br/></p><p>At one "
+        "extreme every single time makes a spike of its own; at the other the curve is a formless "
+        "blob. A value in between is the best way to &quot;scout for structure&quot; in the data. "
+        "</p></body></html>",
         nullptr));
     //: The slider's label: cuts the slowest times (outliers) off the chart. A verb
     //: or noun for cutting off, the same word as in the slider's tool tip.
@@ -206,9 +204,9 @@ void TimesDistributionForm::translateForm(QDialog *dialog)
     // Both curves' checkboxes share one tooltip.
     const QString quartilesTip = QCoreApplication::translate(
         "TimesDistributionDialog",
-        "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
-        "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
-        "lines and spikes) the computation becomes iffy.</p></body></html>",
+        "<html><head/><body><p>Draws the 25%, 50% and 75% cumulative lines (the value is the "
+        "share of the area under the curve, which adds up to 100%). At a high level of detail "
+        "(very jagged lines and spikes) these lines are unreliable.</p></body></html>",
         nullptr);
     showQuartiles->setToolTip(quartilesTip);
     showQuartiles->setText(

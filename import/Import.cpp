@@ -363,10 +363,12 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
                     for (std::size_t k = 0; k < listed; ++k)
                         *error += u'\n' + QString::number(matches[k] + 1) + u". "_qs
                             + DescribeDataSet(result.sets[matches[k]]);
-                    if (matches.size() > listed)
+                    // lupdate reads a plain name as the count, not a cast.
+                    if (const auto more = static_cast<int>(matches.size() - listed); more > 0)
                         *error += u'\n'
-                            + QCoreApplication::translate("TimesDistributionDialog", "and %1 more")
-                                  .arg(matches.size() - listed);
+                            //: Closes a list of sets cut short: %n more are not listed.
+                            + QCoreApplication::translate("TimesDistributionDialog", "and %n more",
+                                                          nullptr, more);
                 }
                 return std::nullopt;
             }
@@ -378,10 +380,10 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
             //: an event); use the same word as for the chart's two data sets.
             *error = QCoreApplication::translate("TimesDistributionDialog",
                                                  "The file holds no set of solves.");
-        else if (wanted.isEmpty())
-            *error = QCoreApplication::translate("TimesDistributionDialog",
-                                                 "The file holds %1 sets of solves; choose one:")
-                         .arg(count);
+        else if (const auto sets = static_cast<int>(count); wanted.isEmpty())
+            *error = QCoreApplication::translate(
+                "TimesDistributionDialog", "The file holds %n sets of solves; choose one:", nullptr,
+                sets);
         else
             *error = QCoreApplication::translate("TimesDistributionDialog",
                                                  "No set is called \"%1\"; the file holds:")
@@ -390,10 +392,11 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
         const std::size_t listed = std::min(count, kListedSets);
         for (std::size_t i = 0; i < listed; ++i)
             *error += u'\n' + QString::number(i + 1) + u". "_qs + DescribeDataSet(result.sets[i]);
-        if (count > listed)
+        if (const auto more = static_cast<int>(count - listed); more > 0)
             *error += u'\n'
-                + QCoreApplication::translate("TimesDistributionDialog", "and %1 more")
-                      .arg(count - listed);
+                //: Closes a list of sets cut short: %n more are not listed.
+                + QCoreApplication::translate("TimesDistributionDialog", "and %n more", nullptr,
+                                              more);
     }
     return std::nullopt;
 }
@@ -404,10 +407,11 @@ QString DescribeDataSet(const DataSet &set)
     if (const QString title = DataSetTitle(set); !title.isEmpty())
         parts << title;
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
-    parts
-        << (solves == 1
-                ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
-                : QCoreApplication::translate("TimesDistributionDialog", "%1 solves").arg(solves));
+    // English has no file of plural forms, so its singular is a text of its own;
+    // the other languages take theirs (21, 101 ...) from the numerus text.
+    parts << (solves == 1 ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
+                          : QCoreApplication::translate("TimesDistributionDialog", "%n solves",
+                                                        nullptr, solves));
     const auto day = [](const QDateTime &date) {
         return date.toLocalTime().date().toString(Qt::ISODate);
     };

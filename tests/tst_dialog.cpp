@@ -313,23 +313,22 @@ void TstDialog::toolTips_data()
     QTest::addColumn<QString>("toolTip");
 
     const QString quartiles = QStringLiteral(
-        "<html><head/><body><p>Display 25%, 50% and 75% cumulative lines (the value is the area "
-        "under the curve, which sums up to 100%). Note that for high detail level (very jagged "
-        "lines and spikes) the computation becomes iffy.</p></body></html>");
+        "<html><head/><body><p>Draws the 25%, 50% and 75% cumulative lines (the value is the "
+        "share of the area under the curve, which adds up to 100%). At a high level of detail "
+        "(very jagged lines and spikes) these lines are unreliable.</p></body></html>");
 
     QTest::newRow("nameEdit")
         << "nameEdit"
-        << "<html><head/><body><p>If this one is not clear, I am afraid the rest of these options "
-           "will be rather obscure...</p></body></html>";
+        << "<html><head/><body><p>The title drawn above the chart.</p></body></html>";
     QTest::newRow("sigmaSlider")
         << "sigmaSlider"
         << "<html><head/><body><p><span style=\" font-weight:700;\">Level of detail:</span></p>"
-           "<p>A multiplier on the variance of the current samples, used to compute the gaussian "
-           "kernel for the density estimation. Practically, what it does is to shrink or broaden "
-           "the &quot;width&quot; of each datapoint, giving something more or less smooth. </p>"
-           "<p><br/></p><p>On one extreme every single sample will generate an individual spike, "
-           "on the other you'll have a formless blob. Finding a reasonable value in the middle is "
-           "the best way to &quot;scout for structure&quot; in the data. </p></body></html>";
+           "<p>A multiplier on the variance of the current samples, from which the Gaussian "
+           "kernel of the density estimate is computed. In practice it narrows or widens the "
+           "&quot;width&quot; of each data point, so the curve comes out sharper or smoother. </p>"
+           "<p><br/></p><p>At one extreme every single time makes a spike of its own; at the "
+           "other the curve is a formless blob. A value in between is the best way to &quot;scout "
+           "for structure&quot; in the data. </p></body></html>";
     QTest::newRow("trimSlider")
         << "trimSlider"
         << "<html><head/><body><p><span style=\" font-weight:700;\">Trim slow results:</span></p>"
@@ -695,13 +694,19 @@ void TstDialog::chartDescribesItsDataSets()
     QGuiApplication::clipboard()->setText(QStringLiteral("9.5, 10.75, 8.25"));
     Child<QPushButton>(dialog, QStringLiteral("pasteButton_2"))->click();
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Background: 3 times, median 9.50 s."));
+             QStringLiteral("Background: 3 solve times, median 9.50 s."));
     QGuiApplication::clipboard()->setText(QStringLiteral("12, 14"));
     Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
     // The median of two is their mean.
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Foreground: 2 times, median 13.00 s. "
-                            "Background: 3 times, median 9.50 s."));
+             QStringLiteral("Foreground: 2 solve times, median 13.00 s. "
+                            "Background: 3 solve times, median 9.50 s."));
+    // English has one form for one time.
+    QGuiApplication::clipboard()->setText(QStringLiteral("11.5"));
+    Child<QPushButton>(dialog, QStringLiteral("pasteButton"))->click();
+    QCOMPARE(display->accessibleDescription(),
+             QStringLiteral("Foreground: 1 solve time, median 11.50 s. "
+                            "Background: 3 solve times, median 9.50 s."));
 }
 
 void TstDialog::keptChartMatchesAFreshOne()

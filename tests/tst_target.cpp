@@ -322,16 +322,17 @@ void TstTarget::targetStaysWhenPasting()
     dialog.findChild<QPushButton *>(QStringLiteral("pasteButton"))->click();
     QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Foreground: 3 times, median 11.70 s. Target 12.00 s. "
+             QStringLiteral("Foreground: 3 solve times, median 11.70 s. Target 12.00 s. "
                             "Foreground: 66.7 % (2 of 3) at or below it."));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("12, 12, 14, 9"));
     dialog.findChild<QPushButton *>(QStringLiteral("pasteButton_2"))->click();
     QCOMPARE(dialog.targetTime(), std::optional<float>(12.0f));
     QCOMPARE(display->accessibleDescription(),
-             QStringLiteral("Foreground: 3 times, median 11.70 s. Background: 4 times, median "
-                            "12.00 s. Target 12.00 s. Foreground: 66.7 % (2 of 3) at or below "
-                            "it. Background: 75.0 % (3 of 4) at or below it."));
+             QStringLiteral(
+                 "Foreground: 3 solve times, median 11.70 s. Background: 4 solve times, median "
+                 "12.00 s. Target 12.00 s. Foreground: 66.7 % (2 of 3) at or below "
+                 "it. Background: 75.0 % (3 of 4) at or below it."));
 }
 
 void TstTarget::clickPinsAndDoubleClickRemoves()

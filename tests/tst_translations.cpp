@@ -399,6 +399,9 @@ private slots:
     void glossaryHeld_data() { tsFileComplete_data(); }
     void glossaryHeld();
 
+    void pluralForms_data();
+    void pluralForms();
+
     void everyTextAskedForIsTranslated();
 
     void chooseLanguage_data();
@@ -602,6 +605,40 @@ void TestTranslations::glossaryHeld()
     // The terms occur in some fifty translations of each language; far fewer
     // means the source patterns no longer find them.
     QVERIFY2(held > 40, qPrintable(QString::number(held)));
+}
+
+void TestTranslations::pluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    // Languages with three forms pick them by the last digits, where a form
+    // in the wrong place of the file shows first; French counts 0 as one.
+    QTest::newRow("ru 1") << "ru" << 1 << QStringLiteral("%1 сборка");
+    QTest::newRow("ru 3") << "ru" << 3 << QStringLiteral("%1 сборки");
+    QTest::newRow("ru 5") << "ru" << 5 << QStringLiteral("%1 сборок");
+    QTest::newRow("ru 12") << "ru" << 12 << QStringLiteral("%1 сборок");
+    QTest::newRow("ru 21") << "ru" << 21 << QStringLiteral("%1 сборка");
+    QTest::newRow("pl 1") << "pl" << 1 << QStringLiteral("%1 ułożenie");
+    QTest::newRow("pl 2") << "pl" << 2 << QStringLiteral("%1 ułożenia");
+    QTest::newRow("pl 12") << "pl" << 12 << QStringLiteral("%1 ułożeń");
+    QTest::newRow("pl 22") << "pl" << 22 << QStringLiteral("%1 ułożenia");
+    QTest::newRow("pl 25") << "pl" << 25 << QStringLiteral("%1 ułożeń");
+    QTest::newRow("fr 0") << "fr" << 0 << QStringLiteral("%1 résolution");
+    QTest::newRow("fr 2") << "fr" << 2 << QStringLiteral("%1 résolutions");
+    QTest::newRow("de 1") << "de" << 1 << QStringLiteral("%1 Solve");
+    QTest::newRow("de 2") << "de" << 2 << QStringLiteral("%1 Solves");
+    QTest::newRow("ja 2") << "ja" << 2 << QStringLiteral("ソルブ %1 回");
+}
+
+void TestTranslations::pluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QVERIFY(InstallTranslations(language));
+    QCOMPARE(QCoreApplication::translate(kContext, "%n solves", nullptr, count),
+             expected.arg(count));
 }
 
 void TestTranslations::everyTextAskedForIsTranslated()

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: Anzahl der Zeiten %2, Median %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Vordergrund</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn dieses Feld nicht klar ist, fürchte ich, dass die übrigen Optionen ziemlich rätselhaft sein werden…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Diagrammtitel</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detailgrad</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Detailgrad:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Ein Faktor auf die Varianz der aktuellen Messwerte, aus der der Gauß-Kern für die Dichteschätzung berechnet wird. Praktisch macht er die „Breite“ jedes Datenpunkts schmaler oder breiter, sodass das Ergebnis mehr oder weniger glatt wird. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Im einen Extrem erzeugt jeder einzelne Messwert eine eigene Spitze, im anderen bleibt ein formloser Klumpen. Ein vernünftiger Wert dazwischen ist der beste Weg, in den Daten „nach Struktur zu suchen“. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeigt die kumulativen Linien bei 25&#x202f;%, 50&#x202f;% und 75&#x202f;% (der Wert ist die Fläche unter der Kurve, die insgesamt 100&#x202f;% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) wird die Berechnung unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>--%1: „%2“ ist ungültig, erwartet wird %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>zu viele Datendateien: %1 (höchstens zwei)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>die Standardeingabe (-) kann nur einmal gelesen werden</translation>
     </message>
@@ -281,10 +260,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>eine Größe in der Schreibweise BREITExHÖHE, etwa 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size und --scale: %1x%2 Pixel sind mehr, als ein Bild hier fassen kann (höchstens %3 je Seite, insgesamt %4 Millionen)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>Standardeingabe</translation>
     </message>
@@ -295,26 +270,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: enthält keine Solve-Zeiten</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: Der Diagrammtitel konnte nicht in %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>der Ordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>die Sperrdatei ist belegt oder lässt sich nicht entfernen</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>die Sperrdatei kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Datei enthält keinen Datensatz mit Solves.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Die Datei enthält %1 Datensätze mit Solves; bitte einen auswählen:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Kein Datensatz heißt „%1“; die Datei enthält:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 Solve</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 Solves</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -607,10 +554,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Der Text kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>Darin ist kein Datensatz mit Solves.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>Nichts geladen</translation>
     </message>
@@ -621,10 +564,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Beide Datensätze bleiben unverändert.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: Die Zielzeit konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -639,19 +578,15 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>The target&apos;s label shows the shares without counts.</source>
-        <translation>Die Beschriftung des Ziels zeigt die Anteile ohne Anzahlen.</translation>
+        <translation>Die Beschriftung der Zielzeit zeigt die Anteile ohne Anzahlen.</translation>
     </message>
     <message>
         <source>The target&apos;s label is left out.</source>
-        <translation>Die Beschriftung des Ziels ist weggelassen.</translation>
+        <translation>Die Beschriftung der Zielzeit ist weggelassen.</translation>
     </message>
     <message>
         <source>The statistics panel is left out.</source>
         <translation>Die Statistik ist weggelassen.</translation>
-    </message>
-    <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Die Statistik zeigt %1 ihrer %2 Zeilen.</translation>
     </message>
     <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
@@ -671,7 +606,7 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,23 +666,19 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>Dies ist eine OpenDocument-Tabelle: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine OpenDocument-Tabelle: Speichern Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>Dies ist eine Excel-Arbeitsmappe: Speichern Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine Excel-Arbeitsmappe: Speichern Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>Dies ist eine Numbers-Tabelle: Exportieren Sie sie als CSV und öffnen Sie diese.</translation>
+        <translation>Dies ist eine Numbers-Tabelle: Exportieren Sie sie als CSV und öffnen Sie dann die CSV-Datei.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
         <translation>Mehrere Datensätze heißen „%1“; wählen Sie einen über seine Nummer:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -783,7 +714,7 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Das JSON ist fehlerhaft in Zeile %1, Spalte %2: %3.</translation>
+        <translation>Das JSON ist in Zeile %1, Spalte %2 fehlerhaft: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -838,11 +769,11 @@ Beide Datensätze bleiben unverändert.</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation>Lese %1…</translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
     <message>
         <source>Waiting for the data of %1…</source>
-        <translation>Warte auf die Daten von %1…</translation>
+        <translation>Warten auf die Daten von %1…</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>
@@ -894,6 +825,99 @@ Beide Datensätze bleiben unverändert.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Dieses JSON ist keine Timer-Datei, die dieses Programm lesen kann (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 Solve-Zeit, Median %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n Solve-Zeit, Median %2 s.</numerusform>
+            <numerusform>%1: %n Solve-Zeiten, Median %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size und --scale: %1x%2 Pixel sind mehr, als ein Bild hier fassen kann (höchstens %3 je Seite, insgesamt %L4 Pixel)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>Der Text enthält keinen Datensatz mit Solves.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Der Ordner der Einstellungsdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>Die Sperrdatei der Einstellungsdatei ist belegt oder lässt sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Die Sperrdatei der Einstellungsdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: Der Diagrammtitel konnte nicht in %1 gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: Die Zielzeit konnte nicht in %1 gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Titel über dem Diagramm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Detailgrad:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Ein Faktor auf die Varianz der aktuellen Messwerte, aus der der Gauß-Kern der Dichteschätzung berechnet wird. Praktisch macht er die „Breite“ jedes Datenpunkts schmaler oder breiter, sodass die Kurve schärfer oder glatter wird. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Im einen Extrem erzeugt jede einzelne Zeit eine eigene Spitze, im anderen bleibt ein formloser Klumpen. Ein Wert dazwischen ist der beste Weg, in den Daten „nach Struktur zu suchen“. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeichnet die kumulativen Linien bei 25&#x202f;%, 50&#x202f;% und 75&#x202f;% (der Wert ist der Anteil an der Fläche unter der Kurve, die insgesamt 100&#x202f;% ergibt). Bei hohem Detailgrad (sehr zackige Linien und Spitzen) sind diese Linien unzuverlässig.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n Solve</numerusform>
+            <numerusform>%n Solves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>Die Statistik zeigt %1 ihrer %n Zeile.</numerusform>
+            <numerusform>Die Statistik zeigt %1 ihrer %n Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>%n Datendatei angegeben; höchstens zwei lassen sich darstellen.</numerusform>
+            <numerusform>%n Datendateien angegeben; höchstens zwei lassen sich darstellen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Datensatz mit Solves; wählen Sie einen:</numerusform>
+            <numerusform>Die Datei enthält %n Datensätze mit Solves; wählen Sie einen:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

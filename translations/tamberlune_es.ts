@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: número de tiempos %2, mediana %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Primer plano</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si esto no queda claro, me temo que el resto de las opciones resultarán bastante oscuras…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Título del gráfico</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detalle</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nivel de detalle:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicador de la varianza de las muestras actuales, con el que se calcula el núcleo gaussiano de la estimación de densidad. En la práctica, estrecha o ensancha el «ancho» de cada dato, y el resultado queda más o menos suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;En un extremo, cada muestra genera su propio pico; en el otro, queda una mancha sin forma. Un valor razonable en el medio es la mejor manera de «buscar estructura» en los datos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Color</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muestra las líneas acumuladas del 25&#x202f;%, 50&#x202f;% y 75&#x202f;% (el valor es el área bajo la curva, que suma 100&#x202f;%). Con un nivel de detalle alto (líneas muy irregulares y picos) el cálculo se vuelve poco fiable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Do you want to replace it?</source>
         <translation>--%1: «%2» no es %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>demasiados archivos de datos: %1 (como máximo dos)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>la entrada estándar (-) solo se puede leer una vez</translation>
     </message>
@@ -281,10 +260,6 @@ Do you want to replace it?</source>
         <translation>un tamaño escrito como ANCHOxALTO, por ejemplo 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size y --scale: %1x%2 píxeles es más de lo que una imagen admite aquí (como máximo %3 por lado, %4 millones en total)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>entrada estándar</translation>
     </message>
@@ -295,26 +270,6 @@ Do you want to replace it?</source>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: no contiene tiempos de resolución</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: no se pudo guardar el título del gráfico en %1: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>no se puede crear la carpeta</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>el archivo de bloqueo está en uso o no se puede eliminar</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>no se puede crear el archivo de bloqueo</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Do you want to replace it?</source>
         <translation>El archivo no contiene ningún conjunto de resoluciones.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>El archivo contiene %1 conjuntos de resoluciones; elige uno:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Ningún conjunto se llama «%1»; el archivo contiene:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 resolución</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 resoluciones</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -607,10 +554,6 @@ Do you want to replace it?</source>
         <translation>No se puede leer el texto.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>No contiene ningún conjunto de resoluciones.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>No se cargó nada</translation>
     </message>
@@ -621,10 +564,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Los dos conjuntos siguen como estaban.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: no se pudo guardar el tiempo objetivo en %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -650,10 +589,6 @@ Los dos conjuntos siguen como estaban.</translation>
         <translation>Se omite el panel de estadísticas.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>El panel de estadísticas muestra %1 de sus %2 filas.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Se omiten las etiquetas de cuartiles del primer plano.</translation>
     </message>
@@ -671,7 +606,7 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,23 +666,19 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>Es una hoja de cálculo OpenDocument: guárdela como CSV y abra ese archivo.</translation>
+        <translation>Es una hoja de cálculo OpenDocument: guárdala como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>Es un libro de Excel: guárdelo como CSV y abra ese archivo.</translation>
+        <translation>Es un libro de Excel: guárdalo como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>Es una hoja de cálculo de Numbers: expórtela como CSV y abra ese archivo.</translation>
+        <translation>Es una hoja de cálculo de Numbers: expórtala como CSV y abre ese archivo.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Varios conjuntos se llaman «%1»; elija uno por su número:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
+        <translation>Varios conjuntos se llaman «%1»; elige uno por su número:</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -771,7 +702,7 @@ Los dos conjuntos siguen como estaban.</translation>
     </message>
     <message>
         <source>it is nested too deeply or too large</source>
-        <translation>está anidado demasiado o es demasiado grande</translation>
+        <translation>tiene demasiados niveles de anidación o es demasiado grande</translation>
     </message>
     <message>
         <source>a value is not valid</source>
@@ -894,6 +825,99 @@ Los dos conjuntos siguen como estaban.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Este JSON no es un archivo de cronómetro que este programa pueda leer (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 tiempo de resolución, mediana %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n tiempo de resolución, mediana %2 s.</numerusform>
+            <numerusform>%1: %n tiempos de resolución, mediana %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size y --scale: %1x%2 píxeles es más de lo que una imagen admite aquí (como máximo %3 por lado, %L4 píxeles en total)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>El texto no contiene ningún conjunto de resoluciones.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>No se puede crear la carpeta del archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>El archivo de bloqueo del archivo de configuración está en uso o no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>No se puede crear el archivo de bloqueo del archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>No se puede escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: no se pudo guardar el título del gráfico en %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: no se pudo guardar el tiempo objetivo en %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El título que aparece sobre el gráfico.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nivel de detalle:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicador de la varianza de las muestras actuales, a partir del cual se calcula el núcleo gaussiano de la estimación de densidad. En la práctica, estrecha o ensancha el «ancho» de cada dato, y la curva sale más nítida o más suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;En un extremo, cada tiempo forma su propio pico; en el otro, la curva es una mancha sin forma. Un valor intermedio es la mejor manera de «buscar estructura» en los datos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dibuja las líneas acumuladas del 25&#x202f;%, 50&#x202f;% y 75&#x202f;% (el valor es la parte del área bajo la curva, que suma 100&#x202f;%). Con un nivel de detalle alto (líneas muy irregulares y picos) estas líneas no son fiables.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n resolución</numerusform>
+            <numerusform>%n resoluciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>El panel de estadísticas muestra %1 de su %n fila.</numerusform>
+            <numerusform>El panel de estadísticas muestra %1 de sus %n filas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>Se indicó %n archivo de datos; como máximo se pueden representar dos.</numerusform>
+            <numerusform>Se indicaron %n archivos de datos; como máximo se pueden representar dos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>El archivo contiene %n conjunto de resoluciones; elige uno:</numerusform>
+            <numerusform>El archivo contiene %n conjuntos de resoluciones; elige uno:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

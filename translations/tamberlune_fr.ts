@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1&#x202f;: nombre de temps %2, médiane %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Premier plan</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si celui-ci n’est pas clair, j’ai bien peur que les autres options soient plutôt obscures…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Titre du graphique</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Détail</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Niveau de détail&#x202f;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicateur de la variance des échantillons actuels, utilisé pour calculer le noyau gaussien de l’estimation de densité. En pratique, il rétrécit ou élargit la «&#x202f;largeur&#x202f;» de chaque point de données, ce qui donne un résultat plus ou moins lisse. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;À un extrême, chaque échantillon produit son propre pic&#x202f;; à l’autre, on obtient une masse informe. Trouver une valeur raisonnable entre les deux est le meilleur moyen de «&#x202f;chercher une structure&#x202f;» dans les données. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Affiche les lignes cumulées à 25&#x202f;%, 50&#x202f;% et 75&#x202f;% (la valeur est l’aire sous la courbe, qui totalise 100&#x202f;%). Avec un niveau de détail élevé (lignes très irrégulières et pics), le calcul devient hasardeux.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>--%1&#x202f;: «&#x202f;%2&#x202f;» n’est pas %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>trop de fichiers de données&#x202f;: %1 (deux au plus)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>l’entrée standard (-) ne peut être lue qu’une fois</translation>
     </message>
@@ -281,10 +260,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>une taille de la forme LARGEURxHAUTEUR, par exemple 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size et --scale&#x202f;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %4 millions au total)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>entrée standard</translation>
     </message>
@@ -295,26 +270,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1&#x202f;: ne contient aucun temps de résolution</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune&#x202f;: impossible d’enregistrer le titre du graphique dans %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>impossible de créer le dossier</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>le fichier de verrou est pris ou ne peut pas être supprimé</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>impossible de créer le fichier de verrou</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>impossible d’écrire le fichier</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Le fichier ne contient aucun jeu de résolutions.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Le fichier contient %1 jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Aucun jeu ne s’appelle «&#x202f;%1&#x202f;»&#x202f;; le fichier contient&#x202f;:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 résolution</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 résolutions</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -607,10 +554,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Impossible de lire le texte.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>Il ne contient aucun jeu de résolutions.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>Rien n’a été chargé</translation>
     </message>
@@ -621,10 +564,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Les deux jeux restent tels qu’ils étaient.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune&#x202f;: impossible d’enregistrer le temps objectif dans %1&#x202f;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -650,10 +589,6 @@ Les deux jeux restent tels qu’ils étaient.</translation>
         <translation>Le panneau des statistiques est omis.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Le panneau des statistiques montre %1 de ses %2 lignes.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Les étiquettes des quartiles du premier plan sont omises.</translation>
     </message>
@@ -663,7 +598,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
-        <translation>Trop petit pour tout :</translation>
+        <translation>Trop petit pour tout&#x202f;:</translation>
     </message>
     <message>
         <source>Paste times, drop a timer&apos;s file here, or press Ctrl+O</source>
@@ -671,7 +606,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -731,23 +666,19 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>This is an OpenDocument spreadsheet: save it as CSV and open that.</source>
-        <translation>C’est un tableur OpenDocument&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un tableur OpenDocument&#x202f;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>This is an Excel workbook: save it as CSV and open that.</source>
-        <translation>C’est un classeur Excel&#xa0;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un classeur Excel&#x202f;: enregistrez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>This is a Numbers spreadsheet: export it as CSV and open that.</source>
-        <translation>C’est un tableur Numbers&#xa0;: exportez-le en CSV et ouvrez ce fichier.</translation>
+        <translation>C’est un tableur Numbers&#x202f;: exportez-le en CSV et ouvrez ce fichier.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Plusieurs jeux s’appellent «&#xa0;%1&#xa0;»&#xa0;; choisissez-en un par son numéro&#xa0;:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
+        <translation>Plusieurs jeux s’appellent «&#x202f;%1&#x202f;»&#x202f;; choisissez-en un par son numéro&#x202f;:</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -783,7 +714,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Le JSON est endommagé à la ligne %1, colonne %2&#xa0;: %3.</translation>
+        <translation>Le JSON est endommagé à la ligne %1, colonne %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -791,7 +722,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard&#x202f;: %1</translation>
     </message>
     <message>
         <source>the write failed</source>
@@ -799,29 +730,29 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size et --scale : l’image ferait %1x%2 pixels, moins de 1 pixel de côté</translation>
+        <translation>--size et --scale&#x202f;: l’image ferait %1x%2 pixels, moins de 1 pixel de côté</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
-        <translation>option inconnue : --%1</translation>
+        <translation>option inconnue&#x202f;: --%1</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target : « %1 » s’arrondit à 0.00 s ; l’objectif est gardé au centième et doit valoir au moins 0.01</translation>
+        <translation>--target&#x202f;: «&#x202f;%1&#x202f;» s’arrondit à 0.00 s&#x202f;; l’objectif est gardé au centième et doit valoir au moins 0.01</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size : « %1 » est trop grand : au plus %2 pixels de côté</translation>
+        <translation>--size&#x202f;: «&#x202f;%1&#x202f;» est trop grand&#x202f;: au plus %2 pixels de côté</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
-        <translation>%1 : l’entrée standard est fermée</translation>
+        <translation>%1&#x202f;: l’entrée standard est fermée</translation>
     </message>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>Le fichier contient %Ln série de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
-            <numerusform>Le fichier contient %Ln séries de résolutions. Tapez pour en trouver une par nom, épreuve ou numéro.</numerusform>
+            <numerusform>Le fichier contient %Ln jeu de résolutions. Tapez pour en trouver un par son nom, son épreuve ou son numéro.</numerusform>
+            <numerusform>Le fichier contient %Ln jeux de résolutions. Tapez pour en trouver un par son nom, son épreuve ou son numéro.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,11 +761,11 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Filter the sets</source>
-        <translation>Filtrer les séries</translation>
+        <translation>Filtrer les jeux</translation>
     </message>
     <message>
         <source>Sets of solves</source>
-        <translation>Séries de résolutions</translation>
+        <translation>Jeux de résolutions</translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -846,15 +777,15 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>
-        <translation>Le nom mène à une boucle de liens symboliques ; rien n’a été écrit.</translation>
+        <translation>Le nom mène à une boucle de liens symboliques&#x202f;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>This is a folder, not a file; nothing was written.</source>
-        <translation>Ceci est un dossier, pas un fichier ; rien n’a été écrit.</translation>
+        <translation>Ceci est un dossier, pas un fichier&#x202f;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>This is a device, a pipe or a socket, not a regular file; nothing was written.</source>
-        <translation>Ceci est un périphérique, un tube ou une socket, pas un fichier ordinaire ; rien n’a été écrit.</translation>
+        <translation>Ceci est un périphérique, un tube ou une socket, pas un fichier ordinaire&#x202f;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links.</source>
@@ -871,8 +802,8 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message numerus="yes">
         <source>Of them, times of 0 or less: %n</source>
         <translation>
-            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
-            <numerusform>Dont des temps de 0 ou moins&#xa0;: %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins&#x202f;: %n</numerusform>
+            <numerusform>Dont des temps de 0 ou moins&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -894,6 +825,99 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Ce JSON n’est pas un fichier de chronomètre que ce programme sait lire (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1&#x202f;: 1 temps de résolution, médiane %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n temps de résolution, médiane %2 s.</numerusform>
+            <numerusform>%1&#x202f;: %n temps de résolution, médiane %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size et --scale&#x202f;: %1x%2 pixels, c’est plus qu’une image ne peut contenir ici (au plus %3 par côté, %L4 pixels au total)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>Le texte ne contient aucun jeu de résolutions.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Impossible de créer le dossier du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>Le fichier de verrou du fichier de réglages est utilisé ou ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Impossible de créer le fichier de verrou du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Impossible d’écrire le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le titre du graphique dans %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune&#x202f;: impossible d’enregistrer le temps objectif dans %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Le titre affiché au-dessus du graphique.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Niveau de détail&#x202f;:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un multiplicateur de la variance des échantillons actuels, à partir duquel est calculé le noyau gaussien de l’estimation de densité. En pratique, il rétrécit ou élargit la «&#x202f;largeur&#x202f;» de chaque point de données, si bien que la courbe est plus nette ou plus lisse. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;À un extrême, chaque temps forme son propre pic&#x202f;; à l’autre, la courbe n’est qu’une masse informe. Une valeur intermédiaire est le meilleur moyen de «&#x202f;chercher une structure&#x202f;» dans les données. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trace les lignes cumulées à 25&#x202f;%, 50&#x202f;% et 75&#x202f;% (la valeur est la part de l’aire sous la courbe, qui totalise 100&#x202f;%). Avec un niveau de détail élevé (lignes très irrégulières et pics), ces lignes sont peu fiables.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n résolution</numerusform>
+            <numerusform>%n résolutions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>Le panneau des statistiques montre %1 de sa %n ligne.</numerusform>
+            <numerusform>Le panneau des statistiques montre %1 de ses %n lignes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>%n fichier de données indiqué&#x202f;; deux au plus peuvent être tracés.</numerusform>
+            <numerusform>%n fichiers de données indiqués&#x202f;; deux au plus peuvent être tracés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>Le fichier contient %n jeu de résolutions&#x202f;; choisissez-en un&#x202f;:</numerusform>
+            <numerusform>Le fichier contient %n jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: numero di tempi %2, mediana %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Primo piano</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se questa non è chiara, temo che il resto delle opzioni risulterà piuttosto oscuro…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Titolo del grafico</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Dettaglio</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Livello di dettaglio:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un moltiplicatore della varianza dei campioni attuali, usato per calcolare il kernel gaussiano della stima di densità. In pratica restringe o allarga la «larghezza» di ogni dato, dando un risultato più o meno liscio. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;A un estremo ogni singolo campione genera un picco a sé, all’altro si ottiene una macchia informe. Trovare un valore ragionevole nel mezzo è il modo migliore per «cercare una struttura» nei dati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Colore</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostra le linee cumulative al 25%, 50% e 75% (il valore è l’area sotto la curva, che in totale fa 100%). Con un livello di dettaglio alto (linee molto frastagliate e picchi) il calcolo diventa poco affidabile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Vuoi sostituirlo?</translation>
         <translation>--%1: «%2» non è %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>troppi file di dati: %1 (al massimo due)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>lo standard input (-) può essere letto una sola volta</translation>
     </message>
@@ -281,10 +260,6 @@ Vuoi sostituirlo?</translation>
         <translation>una dimensione scritta come LARGHEZZAxALTEZZA, ad esempio 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size e --scale: %1x%2 pixel sono più di quanto un’immagine possa contenere qui (al massimo %3 per lato, %4 milioni in tutto)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>standard input</translation>
     </message>
@@ -295,26 +270,6 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: non contiene tempi di risoluzione</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: impossibile salvare il titolo del grafico in %1: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>impossibile creare la cartella</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>il file di blocco è in uso o non può essere rimosso</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>impossibile creare il file di blocco</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>impossibile scrivere il file</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Vuoi sostituirlo?</translation>
         <translation>Il file non contiene alcuna serie di risoluzioni.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Il file contiene %1 serie di risoluzioni; scegline una:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Nessuna serie si chiama «%1»; il file contiene:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 risoluzione</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 risoluzioni</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -607,12 +554,8 @@ Vuoi sostituirlo?</translation>
         <translation>Impossibile leggere il testo.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>Non contiene alcuna serie di risoluzioni.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
-        <translation>Nulla caricato</translation>
+        <translation>Non è stato caricato nulla</translation>
     </message>
     <message>
         <source>%1
@@ -621,10 +564,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Entrambe le serie restano com’erano.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: impossibile salvare il tempo obiettivo in %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -650,10 +589,6 @@ Entrambe le serie restano com’erano.</translation>
         <translation>Il pannello delle statistiche è omesso.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Il pannello delle statistiche mostra %1 delle sue %2 righe.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Le etichette dei quartili del primo piano sono omesse.</translation>
     </message>
@@ -671,7 +606,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,11 +678,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Più serie si chiamano «%1»; scegline una con il suo numero:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>e altre %1</translation>
+        <translation>Più serie si chiamano «%1»; scegline una dal numero:</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -771,7 +702,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>it is nested too deeply or too large</source>
-        <translation>è annidato troppo o è troppo grande</translation>
+        <translation>ha troppi livelli di annidamento o è troppo grande</translation>
     </message>
     <message>
         <source>a value is not valid</source>
@@ -894,6 +825,99 @@ Entrambe le serie restano com’erano.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Questo JSON non è un file di timer che questo programma sappia leggere (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 tempo di risoluzione, mediana %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n tempo di risoluzione, mediana %2 s.</numerusform>
+            <numerusform>%1: %n tempi di risoluzione, mediana %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size e --scale: %1x%2 pixel sono più di quanto un’immagine possa contenere qui (al massimo %3 per lato, %L4 pixel in tutto)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>Il testo non contiene alcuna serie di risoluzioni.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Impossibile creare la cartella del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>Il file di blocco del file delle impostazioni è in uso o non può essere rimosso.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Impossibile creare il file di blocco del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: impossibile salvare il titolo del grafico in %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: impossibile salvare il tempo obiettivo in %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il titolo mostrato sopra il grafico.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Livello di dettaglio:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Un moltiplicatore della varianza dei campioni attuali, da cui si calcola il kernel gaussiano della stima di densità. In pratica restringe o allarga la «larghezza» di ogni dato, così la curva risulta più netta o più liscia. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;A un estremo ogni singolo tempo forma un picco a sé, all’altro la curva è una macchia informe. Un valore intermedio è il modo migliore per «cercare una struttura» nei dati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Traccia le linee cumulative al 25%, 50% e 75% (il valore è la quota dell’area sotto la curva, che in totale fa 100%). Con un livello di dettaglio alto (linee molto frastagliate e picchi) queste linee sono poco affidabili.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n risoluzione</numerusform>
+            <numerusform>%n risoluzioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>Il pannello delle statistiche mostra %1 della sua %n riga.</numerusform>
+            <numerusform>Il pannello delle statistiche mostra %1 delle sue %n righe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>%n file di dati indicato; se ne possono tracciare al massimo due.</numerusform>
+            <numerusform>%n file di dati indicati; se ne possono tracciare al massimo due.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>Il file contiene %n serie di risoluzioni; scegline una:</numerusform>
+            <numerusform>Il file contiene %n serie di risoluzioni; scegline una:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

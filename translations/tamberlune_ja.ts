@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1：タイム数 %2、中央値 %3 秒。</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>前景</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;これが分からないなら、残りのオプションはかなり分かりにくいと思います…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>グラフのタイトル</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>詳細度</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;詳細度：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;現在のサンプルの分散に掛ける係数で、密度推定のガウスカーネルの計算に使われます。実際には、各データ点の「幅」を狭めたり広げたりして、曲線の滑らかさを変えます。 &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;一方の端では各サンプルがそれぞれ個別のスパイクになり、もう一方の端では形のない塊になります。中間の妥当な値を見つけるのが、データの「構造を探る」最良の方法です。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>色</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;25%、50%、75% の累積線を表示します（値は曲線の下の面積で、合計は 100% になります）。詳細度が高い場合（非常にギザギザした線やスパイク）、計算は不確かになります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Do you want to replace it?</source>
         <translation>--%1：「%2」は%3ではありません</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>データファイルが多すぎます：%1 個（最大 2 個）</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>標準入力（-）は 1 回しか読み込めません</translation>
     </message>
@@ -281,10 +260,6 @@ Do you want to replace it?</source>
         <translation>800x400 のような 幅x高さ 形式のサイズ</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size と --scale：%1x%2 ピクセルは、ここで画像が扱える大きさを超えています（1 辺最大 %3、合計最大 %4 メガピクセル）</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>標準入力</translation>
     </message>
@@ -295,26 +270,6 @@ Do you want to replace it?</source>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1：ソルブタイムがありません</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune：グラフのタイトルを %1 に保存できませんでした：%2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>そのフォルダーを作成できません</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>そのロックファイルが使用中か、削除できません</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>そのロックファイルを作成できません</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>ファイルに書き込めません</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Do you want to replace it?</source>
         <translation>このファイルにはソルブのセットがありません。</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>このファイルにはソルブのセットが %1 個あります。1つ選んでください：</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>「%1」という名前のセットはありません。ファイルにあるセット：</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>ソルブ 1 回</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>ソルブ %1 回</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -605,10 +552,6 @@ Do you want to replace it?</source>
         <translation>テキストを読み込めません。</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>ソルブのセットが含まれていません。</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>何も読み込まれていません</translation>
     </message>
@@ -619,10 +562,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 両方のデータセットはそのままです。</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune：目標タイムを %1 に保存できませんでした：%2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -647,16 +586,12 @@ Both data sets are as they were.</source>
         <translation>統計パネルは省略されています。</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>統計パネルは %2 行のうち %1 行を表示しています。</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>前景の四分位ラベルは省略されています。</translation>
+        <translation>前景の四分位数ラベルは省略されています。</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>背景の四分位ラベルは省略されています。</translation>
+        <translation>背景の四分位数ラベルは省略されています。</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +603,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,10 +678,6 @@ Both data sets are as they were.</source>
         <translation>「%1」という名前のセットが複数あります。番号で選んでください：</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
         <source>This file is a %1 with no solves.</source>
         <translation>このファイル（%1）にはソルブがありません。</translation>
     </message>
@@ -788,7 +719,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation>標準出力に書き込めません: %1</translation>
+        <translation>標準出力に書き込めません：%1</translation>
     </message>
     <message>
         <source>the write failed</source>
@@ -796,28 +727,28 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size と --scale: 画像は %1x%2 ピクセルとなり、1 辺 1 ピクセル未満です</translation>
+        <translation>--size と --scale：画像は %1x%2 ピクセルとなり、1 辺が 1 ピクセルに満たなくなります</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
-        <translation>不明なオプション: --%1</translation>
+        <translation>不明なオプション：--%1</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: 「%1」は 0.00 s に丸められます。目標は 0.01 秒単位で、0.01 以上が必要です</translation>
+        <translation>--target：「%1」は 0.00 s に丸められます。目標は 0.01 秒単位で保存され、0.01 以上が必要です</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: 「%1」は大きすぎます。1 辺は最大 %2 ピクセルです</translation>
+        <translation>--size：「%1」は大きすぎます。1 辺は最大 %2 ピクセルです</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
-        <translation>%1: 標準入力は閉じられています</translation>
+        <translation>%1：標準入力は閉じられています</translation>
     </message>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>このファイルには %Ln 件のソルブのセットがあります。名前、種目、番号を入力して探せます。</numerusform>
+            <numerusform>このファイルにはソルブのセットが %Ln 個あります。名前、種目、番号を入力して探せます。</numerusform>
         </translation>
     </message>
     <message>
@@ -858,7 +789,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>
-        <translation>ファイルへの途中のフォルダーを検索する権限がありません。</translation>
+        <translation>ファイルまでのパスにあるフォルダーを開く権限がありません。</translation>
     </message>
     <message>
         <source>A part of the path is a file, not a folder.</source>
@@ -889,6 +820,93 @@ Both data sets are as they were.</source>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>この JSON は、このプログラムが読み込めるタイマーのファイル（%1）ではありません。</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1：ソルブタイム 1 件、中央値 %2 秒。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1：ソルブタイム %n 件、中央値 %2 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size と --scale：%1x%2 ピクセルは、ここで画像が扱える大きさを超えています（1 辺最大 %3、合計最大 %L4 ピクセル）</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>テキストにソルブのセットが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>設定ファイルのフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>設定ファイルのロックファイルが使用中か、削除できません。</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>設定ファイルのロックファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>設定ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune：グラフのタイトルを %1 に保存できませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune：目標タイムを %1 に保存できませんでした。%2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;グラフの上に表示するタイトルです。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;詳細度：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;現在のサンプルの分散に掛ける係数で、これをもとに密度推定のガウスカーネルが計算されます。実際には、各データ点の「幅」を狭めたり広げたりして、曲線をより鋭く、またはより滑らかにします。 &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;一方の端では個々のタイムがそれぞれスパイクになり、もう一方の端では曲線が形のない塊になります。その間の値が、データの「構造を探る」最良の方法です。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;25%、50%、75% の累積線を描きます（値は曲線の下の面積に占める割合で、合計は 100% になります）。詳細度が高いと（非常にギザギザした線やスパイク）、これらの線は信頼できません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>ソルブ %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>統計パネルは %n 行のうち %1 行を表示しています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>データファイルが %n 個指定されました。グラフにできるのは 2 個までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>このファイルにはソルブのセットが %n 個あります。1つ選んでください：</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: 기록 %2개, 중앙값 %3초.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>전경</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 항목이 이해되지 않는다면, 나머지 옵션은 꽤 알기 어려울 것 같습니다…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>차트 제목</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>세부 수준</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 밀도 추정에 쓰이는 가우스 커널을 계산하는 데 사용됩니다. 실제로는 각 데이터 점의 “폭”을 좁히거나 넓혀서 결과를 더 매끄럽게 또는 덜 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 표본 하나하나가 각각 뾰족한 봉우리를 만들고, 다른 쪽 끝에서는 형태 없는 덩어리가 됩니다. 중간의 적당한 값을 찾는 것이 데이터에서 “구조를 찾는” 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>색상</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;25%, 50%, 75% 누적선을 표시합니다(값은 곡선 아래 면적이며, 합계는 100%입니다). 세부 수준이 높으면(매우 들쭉날쭉한 선과 봉우리) 계산이 불확실해집니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Do you want to replace it?</source>
         <translation>--%1: “%2”은(는) 올바른 값이 아닙니다. 필요한 값: %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>데이터 파일이 너무 많습니다: %1개(최대 2개)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>표준 입력(-)은 한 번만 읽을 수 있습니다</translation>
     </message>
@@ -281,10 +260,6 @@ Do you want to replace it?</source>
         <translation>너비x높이 형식의 크기(예: 800x400)</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %4메가픽셀)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>표준 입력</translation>
     </message>
@@ -295,26 +270,6 @@ Do you want to replace it?</source>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: 솔브 기록이 없습니다</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: 차트 제목을 %1에 저장하지 못했습니다: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>해당 폴더를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>해당 잠금 파일이 사용 중이거나 삭제할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>해당 잠금 파일을 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Do you want to replace it?</source>
         <translation>이 파일에는 솔브 세트가 없습니다.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>이 파일에는 솔브 세트가 %1개 있습니다. 하나를 선택하세요:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>이름이 “%1”인 세트가 없습니다. 파일에 있는 세트:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>솔브 1회</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>솔브 %1회</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -605,10 +552,6 @@ Do you want to replace it?</source>
         <translation>텍스트를 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>솔브 세트가 없습니다.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>불러온 것이 없음</translation>
     </message>
@@ -619,10 +562,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 두 데이터 세트 모두 그대로입니다.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: 목표 시간을 %1에 저장하지 못했습니다: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -647,16 +586,12 @@ Both data sets are as they were.</source>
         <translation>통계 패널이 생략되었습니다.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>통계 패널은 %2개 행 중 %1개를 표시합니다.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>전경의 사분위 레이블이 생략되었습니다.</translation>
+        <translation>전경의 사분위수 레이블이 생략되었습니다.</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>배경의 사분위 레이블이 생략되었습니다.</translation>
+        <translation>배경의 사분위수 레이블이 생략되었습니다.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +603,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -740,11 +675,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>이름이 &quot;%1&quot;인 세트가 여러 개입니다. 번호로 하나를 고르세요:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>외 %1개</translation>
+        <translation>이름이 “%1”인 세트가 여러 개입니다. 번호로 하나를 고르세요:</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -804,11 +735,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: &quot;%1&quot;은(는) 0.00 s로 반올림됩니다. 목표는 0.01초 단위이며 0.01 이상이어야 합니다</translation>
+        <translation>--target: “%1”은(는) 0.00 s로 반올림됩니다. 목표는 0.01초 단위로 저장되며 0.01 이상이어야 합니다</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: &quot;%1&quot;은(는) 너무 큽니다. 한 변은 최대 %2 픽셀입니다</translation>
+        <translation>--size: “%1”은(는) 너무 큽니다. 한 변은 최대 %2픽셀입니다</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
@@ -842,7 +773,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links; nothing was written.</source>
-        <translation>이름이 심볼릭 링크의 고리로 이어집니다. 아무것도 쓰지 않았습니다.</translation>
+        <translation>이 이름은 심볼릭 링크 순환을 가리킵니다. 아무것도 쓰지 않았습니다.</translation>
     </message>
     <message>
         <source>This is a folder, not a file; nothing was written.</source>
@@ -854,7 +785,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The name leads into a loop of symbolic links.</source>
-        <translation>이름이 심볼릭 링크의 고리로 이어집니다.</translation>
+        <translation>이 이름은 심볼릭 링크 순환을 가리킵니다.</translation>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>
@@ -889,6 +820,93 @@ Both data sets are as they were.</source>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>이 JSON은 이 프로그램이 읽을 수 있는 타이머 파일(%1)이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 솔브 기록 1개, 중앙값 %2초.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: 솔브 기록 %n개, 중앙값 %2초.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %L4픽셀)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>텍스트에 솔브 세트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>설정 파일의 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>설정 파일의 잠금 파일이 사용 중이거나 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>설정 파일의 잠금 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>설정 파일에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: 차트 제목을 %1에 저장하지 못했습니다. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: 목표 시간을 %1에 저장하지 못했습니다. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;차트 위에 표시되는 제목입니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;세부 수준:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;현재 표본의 분산에 곱하는 값으로, 이 값으로 밀도 추정의 가우스 커널을 계산합니다. 실제로는 각 데이터 점의 “폭”을 좁히거나 넓혀서 곡선을 더 날카롭게 또는 더 매끄럽게 만듭니다. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;한쪽 끝에서는 기록 하나하나가 각각 뾰족한 봉우리가 되고, 다른 쪽 끝에서는 곡선이 형태 없는 덩어리가 됩니다. 그 사이의 값이 데이터에서 “구조를 찾는” 가장 좋은 방법입니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;25%, 50%, 75% 누적선을 그립니다(값은 곡선 아래 면적에서 차지하는 비율이며, 합계는 100%입니다). 세부 수준이 높으면(매우 들쭉날쭉한 선과 봉우리) 이 선들은 믿기 어렵습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>솔브 %n회</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>통계 패널은 %n개 행 중 %1개를 표시합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>데이터 파일이 %n개 지정되었습니다. 차트에는 최대 2개까지 그릴 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>이 파일에는 솔브 세트가 %n개 있습니다. 하나를 선택하세요:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: liczba czasów %2, mediana %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Pierwszy plan</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to nie jest jasne, obawiam się, że pozostałe opcje okażą się dość niezrozumiałe…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Tytuł wykresu</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Szczegółowość</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Poziom szczegółowości:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Mnożnik wariancji bieżących próbek, z którego oblicza się jądro gaussowskie do estymacji gęstości. W praktyce zwęża lub poszerza „szerokość” każdego punktu danych, dając wynik mniej lub bardziej gładki. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Na jednym krańcu każda próbka tworzy osobny szpic, na drugim zostaje bezkształtna plama. Rozsądna wartość pośrodku to najlepszy sposób, by „wypatrzyć strukturę” w danych. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Kolor</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wyświetla linie skumulowane 25%, 50% i 75% (wartość to pole pod krzywą, które sumuje się do 100%). Przy wysokim poziomie szczegółowości (bardzo poszarpane linie i szpice) obliczenie staje się niepewne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>--%1: „%2” to nie %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>za dużo plików danych: %1 (najwyżej dwa)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>standardowe wejście (-) można wczytać tylko raz</translation>
     </message>
@@ -281,10 +260,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>rozmiar w zapisie SZEROKOŚĆxWYSOKOŚĆ, np. 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size i --scale: %1x%2 pikseli to więcej, niż może tu pomieścić obraz (najwyżej %3 na bok, łącznie %4 mln)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>standardowe wejście</translation>
     </message>
@@ -295,26 +270,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: nie zawiera czasów ułożeń</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: nie udało się zapisać tytułu wykresu w %1: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>nie można utworzyć folderu</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>plik blokady jest zajęty lub nie można go usunąć</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>nie można utworzyć pliku blokady</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>nie można zapisać pliku</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik nie zawiera żadnego zestawu ułożeń.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Liczba zestawów ułożeń w pliku: %1; wybierz jeden:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Żaden zestaw nie nazywa się „%1”; plik zawiera:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 ułożenie</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>liczba ułożeń: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -609,10 +556,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można odczytać tekstu.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>Nie zawiera żadnego zestawu ułożeń.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>Nic nie wczytano</translation>
     </message>
@@ -623,10 +566,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Oba zestawy pozostały bez zmian.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: nie udało się zapisać czasu docelowego w %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -653,10 +592,6 @@ Oba zestawy pozostały bez zmian.</translation>
         <translation>Panel statystyk jest pominięty.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Panel statystyk pokazuje %1 z %2 wierszy.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Etykiety kwartyli pierwszego planu są pominięte.</translation>
     </message>
@@ -674,7 +609,7 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -747,10 +682,6 @@ Oba zestawy pozostały bez zmian.</translation>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
         <translation>Kilka zestawów nazywa się „%1”; wybierz jeden po numerze:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -899,6 +830,105 @@ Oba zestawy pozostały bez zmian.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Ten JSON nie jest plikiem timera obsługiwanym przez ten program (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 czas ułożenia, mediana %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n czas ułożenia, mediana %2 s.</numerusform>
+            <numerusform>%1: %n czasy ułożeń, mediana %2 s.</numerusform>
+            <numerusform>%1: %n czasów ułożeń, mediana %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size i --scale: %1x%2 pikseli to więcej, niż może tu pomieścić obraz (najwyżej %3 na bok, łącznie %L4 pikseli)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>Tekst nie zawiera żadnego zestawu ułożeń.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Nie można utworzyć folderu pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>Plik blokady pliku ustawień jest w użyciu lub nie można go usunąć.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Nie można utworzyć pliku blokady pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Nie można zapisać pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: nie udało się zapisać tytułu wykresu w %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: nie udało się zapisać czasu docelowego w %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tytuł wyświetlany nad wykresem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Poziom szczegółowości:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Mnożnik wariancji bieżących próbek, z którego oblicza się jądro gaussowskie estymacji gęstości. W praktyce zwęża lub poszerza „szerokość” każdego punktu danych, więc krzywa wychodzi ostrzejsza lub gładsza. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Na jednym krańcu każdy pojedynczy czas tworzy osobny szpic, na drugim krzywa jest bezkształtną plamą. Wartość pośrodku to najlepszy sposób, by „wypatrzyć strukturę” w danych. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Rysuje linie skumulowane 25%, 50% i 75% (wartość to udział w polu pod krzywą, które sumuje się do 100%). Przy wysokim poziomie szczegółowości (bardzo poszarpane linie i szpice) te linie są mało wiarygodne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n ułożenie</numerusform>
+            <numerusform>%n ułożenia</numerusform>
+            <numerusform>%n ułożeń</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>Panel statystyk pokazuje %1 z %n wiersza.</numerusform>
+            <numerusform>Panel statystyk pokazuje %1 z %n wierszy.</numerusform>
+            <numerusform>Panel statystyk pokazuje %1 z %n wierszy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>Podano %n plik danych; na wykresie zmieszczą się najwyżej dwa.</numerusform>
+            <numerusform>Podano %n pliki danych; na wykresie zmieszczą się najwyżej dwa.</numerusform>
+            <numerusform>Podano %n plików danych; na wykresie zmieszczą się najwyżej dwa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>Plik zawiera %n zestaw ułożeń; wybierz jeden:</numerusform>
+            <numerusform>Plik zawiera %n zestawy ułożeń; wybierz jeden:</numerusform>
+            <numerusform>Plik zawiera %n zestawów ułożeń; wybierz jeden:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: total de tempos %2, mediana %3 s.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Primeiro plano</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se isto não estiver claro, receio que o resto destas opções será bem obscuro…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Título do gráfico</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Detalhe</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nível de detalhe:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Um multiplicador da variância das amostras atuais, usado para calcular o kernel gaussiano da estimativa de densidade. Na prática, ele estreita ou alarga a “largura” de cada ponto, deixando o resultado mais ou menos suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Em um extremo, cada amostra gera um pico próprio; no outro, você terá uma mancha sem forma. Um valor razoável no meio é a melhor forma de “procurar estrutura” nos dados. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Cor</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostra as linhas cumulativas de 25%, 50% e 75% (o valor é a área sob a curva, que soma 100%). Com nível de detalhe alto (linhas muito serrilhadas e picos) o cálculo fica pouco confiável.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Deseja substituí-lo?</translation>
         <translation>--%1: “%2” não é %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>arquivos de dados demais: %1 (no máximo dois)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>a entrada padrão (-) só pode ser lida uma vez</translation>
     </message>
@@ -281,10 +260,6 @@ Deseja substituí-lo?</translation>
         <translation>um tamanho escrito como LARGURAxALTURA, por exemplo 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size e --scale: %1x%2 pixels é mais do que uma imagem comporta aqui (no máximo %3 por lado, %4 milhões no total)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>entrada padrão</translation>
     </message>
@@ -295,26 +270,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: não contém tempos de resolução</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: não foi possível salvar o título do gráfico em %1: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>não é possível criar a pasta</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>o arquivo de bloqueio está em uso ou não pode ser removido</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>não é possível criar o arquivo de bloqueio</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>não é possível gravar o arquivo</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Deseja substituí-lo?</translation>
         <translation>O arquivo não contém nenhum conjunto de resoluções.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>O arquivo contém %1 conjuntos de resoluções; escolha um:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Nenhum conjunto se chama “%1”; o arquivo contém:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 resolução</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 resoluções</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -607,10 +554,6 @@ Deseja substituí-lo?</translation>
         <translation>Não é possível ler o texto.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>Não contém nenhum conjunto de resoluções.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>Nada carregado</translation>
     </message>
@@ -621,10 +564,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Os dois conjuntos continuam como estavam.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: não foi possível salvar o tempo-meta em %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -650,10 +589,6 @@ Os dois conjuntos continuam como estavam.</translation>
         <translation>O painel de estatísticas foi omitido.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>O painel de estatísticas mostra %1 de suas %2 linhas.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Os rótulos de quartis do primeiro plano foram omitidos.</translation>
     </message>
@@ -671,7 +606,7 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,11 +678,7 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>Several sets are called &quot;%1&quot;; choose one by its number:</source>
-        <translation>Vários conjuntos se chamam &quot;%1&quot;; escolha um pelo número:</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>e mais %1</translation>
+        <translation>Vários conjuntos se chamam “%1”; escolha um pelo número:</translation>
     </message>
     <message>
         <source>This file is a %1 with no solves.</source>
@@ -807,11 +738,11 @@ Os dois conjuntos continuam como estavam.</translation>
     </message>
     <message>
         <source>--target: &quot;%1&quot; rounds to 0.00 s; the target is kept to the hundredth and has to be at least 0.01</source>
-        <translation>--target: &quot;%1&quot; é arredondado para 0.00 s; a meta é guardada em centésimos e precisa ser pelo menos 0.01</translation>
+        <translation>--target: “%1” arredonda para 0.00 s; a meta é guardada em centésimos e precisa ser de pelo menos 0.01</translation>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: &quot;%1&quot; é grande demais: no máximo %2 pixels por lado</translation>
+        <translation>--size: “%1” é grande demais: no máximo %2 pixels por lado</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
@@ -894,6 +825,99 @@ Os dois conjuntos continuam como estavam.</translation>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Este JSON não é um arquivo de timer que este programa consiga ler (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 tempo de resolução, mediana %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n tempo de resolução, mediana %2 s.</numerusform>
+            <numerusform>%1: %n tempos de resolução, mediana %2 s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size e --scale: %1x%2 pixels é mais do que uma imagem comporta aqui (no máximo %3 por lado, %L4 pixels no total)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>O texto não contém nenhum conjunto de resoluções.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Não é possível criar a pasta do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>O arquivo de bloqueio do arquivo de configurações está em uso ou não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Não é possível criar o arquivo de bloqueio do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Não é possível gravar o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: não foi possível salvar o título do gráfico em %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: não foi possível salvar o tempo-meta em %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O título exibido acima do gráfico.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Nível de detalhe:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Um multiplicador da variância das amostras atuais, a partir do qual se calcula o kernel gaussiano da estimativa de densidade. Na prática, ele estreita ou alarga a “largura” de cada ponto, e a curva fica mais nítida ou mais suave. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Em um extremo, cada tempo forma um pico próprio; no outro, a curva é uma mancha sem forma. Um valor intermediário é a melhor forma de “procurar estrutura” nos dados. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desenha as linhas cumulativas de 25%, 50% e 75% (o valor é a parcela da área sob a curva, que soma 100%). Com nível de detalhe alto (linhas muito serrilhadas e picos), essas linhas são pouco confiáveis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n resolução</numerusform>
+            <numerusform>%n resoluções</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>O painel de estatísticas mostra %1 de sua %n linha.</numerusform>
+            <numerusform>O painel de estatísticas mostra %1 de suas %n linhas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>%n arquivo de dados informado; no máximo dois podem ir para o gráfico.</numerusform>
+            <numerusform>%n arquivos de dados informados; no máximo dois podem ir para o gráfico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>O arquivo contém %n conjunto de resoluções; escolha um:</numerusform>
+            <numerusform>O arquivo contém %n conjuntos de resoluções; escolha um:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1: число времён %2, медиана %3 с.</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>Передний план</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если это непонятно, боюсь, остальные настройки покажутся довольно загадочными…&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>Название графика</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>Детализация</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Уровень детализации:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Множитель дисперсии текущих выборок, по которой вычисляется гауссово ядро для оценки плотности. На практике он сужает или расширяет «ширину» каждой точки данных, делая результат более или менее гладким. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;В одной крайности каждое значение даёт отдельный пик, в другой получается бесформенное пятно. Разумное значение посередине — лучший способ «нащупать структуру» в данных. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывает накопительные линии 25&#x202f;%, 50&#x202f;% и 75&#x202f;% (значение — площадь под кривой, которая в сумме даёт 100&#x202f;%). При высоком уровне детализации (очень рваные линии и пики) расчёт становится ненадёжным.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Do you want to replace it?</source>
         <translation>--%1: «%2» — не %3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>слишком много файлов данных: %1 (не больше двух)</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>стандартный ввод (-) можно прочитать только один раз</translation>
     </message>
@@ -281,10 +260,6 @@ Do you want to replace it?</source>
         <translation>размер в виде ШИРИНАxВЫСОТА, например 800x400</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size и --scale: %1x%2 пикселей — больше, чем здесь вмещает изображение (не больше %3 по стороне, всего %4 млн)</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>стандартный ввод</translation>
     </message>
@@ -295,26 +270,6 @@ Do you want to replace it?</source>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1: не содержит времён сборок</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune: не удалось сохранить название графика в %1: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>не удаётся создать папку</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>файл блокировки занят или не удаётся его удалить</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>не удаётся создать файл блокировки</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>не удаётся записать файл</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Do you want to replace it?</source>
         <translation>В файле нет ни одного набора сборок.</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>Наборов сборок в файле: %1; выберите один:</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>Набора с именем «%1» нет; в файле есть:</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 сборка</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>число сборок: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -609,10 +556,6 @@ Do you want to replace it?</source>
         <translation>Не удаётся прочитать текст.</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>В нём нет ни одного набора сборок.</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>Ничего не загружено</translation>
     </message>
@@ -623,10 +566,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 Оба набора остались прежними.</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune: не удалось сохранить целевое время в %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -653,10 +592,6 @@ Both data sets are as they were.</source>
         <translation>Панель статистики не показана.</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>Панель статистики показывает %1 из %2 строк.</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
         <translation>Подписи квартилей переднего плана не показаны.</translation>
     </message>
@@ -674,7 +609,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -749,10 +684,6 @@ Both data sets are as they were.</source>
         <translation>Несколько наборов называются «%1»; выберите один по номеру:</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>и ещё %1</translation>
-    </message>
-    <message>
         <source>This file is a %1 with no solves.</source>
         <translation>В этом файле (%1) нет сборок.</translation>
     </message>
@@ -802,7 +733,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size и --scale: изображение было бы %1x%2 пикселей, меньше 1 пикселя по стороне</translation>
+        <translation>--size и --scale: изображение получилось бы %1x%2 пикселей, меньше 1 пикселя на сторону</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
@@ -814,7 +745,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size: &quot;%1&quot; is too large: at most %2 pixels a side</source>
-        <translation>--size: «%1» слишком велик: не больше %2 пикселей по стороне</translation>
+        <translation>--size: «%1» слишком велик: не больше %2 пикселей на сторону</translation>
     </message>
     <message>
         <source>%1: standard input is closed</source>
@@ -899,6 +830,105 @@ Both data sets are as they were.</source>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>Этот JSON — не файл таймера, который умеет читать эта программа (%1).</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1: 1 время сборки, медиана %2 с.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1: %n время сборки, медиана %2 с.</numerusform>
+            <numerusform>%1: %n времени сборки, медиана %2 с.</numerusform>
+            <numerusform>%1: %n времён сборки, медиана %2 с.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size и --scale: %1x%2 пикселей — больше, чем здесь вмещает изображение (не больше %3 по стороне, всего %L4 пикселей)</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>В тексте нет ни одного набора сборок.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>Не удаётся создать папку файла настроек.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>Файл блокировки файла настроек занят или не удаётся его удалить.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>Не удаётся создать файл блокировки файла настроек.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>Не удаётся записать файл настроек.</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune: не удалось сохранить название графика в %1. %2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune: не удалось сохранить целевое время в %1. %2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Заголовок над графиком.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Уровень детализации:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Множитель дисперсии текущих выборок, по которому вычисляется гауссово ядро оценки плотности. На практике он сужает или расширяет «ширину» каждой точки данных, и кривая получается резче или глаже. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;В одной крайности каждое время даёт отдельный пик, в другой кривая становится бесформенным пятном. Значение посередине — лучший способ «нащупать структуру» в данных. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Рисует накопительные линии 25&#x202f;%, 50&#x202f;% и 75&#x202f;% (значение — доля площади под кривой, которая в сумме даёт 100&#x202f;%). При высоком уровне детализации (очень рваные линии и пики) эти линии ненадёжны.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n сборка</numerusform>
+            <numerusform>%n сборки</numerusform>
+            <numerusform>%n сборок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>Панель статистики показывает %1 из %n строки.</numerusform>
+            <numerusform>Панель статистики показывает %1 из %n строк.</numerusform>
+            <numerusform>Панель статистики показывает %1 из %n строк.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>Указан %n файл данных; на графике можно показать не больше двух.</numerusform>
+            <numerusform>Указано %n файла данных; на графике можно показать не больше двух.</numerusform>
+            <numerusform>Указано %n файлов данных; на графике можно показать не больше двух.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>В файле %n набор сборок; выберите один:</numerusform>
+            <numerusform>В файле %n набора сборок; выберите один:</numerusform>
+            <numerusform>В файле %n наборов сборок; выберите один:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

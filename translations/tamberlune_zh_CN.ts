@@ -4,11 +4,6 @@
 <context>
     <name>TimesDistributionDialog</name>
     <message>
-        <source>%1: %2 times, median %3 s.</source>
-        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 how many solve times it holds, %3 their median in seconds.</extracomment>
-        <translation>%1：共 %2 个成绩，中位数 %3 秒。</translation>
-    </message>
-    <message>
         <source>Foreground</source>
         <translation>前景</translation>
     </message>
@@ -37,10 +32,6 @@
         <translation>Tamberlune</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If this one is not clear, I am afraid the rest of these options will be rather obscure...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果这一项都不清楚，恐怕其余选项会更加难懂……&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Chart Title</source>
         <translation>图表标题</translation>
     </message>
@@ -48,10 +39,6 @@
         <source>Detail</source>
         <extracomment>The slider&apos;s label: how finely the curve follows the single times, from a smooth hill to a spike per solve. A level, not a &quot;Details&quot; button.</extracomment>
         <translation>细节程度</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, used to compute the gaussian kernel for the density estimation. Practically, what it does is to shrink or broaden the &amp;quot;width&amp;quot; of each datapoint, giving something more or less smooth. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;On one extreme every single sample will generate an individual spike, on the other you&apos;ll have a formless blob. Finding a reasonable value in the middle is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;细节程度：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;当前样本方差的乘数，用于计算密度估计的高斯核。实际上，它会收窄或放宽每个数据点的“宽度”，使曲线更平滑或更尖锐。 &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;在一个极端，每个样本都会形成单独的尖峰；在另一个极端，只剩下一团没有形状的曲线。取中间的合理值，是在数据中“寻找结构”的最佳方式。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -81,10 +68,6 @@
     <message>
         <source>Color</source>
         <translation>颜色</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Display 25%, 50% and 75% cumulative lines (the value is the area under the curve, which sums up to 100%). Note that for high detail level (very jagged lines and spikes) the computation becomes iffy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;显示 25%、50% 和 75% 累积线（数值是曲线下的面积，总和为 100%）。注意：细节程度很高时（曲线非常参差、尖峰很多），计算结果不太可靠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quartiles</source>
@@ -221,10 +204,6 @@ Do you want to replace it?</source>
         <translation>--%1：“%2”不是%3</translation>
     </message>
     <message>
-        <source>too many data files: %1 (at most two)</source>
-        <translation>数据文件过多：%1 个（最多两个）</translation>
-    </message>
-    <message>
         <source>standard input (-) can be read only once</source>
         <translation>标准输入（-）只能读取一次</translation>
     </message>
@@ -281,10 +260,6 @@ Do you want to replace it?</source>
         <translation>格式为 宽x高 的尺寸（如 800x400）</translation>
     </message>
     <message>
-        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %4 million in all)</source>
-        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %4 兆像素）</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>标准输入</translation>
     </message>
@@ -295,26 +270,6 @@ Do you want to replace it?</source>
     <message>
         <source>%1: holds no solve times</source>
         <translation>%1：不包含复原成绩</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the chart title could not be stored in %1: %2</source>
-        <translation>Tamberlune：无法将图表标题保存到 %1：%2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be created</source>
-        <translation>无法创建其所在文件夹</translation>
-    </message>
-    <message>
-        <source>its lock file is held or cannot be removed</source>
-        <translation>其锁文件被占用或无法删除</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be created</source>
-        <translation>无法创建其锁文件</translation>
-    </message>
-    <message>
-        <source>the file cannot be written</source>
-        <translation>无法写入该文件</translation>
     </message>
     <message>
         <source>25%</source>
@@ -414,20 +369,12 @@ Do you want to replace it?</source>
         <translation>该文件不包含任何成绩组。</translation>
     </message>
     <message>
-        <source>The file holds %1 sets of solves; choose one:</source>
-        <translation>该文件包含 %1 个成绩组，请选择一个：</translation>
-    </message>
-    <message>
         <source>No set is called &quot;%1&quot;; the file holds:</source>
         <translation>没有名为“%1”的成绩组；该文件包含：</translation>
     </message>
     <message>
         <source>1 solve</source>
         <translation>1 次复原</translation>
-    </message>
-    <message>
-        <source>%1 solves</source>
-        <translation>%1 次复原</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -605,10 +552,6 @@ Do you want to replace it?</source>
         <translation>无法读取该文本。</translation>
     </message>
     <message>
-        <source>It holds no set of solves.</source>
-        <translation>其中没有任何成绩组。</translation>
-    </message>
-    <message>
         <source>Nothing loaded</source>
         <translation>未载入任何内容</translation>
     </message>
@@ -619,10 +562,6 @@ Both data sets are as they were.</source>
         <translation>%1
 %2
 两组数据均保持不变。</translation>
-    </message>
-    <message>
-        <source>Tamberlune: the target time could not be stored in %1: %2</source>
-        <translation>Tamberlune：无法将目标时间保存到 %1：%2</translation>
     </message>
     <message numerus="yes">
         <source>Solves read: %n</source>
@@ -647,16 +586,12 @@ Both data sets are as they were.</source>
         <translation>统计面板已省略。</translation>
     </message>
     <message>
-        <source>The statistics panel shows %1 of its %2 rows.</source>
-        <translation>统计面板只显示 %2 行中的 %1 行。</translation>
-    </message>
-    <message>
         <source>The foreground&apos;s quartile labels are left out.</source>
-        <translation>前景的四分位标签已省略。</translation>
+        <translation>前景的四分位数标签已省略。</translation>
     </message>
     <message>
         <source>The background&apos;s quartile labels are left out.</source>
-        <translation>背景的四分位标签已省略。</translation>
+        <translation>背景的四分位数标签已省略。</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
@@ -668,7 +603,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Times read as milliseconds</source>
@@ -743,10 +678,6 @@ Both data sets are as they were.</source>
         <translation>有多个成绩组名为“%1”；请按编号选择一个：</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>还有 %1 个</translation>
-    </message>
-    <message>
         <source>This file is a %1 with no solves.</source>
         <translation>该文件（%1）不含任何复原成绩。</translation>
     </message>
@@ -817,7 +748,7 @@ Both data sets are as they were.</source>
     <message numerus="yes">
         <source>The file holds %Ln sets of solves. Type to find one by its name, event or number.</source>
         <translation>
-            <numerusform>文件包含 %Ln 组还原成绩。输入名称、项目或编号即可查找。</numerusform>
+            <numerusform>文件包含 %Ln 个成绩组。输入名称、项目或编号即可查找。</numerusform>
         </translation>
     </message>
     <message>
@@ -858,7 +789,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>A folder on the way to the file may not be searched (no permission).</source>
-        <translation>通往该文件的某个文件夹不允许访问（没有权限）。</translation>
+        <translation>没有权限访问通往该文件路径上的某个文件夹。</translation>
     </message>
     <message>
         <source>A part of the path is a file, not a folder.</source>
@@ -889,6 +820,93 @@ Both data sets are as they were.</source>
     <message>
         <source>This JSON is not a timer file this program reads (%1).</source>
         <translation>此 JSON 不是本程序可读取的计时器文件（%1）。</translation>
+    </message>
+    <message>
+        <source>%1: 1 solve time, median %2 s.</source>
+        <extracomment>Read by screen readers. %1 is &quot;Foreground&quot; or &quot;Background&quot; (the data set), %2 the median of its one solve time in seconds.</extracomment>
+        <translation>%1：1 个复原成绩，中位数 %2 秒。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solve times, median %2 s.</source>
+        <translation>
+            <numerusform>%1：%n 个复原成绩，中位数 %2 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
+        <translation>--size 和 --scale：%1x%2 像素超出了此处图像所能容纳的大小（每边最多 %3，总计最多 %L4 像素）</translation>
+    </message>
+    <message>
+        <source>The text holds no set of solves.</source>
+        <translation>文本中没有任何成绩组。</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file cannot be created.</source>
+        <translation>无法创建设置文件所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file is in use or cannot be removed.</source>
+        <translation>设置文件的锁文件正被占用或无法删除。</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s lock file cannot be created.</source>
+        <translation>无法创建设置文件的锁文件。</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written.</source>
+        <translation>无法写入设置文件。</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the chart title could not be stored in %1. %2</source>
+        <translation>Tamberlune：无法将图表标题保存到 %1。%2</translation>
+    </message>
+    <message>
+        <source>Tamberlune: the target time could not be stored in %1. %2</source>
+        <translation>Tamberlune：无法将目标时间保存到 %1。%2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The title drawn above the chart.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;显示在图表上方的标题。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Level of detail:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;A multiplier on the variance of the current samples, from which the Gaussian kernel of the density estimate is computed. In practice it narrows or widens the &amp;quot;width&amp;quot; of each data point, so the curve comes out sharper or smoother. &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;At one extreme every single time makes a spike of its own; at the other the curve is a formless blob. A value in between is the best way to &amp;quot;scout for structure&amp;quot; in the data. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;细节程度：&lt;/span&gt;&lt;/p&gt;&lt;p&gt;当前样本方差的乘数，密度估计的高斯核由它算出。实际上，它会收窄或放宽每个数据点的“宽度”，使曲线更尖锐或更平滑。 &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;在一个极端，每个成绩都会形成单独的尖峰；在另一个极端，曲线只是一团没有形状的色块。取中间的值，是在数据中“寻找结构”的最佳方式。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Draws the 25%, 50% and 75% cumulative lines (the value is the share of the area under the curve, which adds up to 100%). At a high level of detail (very jagged lines and spikes) these lines are unreliable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;绘制 25%、50% 和 75% 累积线（数值是曲线下面积所占的比例，总和为 100%）。细节程度很高时（曲线非常参差、尖峰很多），这些线不太可靠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n 次复原</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The statistics panel shows %1 of its %n rows.</source>
+        <extracomment>Read by screen readers. %n is how many rows the panel has, %1 how many of them fit.</extracomment>
+        <translation>
+            <numerusform>统计面板只显示 %n 行中的 %1 行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files given; at most two can be charted.</source>
+        <translation>
+            <numerusform>指定了 %n 个数据文件；最多只能绘制两个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Closes a list of sets cut short: %n more are not listed.</extracomment>
+        <translation>
+            <numerusform>还有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n sets of solves; choose one:</source>
+        <translation>
+            <numerusform>该文件包含 %n 个成绩组，请选择一个：</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
