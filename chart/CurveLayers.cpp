@@ -7,7 +7,6 @@
 
 #include <QPainter>
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -23,28 +22,13 @@ std::size_t IndexOf(ChartSet set)
 
 namespace {
 
-// A copy that shares nothing with `path`: QPainterPath builds caches the
-// first time it is drawn, which two threads drawing one path would race on.
-QPainterPath OwnCopy(const QPainterPath &path)
-{
-    QPainterPath copy = path;
-    if (copy.elementCount() > 0) {
-        const QPainterPath::Element first = copy.elementAt(0);
-        copy.setElementPositionAt(0, first.x, first.y);
-    }
-    return copy;
-}
-
-void FillWhole(QPainter &painter, const QPainterPath &path, const QColor &color)
+void DrawWhole(QPainter &painter, const QPainterPath &path, const QColor &color)
 {
     painter.setOpacity(kCurveFillOpacity);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(color, Qt::SolidPattern));
     painter.drawPath(path);
-}
 
-void OutlineWhole(QPainter &painter, const QPainterPath &path, const QColor &color)
-{
     painter.setOpacity(1.0);
     painter.setPen(ChartPen(color, kCurveOutlineWidth));
     painter.setBrush(Qt::NoBrush);
@@ -91,8 +75,7 @@ void DrawCurvePath(QPainter &painter, const QPainterPath &path, const QColor &co
             return;
         }
     }
-    FillWhole(painter, path, color);
-    OutlineWhole(painter, path, color);
+    DrawWhole(painter, path, color);
 }
 
 bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QColor &mainColor,
@@ -101,19 +84,7 @@ bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QC
     const std::optional<qreal> pixelRatio = LayerPixelRatio(painter);
     if (!pixelRatio)
         return false;
-    // The outline of a spiky curve costs more than its fill, and one curve
-    // more than the other: each is drawn into a layer of its own and laid
-    // over the fill after, so the cores share the work evenly. The outline
-    // is one antialiased fill of its stroke, which touches each pixel once,
-    // so blending it on after gives the bytes of drawing it on directly.
-    struct Outline
-    {
-        Entry *entry = nullptr;
-        std::optional<RasterLayer> layer;
-    };
-    std::array<Outline, 2> outlines;
     std::vector<std::function<void()>> jobs;
-    int curves = 0;
     for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
         if (!*shape)
             continue;
@@ -124,68 +95,17 @@ bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QC
             && entry->pixelRatio == *pixelRatio && entry->path == curve.path)
             continue;
         entry = Entry{curve.path, color, layout.size, *pixelRatio, std::nullopt};
-        ++curves;
-        const QRectF bounds = entry->path.boundingRect().adjusted(
-            -kCurveOutlineReach, -kCurveOutlineReach, kCurveOutlineReach, kCurveOutlineReach);
-        // Large curves are drawn another way (see DrawCurvePath), in one
-        // piece; a margin keeps those near the limit out of doubt.
-        const QRectF extent = entry->path.boundingRect();
-        const bool large = entry->path.elementCount() > 2
-            && extent.width() * extent.height() * *pixelRatio * *pixelRatio
-                > kLargeCurveArea * (1.0 - 1e-6);
-        Entry &target = *entry;
-        const QSizeF viewport(layout.size);
-        if (large) {
-            jobs.emplace_back([&target, bounds, viewport] {
-                target.layer =
-                    RenderLayer(bounds, viewport, target.pixelRatio, [&target](QPainter &p) {
-                        p.setRenderHint(QPainter::Antialiasing, true);
-                        DrawCurvePath(p, target.path, target.color);
-                    });
-            });
-            continue;
-        }
-        Outline &outline = outlines[IndexOf(curve.set)];
-        outline.entry = &target;
-        jobs.emplace_back([&target, bounds, viewport] {
-            target.layer = RenderLayer(bounds, viewport, target.pixelRatio, [&target](QPainter &p) {
-                p.setRenderHint(QPainter::Antialiasing, true);
-                FillWhole(p, target.path, target.color);
-            });
-        });
-        jobs.emplace_back([&target, &outline, bounds, viewport, path = OwnCopy(target.path)] {
-            outline.layer =
-                RenderLayer(bounds, viewport, target.pixelRatio, [&target, &path](QPainter &p) {
+        jobs.emplace_back([&entry, size = layout.size] {
+            const QRectF bounds = entry->path.boundingRect().adjusted(
+                -kCurveOutlineReach, -kCurveOutlineReach, kCurveOutlineReach, kCurveOutlineReach);
+            entry->layer =
+                RenderLayer(bounds, QSizeF(size), entry->pixelRatio, [&entry](QPainter &p) {
                     p.setRenderHint(QPainter::Antialiasing, true);
-                    OutlineWhole(p, path, target.color);
+                    DrawCurvePath(p, entry->path, entry->color);
                 });
         });
     }
-    drawn += curves;
-    RunConcurrently(jobs);
-
-    jobs.clear();
-    for (Outline &outline : outlines) {
-        if (outline.entry == nullptr)
-            continue;
-        jobs.emplace_back([&outline] {
-            std::optional<RasterLayer> &fill = outline.entry->layer;
-            if (!fill || !outline.layer) {
-                fill.reset(); // drawn directly, as a whole
-                return;
-            }
-            // Pixel for pixel: both layers cover the same device pixels.
-            QImage &image = fill->image;
-            const qreal ratio = image.devicePixelRatio();
-            image.setDevicePixelRatio(1);
-            outline.layer->image.setDevicePixelRatio(1);
-            {
-                QPainter p(&image);
-                p.drawImage(0, 0, outline.layer->image);
-            }
-            image.setDevicePixelRatio(ratio);
-        });
-    }
+    drawn += static_cast<int>(jobs.size());
     RunConcurrently(jobs);
     return true;
 }

@@ -757,8 +757,9 @@ void TstChart::curveLayerIsOneDrawing_data()
 
 void TstChart::curveLayerIsOneDrawing()
 {
-    // The kept layers draw fill and outline apart and lay one over the
-    // other: the bytes must be those of drawing the curve in one go.
+    // A kept layer, drawn on another thread while the other curve's is, must
+    // hold the bytes of drawing its curve alone: any way of drawing layers
+    // faster has to keep them, where blending the chart may round.
     QFETCH(qreal, scale);
     QFETCH(QSize, size);
     QFETCH(int, detail);
