@@ -244,7 +244,8 @@ void CheckThreadedDensity(const TimeList &few, std::uint8_t shape, float widthFa
     CompareWithPlainLoop(times, width, lower, upper, count,
                          GetDensity(times, count, lower, upper, widthFactor),
                          kThreadedSampledPoints);
-    const DensitySplit split{2 + std::size_t{shape & 3u}, 2 + std::size_t{(shape >> 2) & 3u}};
+    const DensitySplit split{2 + std::size_t{shape & 3u}, 2 + std::size_t{(shape >> 2) & 3u}, false,
+                             (shape & 16u) != 0 ? EqualTimes::Weighted : EqualTimes::Apart};
     CompareWithPlainLoop(times, width, lower, upper, count,
                          GetKernelDensitySplit(times, width, lower, upper, count, split),
                          kThreadedSampledPoints);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -64,6 +65,90 @@ struct KernelStorage
     std::unique_ptr<std::uint32_t[], AlignedFree> windowFirst;
     std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
 };
+
+// Evenly spread times that tell whether a list repeats its values.
+constexpr std::size_t kRepeatSample = 4096;
+
+// Below this many grid points in a time's window, on average, summing the
+// terms costs less than finding the equal times would save.
+constexpr double kMinPointsToWeigh = 8.0;
+
+// Whether so many times repeat (times to the hundredth, a timer's
+// milliseconds) that summing each value once, weighted by its count, pays:
+// from a sample, since a list without repeats would gain nothing.
+bool RepeatsOften(const TimeList &times)
+{
+    // The hash below indexes its table with 32 bits.
+    if (times.size() < 2 * kRepeatSample || times.size() > std::size_t{1} << 30)
+        return false;
+    TimeList sample(kRepeatSample);
+    const std::size_t stride = times.size() / kRepeatSample;
+    for (std::size_t k = 0; k < kRepeatSample; ++k)
+        sample[k] = times[k * stride];
+    std::sort(sample.begin(), sample.end());
+    std::size_t repeats = 0;
+    for (std::size_t k = 1; k < sample.size(); ++k)
+        repeats += sample[k] == sample[k - 1] ? 1U : 0U;
+    return repeats * 8 >= kRepeatSample;
+}
+
+// The grid points all windows hold together, per time.
+double PointsPerTime(const CellExtremes &extremes, const KernelGrid &grid)
+{
+    double points = 0.0;
+    for (std::size_t cell = 0; cell < grid.pointCount + 2; ++cell) {
+        const std::uint32_t first = grid.windowFirst[cell];
+        const std::uint32_t last = grid.windowLast[cell];
+        if (first < last)
+            points +=
+                static_cast<double>(extremes.timesInCell[cell]) * static_cast<double>(last - first);
+    }
+    return points / static_cast<double>(grid.timeCount);
+}
+
+// The distinct values of a list, with how often each occurs and its cell.
+struct WeightedTimes
+{
+    TimeList values;
+    std::vector<double> counts;
+    std::vector<std::uint32_t> cells;
+};
+
+// Found by hashing each value's bits (a sort costs several times more), in
+// the order of their first occurrence; -0 and +0 stay apart, harmlessly.
+WeightedTimes WeighEqualTimes(const TimeList &times, const KernelGrid &grid)
+{
+    struct Slot
+    {
+        std::uint32_t bits = 0;
+        std::uint32_t entry = 0; // 1 + the value's index; 0 while free
+    };
+    // At most half full, so a probe always ends (lists of up to 2^31).
+    int slotBits = 1;
+    while ((std::size_t{1} << slotBits) < 2 * times.size())
+        ++slotBits;
+    const std::size_t mask = (std::size_t{1} << slotBits) - 1;
+    std::vector<Slot> slots(mask + 1);
+    std::vector<std::uint32_t> counts;
+    WeightedTimes weighted;
+    for (const float t : times) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &t, sizeof bits);
+        std::size_t slot = (bits * std::uint32_t{0x9E3779B1}) >> (32 - slotBits);
+        while (slots[slot].entry != 0 && slots[slot].bits != bits)
+            slot = (slot + 1) & mask;
+        if (slots[slot].entry != 0) {
+            ++counts[slots[slot].entry - 1];
+            continue;
+        }
+        slots[slot] = {bits, static_cast<std::uint32_t>(counts.size() + 1)};
+        counts.push_back(1);
+        weighted.values.push_back(t);
+        weighted.cells.push_back(static_cast<std::uint32_t>(GridCell(grid, GridPosition(grid, t))));
+    }
+    weighted.counts.assign(counts.begin(), counts.end());
+    return weighted;
+}
 
 // Per grid point, how many times have it in their window.
 std::vector<double> TimesInWindows(const CellExtremes &extremes, const KernelGrid &grid)
@@ -216,27 +301,44 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
     PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(), storage.windowFirst.get(),
                 storage.windowLast.get());
 
+    // Equal times have equal terms, so with many repeats each value is
+    // summed once, times its count: the sums then take fewer additions in
+    // another order, which the bound below allows for. The windows, the
+    // cut-offs and the literal sums stay those of the whole list.
+    KernelGrid summed = grid;
+    WeightedTimes weighted;
+    if (split.equalTimes == EqualTimes::Weighted
+        || (split.equalTimes == EqualTimes::Sampled
+            && PointsPerTime(extremes.front(), grid) >= kMinPointsToWeigh && RepeatsOften(kept))) {
+        weighted = WeighEqualTimes(kept, grid);
+        summed.times = weighted.values.data();
+        summed.timeCount = weighted.values.size();
+        summed.cells = weighted.cells.data();
+        summed.weights = weighted.counts.data();
+    }
+
     // Below a certain amount of work the threads would not even wake up in
     // time to help; and with every thread busy, a split would only add to
     // the work of the one that ends up running all parts.
     std::size_t parts = std::min(split.parts > 0 ? split.parts : available, padded / block);
     LoadEstimate load;
     if (parts > 1) {
-        load = EstimateLoad(grid, padded, block, lanes);
+        load = EstimateLoad(summed, padded, block, lanes);
         if (split.parts == 0
-            && load.stepsPerTime * static_cast<double>(kept.size()) < kMinParallelSteps)
+            && load.stepsPerTime * static_cast<double>(summed.timeCount) < kMinParallelSteps)
             parts = 1;
     }
 
     if (parts <= 1) {
-        AddKernelTerms(grid, 0, padded);
+        AddKernelTerms(summed, 0, padded);
     } else {
         const std::vector<std::size_t> cuts = BalancedCuts(load, block, parts);
         std::vector<std::function<void()>> tasks;
         tasks.reserve(cuts.size() - 1);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-            tasks.emplace_back(
-                [&grid, begin = cuts[k], end = cuts[k + 1]] { AddKernelTerms(grid, begin, end); });
+            tasks.emplace_back([&summed, begin = cuts[k], end = cuts[k + 1]] {
+                AddKernelTerms(summed, begin, end);
+            });
         }
         RunConcurrently(tasks);
     }

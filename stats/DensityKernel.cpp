@@ -55,6 +55,8 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
         if (first >= last)
             continue;
         const auto tv = hn::Set(d, static_cast<double>(t));
+        // A weight of 1 multiplies exactly, so unweighted lists sum as before.
+        const auto weight = hn::Set(d, grid.weights != nullptr ? grid.weights[j] : 1.0);
         // Start on a lane boundary of the range; the extra points at either
         // end are kept or left out by their cut-offs like all others. (A
         // division here, once per time, would cost as much as a vector step.)
@@ -76,8 +78,8 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
             const auto keep1 = hn::Ge(exponent1, hn::Load(d, grid.cutoffs + i + lanes));
             const auto e0 = hn::Exp(d, hn::IfThenElseZero(keep0, exponent0));
             const auto e1 = hn::Exp(d, hn::IfThenElseZero(keep1, exponent1));
-            const auto term0 = hn::IfThenElseZero(keep0, hn::Mul(e0, invSqrt2Pi));
-            const auto term1 = hn::IfThenElseZero(keep1, hn::Mul(e1, invSqrt2Pi));
+            const auto term0 = hn::IfThenElseZero(keep0, hn::Mul(hn::Mul(e0, invSqrt2Pi), weight));
+            const auto term1 = hn::IfThenElseZero(keep1, hn::Mul(hn::Mul(e1, invSqrt2Pi), weight));
             double *sum = grid.sums + i;
             hn::Store(hn::Add(hn::Load(d, sum), term0), d, sum);
             hn::Store(hn::Add(hn::Load(d, sum + lanes), term1), d, sum + lanes);
@@ -89,7 +91,7 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
             if (hn::AllFalse(d, keep))
                 continue;
             const auto e = hn::Exp(d, hn::IfThenElseZero(keep, exponent));
-            const auto term = hn::IfThenElseZero(keep, hn::Mul(e, invSqrt2Pi));
+            const auto term = hn::IfThenElseZero(keep, hn::Mul(hn::Mul(e, invSqrt2Pi), weight));
             double *sum = grid.sums + i;
             hn::Store(hn::Add(hn::Load(d, sum), term), d, sum);
         }
@@ -138,11 +140,12 @@ void AddKernelTerms(const KernelGrid &shared, std::size_t begin, std::size_t end
         std::size_t first;
         std::size_t last;
         KernelWindow(grid, j, begin, end, first, last);
+        const double weight = grid.weights != nullptr ? grid.weights[j] : 1.0;
         for (std::size_t i = first; i < last; ++i) {
             const double u = (static_cast<double>(t) - grid.points[i]) / grid.bandwidth;
             const double exponent = (u * -0.5) * u;
             if (exponent >= grid.cutoffs[i])
-                grid.sums[i] += std::exp(exponent) * 0.3989422804014327;
+                grid.sums[i] += (std::exp(exponent) * 0.3989422804014327) * weight;
         }
     }
 }

@@ -38,6 +38,8 @@ struct KernelGrid
 {
     const float *times = nullptr;
     std::size_t timeCount = 0;
+    // Per time: how many equal times it stands for, or null for one each.
+    const double *weights = nullptr;
     const std::uint32_t *cells = nullptr; // per time: its GridCell
     std::size_t pointCount = 0; // grid points before padding
     const double *points = nullptr; // the grid
@@ -88,7 +90,8 @@ std::size_t KernelLanes();
 // Adds, for each time in list order, its terms at the grid points of
 // [begin, end) within its window to their sums, formed in the same steps as
 // the straightforward loop: u = (t - x) / h, then exp((u * -0.5) * u) times
-// 1 / sqrt(2 pi). Only a vector exp may round a term differently, by an ulp.
+// 1 / sqrt(2 pi), then times its weight. Only a vector exp may round a term
+// differently, by an ulp; a weight adds one rounding of the product.
 void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end);
 
 // Whether AddKernelTerms uses SIMD with a vector exp (true) or std::exp.

@@ -31,6 +31,9 @@ double SumDifferenceBound(double sum, double inWindow, double n, double cutoff)
     // 2^-53 of the sum; one of a term outside it by at most that term, and
     // those terms together are below `dropped`, which the windowed sum
     // lacks as well. Doubled margins on the whole keep the bound safe.
+    // Summed once per distinct time, times its count, the windowed sum takes
+    // at most `inWindow` additions (in any order, the terms being positive)
+    // and one more rounding per product, which the 2^-47 covers.
     const double dropped = n * std::exp(cutoff) * kInvSqrt2Pi;
     const double exact = sum + 2.0 * dropped;
     return (inWindow * 0x1p-52 + 0x1p-47) * exact + 3.0 * dropped;

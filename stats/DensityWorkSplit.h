@@ -33,6 +33,14 @@ LoadEstimate EstimateLoad(const KernelGrid &grid, std::size_t padded, std::size_
 std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t block,
                                       std::size_t parts);
 
+// Whether equal times are summed once each, weighted by how many there are:
+// as a sample of the list suggests, or forced either way for tests.
+enum class EqualTimes {
+    Sampled,
+    Apart,
+    Weighted,
+};
+
 // How many threads locate the times, and in how many ranges the grid's sums
 // are formed; 0 leaves the choice to the estimate (by the idle cores).
 // `literalEverywhere` forms every sample by the literal sum that settles
@@ -42,6 +50,7 @@ struct DensitySplit
     std::size_t locators = 0;
     std::size_t parts = 0;
     bool literalEverywhere = false;
+    EqualTimes equalTimes = EqualTimes::Sampled;
 };
 
 // GetKernelDensity with its work split as given: for tests and benchmarks

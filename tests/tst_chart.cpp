@@ -6,6 +6,8 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartStyle.h"
+#include "chart/CurveLayers.h"
 #include "chart/FigureFormat.h"
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
@@ -20,6 +22,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -172,6 +175,8 @@ private slots:
     void tickSeconds();
     void layeredCurvesLookLikeDirectOnes_data();
     void layeredCurvesLookLikeDirectOnes();
+    void curveLayerIsOneDrawing_data();
+    void curveLayerIsOneDrawing();
 };
 
 void TstChart::cardBorderFollowsMainColor_data()
@@ -734,6 +739,68 @@ void TstChart::layeredCurvesLookLikeDirectOnes()
     }
     QVERIFY2(far <= farPercent / 100 * pixels,
              qPrintable(QStringLiteral("%1 pixels more than two levels apart").arg(far)));
+}
+
+void TstChart::curveLayerIsOneDrawing_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<bool>("rounded");
+    QTest::newRow("smooth") << qreal(1) << QSize(822, 392) << 500 << true;
+    QTest::newRow("spiky, unrounded") << qreal(1) << QSize(822, 392) << 999 << false;
+    QTest::newRow("spiky, to the hundredth") << qreal(1) << QSize(822, 392) << 990 << true;
+    QTest::newRow("one and a half") << qreal(1.5) << QSize(600, 300) << 995 << false;
+    QTest::newRow("twice the pixels, large") << qreal(2) << QSize(822, 392) << 999 << false;
+    QTest::newRow("large") << qreal(1) << QSize(1600, 1000) << 990 << false;
+}
+
+void TstChart::curveLayerIsOneDrawing()
+{
+    // A kept layer, drawn on another thread while the other curve's is, must
+    // hold the bytes of drawing its curve alone: any way of drawing layers
+    // faster has to keep them, where blending the chart may round.
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    QFETCH(int, detail);
+    QFETCH(bool, rounded);
+    const auto session = [rounded](double mean, unsigned seed) {
+        std::lognormal_distribution<double> solve(std::log(mean), 0.16);
+        std::mt19937_64 rng(seed);
+        TimeList times(20000);
+        for (float &t : times) {
+            const double seconds = solve(rng);
+            t = static_cast<float>(rounded ? std::round(seconds * 100.0) / 100.0 : seconds);
+        }
+        return times;
+    };
+    ChartState state = MakeState(session(12.0, 1), session(14.0, 2));
+    state.detail = detail;
+    const ChartLayout layout = LayOut(Derive(state), state, size, ChartFonts::fromBase(QFont()));
+    QImage target(size * scale, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(scale);
+    QPainter painter(&target);
+    CurveLayers layers;
+    QVERIFY(layers.prepare(painter, layout, state.mainColor, state.secondColor));
+    QCOMPARE(layers.drawnCount(), 2);
+    for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
+        QVERIFY(shape->has_value());
+        const RasterLayer *layer = layers.layerOf(**shape);
+        QVERIFY(layer != nullptr);
+        const QColor color = (*shape)->set == ChartSet::Main ? state.mainColor : state.secondColor;
+        const QPainterPath &path = (*shape)->path;
+        const QRectF bounds = path.boundingRect().adjusted(-kCurveOutlineReach, -kCurveOutlineReach,
+                                                           kCurveOutlineReach, kCurveOutlineReach);
+        const std::optional<RasterLayer> whole =
+            RenderLayer(bounds, QSizeF(size), scale, [&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing, true);
+                DrawCurvePath(p, path, color);
+            });
+        QVERIFY(whole.has_value());
+        QCOMPARE(layer->origin, whole->origin);
+        QCOMPARE(layer->image.devicePixelRatio(), scale);
+        QVERIFY(layer->image == whole->image);
+    }
 }
 
 QTEST_MAIN(TstChart)

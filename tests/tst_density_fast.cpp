@@ -54,10 +54,15 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The estimate's own choice, and splits forced on whatever the machine's
-// load: chunks of located times merged, the grid shared out.
+// load: chunks of located times merged, the grid shared out, equal times
+// summed apart or once with their count whatever the list repeats.
 // The last forms every sample the way doubtful roundings are settled.
 constexpr DensitySplit kSplits[] = {
-    {0, 0, false}, {2, 2, false}, {5, 3, false}, {8, 4, false}, {3, 2, true}};
+    {0, 0, false, EqualTimes::Sampled},  {0, 0, false, EqualTimes::Weighted},
+    {2, 2, false, EqualTimes::Apart},    {5, 3, false, EqualTimes::Weighted},
+    {8, 4, false, EqualTimes::Sampled},  {3, 2, true, EqualTimes::Apart},
+    {2, 3, false, EqualTimes::Weighted},
+};
 
 // The same float, bit for bit; any two NaNs count as the same.
 bool SameSample(float a, float b)
