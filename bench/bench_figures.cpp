@@ -134,12 +134,12 @@ void BM_SelectSolvesByDay(benchmark::State &state)
 void BM_CompareSolves(benchmark::State &state)
 {
     const AttemptList &attempts = WindowSession(state);
-    const char *specs[] = {"halves", "last:1000", "month"};
-    const char *spec = specs[state.range(1)];
-    const CompareSpec parsed = *ParseCompareSpec(spec);
+    const char *comparisons[] = {"halves", "last:1000", "month"};
+    const char *comparison = comparisons[state.range(1)];
+    const CompareSpec parsed = *ParseCompareSpec(comparison);
     for (auto _ : state)
         benchmark::DoNotOptimize(CompareSolves(attempts, parsed));
-    state.SetLabel(spec);
+    state.SetLabel(comparison);
 }
 
 void BM_SessionDetails(benchmark::State &state)

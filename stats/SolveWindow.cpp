@@ -271,16 +271,16 @@ std::optional<CompareSpec> ParseCompareSpec(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<SolveComparison> CompareSolves(const AttemptList &attempts, const CompareSpec &spec,
-                                             int utcOffsetMinutes)
+std::optional<SolveComparison> CompareSolves(const AttemptList &attempts,
+                                             const CompareSpec &comparison, int utcOffsetMinutes)
 {
     const std::size_t n = attempts.size();
-    switch (spec.kind) {
+    switch (comparison.kind) {
     case CompareSpec::Kind::Halves:
         return SolveComparison{Range(attempts, n / 2, n, utcOffsetMinutes),
                                Range(attempts, 0, n / 2, utcOffsetMinutes)};
     case CompareSpec::Kind::Last: {
-        const std::size_t count = static_cast<std::size_t>(std::max(spec.count, 0));
+        const std::size_t count = static_cast<std::size_t>(std::max(comparison.count, 0));
         const std::size_t newerBegin = n - std::min(n, count);
         const std::size_t olderBegin = newerBegin - std::min(newerBegin, count);
         return SolveComparison{Range(attempts, newerBegin, n, utcOffsetMinutes),

@@ -88,5 +88,5 @@ std::optional<CompareSpec> ParseCompareSpec(std::string_view text);
 // before (fewer when the set is short). month: the calendar month of the
 // latest dated solve against the month before, dated solves only; nullopt
 // when no attempt has a date.
-std::optional<SolveComparison> CompareSolves(const AttemptList &attempts, const CompareSpec &spec,
-                                             int utcOffsetMinutes = 0);
+std::optional<SolveComparison>
+CompareSolves(const AttemptList &attempts, const CompareSpec &comparison, int utcOffsetMinutes = 0);

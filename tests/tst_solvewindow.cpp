@@ -230,18 +230,18 @@ void TstSolveWindow::parseCompare()
     QFETCH(bool, valid);
     QFETCH(int, kind);
     QFETCH(int, count);
-    const auto spec = ParseCompareSpec(text.toStdString());
-    QCOMPARE(spec.has_value(), valid);
-    if (spec) {
-        QCOMPARE(int(spec->kind), kind);
-        QCOMPARE(spec->count, count);
+    const auto comparison = ParseCompareSpec(text.toStdString());
+    QCOMPARE(comparison.has_value(), valid);
+    if (comparison) {
+        QCOMPARE(int(comparison->kind), kind);
+        QCOMPARE(comparison->count, count);
     }
 }
 
 void TstSolveWindow::compare_data()
 {
     QTest::addColumn<AttemptList>("attempts");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("newer");
     QTest::addColumn<QString>("older");
 
@@ -285,10 +285,10 @@ void TstSolveWindow::compare_data()
 void TstSolveWindow::compare()
 {
     QFETCH(AttemptList, attempts);
-    QFETCH(QString, spec);
+    QFETCH(QString, how);
     QFETCH(QString, newer);
     QFETCH(QString, older);
-    const auto comparison = CompareSolves(attempts, *ParseCompareSpec(spec.toStdString()));
+    const auto comparison = CompareSolves(attempts, *ParseCompareSpec(how.toStdString()));
     QVERIFY(comparison);
     QCOMPARE(Numbers(comparison->newer), newer);
     QCOMPARE(Numbers(comparison->older), older);
