@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 
 #include "app/DataSetLoader.h"
+#include "app/PhaseNames.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartDefaults.h"
@@ -163,6 +164,18 @@ struct Options
                                     "The session to read from the first file, by name or "
                                     "number."),
         QStringLiteral("NAME")};
+    QCommandLineOption show{
+        QStringLiteral("show"),
+        //: The words after "of" stay as they are: they are the option's values.
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single)."),
+        QStringLiteral("FIGURE")};
+    QCommandLineOption secondShow{
+        QStringLiteral("second-show"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "What the second data set shows, when not what --show says."),
+        QStringLiteral("FIGURE")};
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -172,7 +185,7 @@ struct Options
     QList<QCommandLineOption> all() const
     {
         return {output,    printStats, title, detail,      trim,    size,          scale,
-                quartiles, noStats,    color, secondColor, session, secondSession, target};
+                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow};
     }
 };
 
@@ -375,6 +388,27 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-session needs a second data file"));
 
+    for (const QCommandLineOption *option : {&options.show, &options.secondShow}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QByteArray word = parser.value(*option).toUtf8();
+        const std::optional<ShownFigure> figure =
+            ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
+        if (!figure)
+            return Failed(BadValue(option->names().constFirst(), parser.value(*option),
+                                   QCoreApplication::translate(
+                                       "TimesDistributionDialog",
+                                       "single, mo3, ao5, ao12, ao50 or ao100")));
+        if (option == &options.show) {
+            result.figureChoice.figure = *figure;
+            result.figureGiven = true;
+        }
+        result.secondFigure = *figure;
+    }
+    if (parser.isSet(options.secondShow) && result.data.size() < 2)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "--second-show needs a second data file"));
+
     result.printStats = parser.isSet(options.printStats);
     result.output = parser.value(options.output);
     const bool headless = parser.isSet(options.output) || result.printStats;
@@ -384,7 +418,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target}) {
+              options.target, options.secondShow}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -557,6 +591,15 @@ QString DataName(const QString &pathOrDash)
 std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
                                             QString *error)
 {
+    std::optional<DataSet> set = LoadCommandLineSet(pathOrDash, session, error);
+    if (!set)
+        return std::nullopt;
+    return std::move(set->times);
+}
+
+std::optional<DataSet> LoadCommandLineSet(const QString &pathOrDash, const QString &session,
+                                          QString *error)
+{
     const QString name = DataName(pathOrDash);
     if (pathOrDash == QLatin1String("-") && standardInputClosed) {
         *error =
@@ -568,7 +611,7 @@ std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QSt
     const std::optional<std::size_t> chosen = ChosenSet(result, name, session, error);
     if (!chosen)
         return std::nullopt;
-    return std::move(result.sets[*chosen].times);
+    return std::move(result.sets[*chosen]);
 }
 
 QSize DefaultChartSize()
@@ -588,10 +631,14 @@ QSize DefaultChartSize()
 QString StatsText(const ChartState &state, const QString &targetText)
 {
     QStringList blocks;
-    for (const TimeList *times : {&state.mainTimes, &state.secondTimes}) {
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const TimeList *times = set == ChartSet::Main ? &state.mainTimes : &state.secondTimes;
         if (times->empty())
             continue;
-        QStringList rows = StatsRows(GetStats(*times));
+        const ShownFigure figure = FigureOf(set, state);
+        QStringList rows = StatsRows(
+            GetStats(*times), figure,
+            set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures);
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
@@ -599,7 +646,7 @@ QString StatsText(const ChartState &state, const QString &targetText)
                                  ? FormatReadoutTime(*state.targetTime)
                                  : QCoreApplication::translate("TimesDistributionDialog", "%1 s")
                                        .arg(targetText),
-                             FormatShare(CountAtOrBelow(*times, *state.targetTime)));
+                             FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
         }
         blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -639,15 +686,23 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
     }
 
     ChartState state = commandLine.state;
+    state.figure = commandLine.figureChoice.figure;
+    state.secondFigure = commandLine.secondFigure;
     for (int i = 0; i < commandLine.data.size(); ++i) {
         QString error;
-        std::optional<TimeList> times = LoadCommandLineData(
+        std::optional<DataSet> set = LoadCommandLineSet(
             commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
-        if (!times) {
+        if (!set) {
             Complain(error);
             return 1;
         }
-        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(*times);
+        FigureChoice choice = commandLine.figureChoice;
+        if (i == 1)
+            choice.figure = commandLine.secondFigure;
+        ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
+        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
+            choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
     }
 
     if (!commandLine.output.isEmpty()) {
@@ -674,6 +729,8 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
 {
     using Role = TimesDistributionDialog::DataSetRole;
+    if (commandLine.figureGiven)
+        dialog.setShownFigure(commandLine.figureChoice.figure);
     // What the window does with each file once it shows.
     struct Load
     {
@@ -724,7 +781,7 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     DataSetLoader *loader = dialog.dataSetLoader();
     for (Load &load : loads) {
         if (load.result && load.result->sets.size() == 1)
-            dialog.replaceDataSet(load.role, load.result->sets.front().times);
+            dialog.loadDataSet(load.role, load.result->sets.front());
     }
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.

@@ -7,12 +7,14 @@
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
 #include "app/DataSetLoader.h"
+#include "app/PhaseNames.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
 #include "export/ChartExport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -23,6 +25,7 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -31,6 +34,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +52,15 @@ std::optional<double> AskTargetTime(QWidget *parent, double initial)
 }
 
 // What an empty chart says on screen, inside its plot: how to start.
+QString FigureText(ShownFigure figure)
+{
+    if (figure == ShownFigure::Single)
+        //: In the "Show" menu: each solve's own time, as against an average of several.
+        return QCoreApplication::translate("TimesDistributionDialog", "Single");
+    const std::string_view name = FigureName(figure);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 void PaintEmptyHint(QPainter &painter, const ChartLayout &layout)
 {
     QRectF room(layout.plot);
@@ -113,7 +127,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
     connect(loader, &DataSetLoader::loaded, this,
-            [this](DataSetRole role, const DataSet &set) { replaceDataSet(role, set.times); });
+            [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
@@ -208,6 +222,7 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addSeparator();
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
+    setUpShowMenu(*menu);
 
     // The dialog holds the target's actions too, so that their shortcuts work
     // wherever the focus is, not only while the menu is open.
@@ -219,6 +234,40 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
+{
+    menu.addSeparator();
+    //: A submenu of the chart: what the curves are drawn from, singles or an average.
+    QMenu *show = menu.menu()->addMenu(tr("Show"));
+    auto *group = new QActionGroup(show);
+    group->setExclusive(true);
+    int digit = 0;
+    for (const ShownFigure figure : kShownFigures) {
+        QAction *action = show->addAction(FigureText(figure));
+        action->setCheckable(true);
+        // Ctrl+1 to Ctrl+6, in the menu's order, switch without the menu.
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + digit++)));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, figure] { setShownFigure(figure); });
+        figureActions.push_back(action);
+    }
+    addActions(figureActions);
+    const ShownFigure stored = LoadShownFigure();
+    scene.setShownFigure(stored);
+    figureActions.at(static_cast<qsizetype>(stored))->setChecked(true);
+}
+
+void TimesDistributionDialog::setShownFigure(ShownFigure figure)
+{
+    figureActions.at(static_cast<qsizetype>(figure))->setChecked(true);
+    if (figure == shownFigure())
+        return;
+    scene.setShownFigure(figure);
+    StoreShownFigure(figure);
+    describeChart();
+    repaintDisplay();
 }
 
 void TimesDistributionDialog::copyChart(qreal scale)
@@ -304,6 +353,11 @@ void TimesDistributionDialog::describeChart()
         DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
         description += u' ' + DescribeTarget(*target, derived);
+    if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())
+        description += u' '
+            + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
+                 chartView().mainDnfFigures + chartView().secondDnfFigures)
+                  .arg(FigureText(figure));
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())
@@ -314,6 +368,14 @@ void TimesDistributionDialog::describeChart()
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
     scene.setTimes(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, std::move(times));
+    describeChart();
+    repaintDisplay();
+}
+
+void TimesDistributionDialog::loadDataSet(DataSetRole role, const DataSet &set)
+{
+    scene.setAttempts(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, set.attempts,
+                      PhaseNamesOf(set.phaseNames));
     describeChart();
     repaintDisplay();
 }

@@ -18,11 +18,13 @@
 #include <memory>
 #include <optional>
 
+class ChartContextMenu;
 class ChartPointer;
 class QAction;
 class DataSetLoader;
 class QPainter;
 class SavePrompts;
+struct DataSet;
 struct TimesDistributionForm;
 
 // The program's one window: holds both data sets and their colours, paints
@@ -62,6 +64,15 @@ public:
     // Replaces one data set and repaints; every way in (paste, drop, open,
     // command line) ends here.
     void replaceDataSet(DataSetRole role, TimeList times);
+    // The same with the set's attempts and phase names, from which the other
+    // figures, phases and windows of solves are taken.
+    void loadDataSet(DataSetRole role, const DataSet &set);
+
+    // What the curves show (kept between runs): singles or a rolling average.
+    void setShownFigure(ShownFigure figure);
+    ShownFigure shownFigure() const { return scene.figureChoice().figure; }
+    // The "Show" submenu's actions, one per figure in kShownFigures' order.
+    QList<QAction *> shownFigureActions() const { return figureActions; }
 
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
@@ -114,6 +125,7 @@ private:
     void copyChart(qreal scale);
     void saveChart(qreal scale);
     void askTargetTime();
+    void setUpShowMenu(ChartContextMenu &menu);
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
@@ -127,5 +139,6 @@ private:
     ChartPointer *pointer = nullptr;
     QAction *setTargetAction = nullptr;
     QAction *removeTargetAction = nullptr;
+    QList<QAction *> figureActions;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

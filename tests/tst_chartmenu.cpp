@@ -141,7 +141,8 @@ void TstChartMenu::holdsItsEntriesInOrder()
         texts,
         QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
                      QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
-                     QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
+                     QStringLiteral("Show"), QStringLiteral("Set Target Time…"),
+                     QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()
