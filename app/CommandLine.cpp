@@ -12,6 +12,7 @@
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
+#include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 
@@ -176,6 +177,13 @@ struct Options
         QCoreApplication::translate("TimesDistributionDialog",
                                     "What the second data set shows, when not what --show says."),
         QStringLiteral("FIGURE")};
+    QCommandLineOption details{
+        QStringLiteral("details"),
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
+            "one \"Label: value\" line each, the labels in English."),
+    };
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -185,7 +193,7 @@ struct Options
     QList<QCommandLineOption> all() const
     {
         return {output,    printStats, title, detail,      trim,    size,          scale,
-                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow};
+                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow, details};
     }
 };
 
@@ -410,6 +418,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                                   "--second-show needs a second data file"));
 
     result.printStats = parser.isSet(options.printStats);
+    result.details = parser.isSet(options.details);
+    if (result.details && !result.printStats)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "--details needs --print-stats"));
     result.output = parser.value(options.output);
     const bool headless = parser.isSet(options.output) || result.printStats;
     if (!headless) {
@@ -686,6 +698,7 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
     }
 
     ChartState state = commandLine.state;
+    std::string details; // the English lines of --details, for scripts
     state.figure = commandLine.figureChoice.figure;
     state.secondFigure = commandLine.secondFigure;
     for (int i = 0; i < commandLine.data.size(); ++i) {
@@ -696,6 +709,9 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             Complain(error);
             return 1;
         }
+        if (commandLine.details)
+            details += (details.empty() ? "" : "\n")
+                + DetailsText(GetSessionDetails(set->attempts, state.targetTime));
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
@@ -720,7 +736,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
     if (commandLine.printStats) {
-        if (!WriteBytes(stdout, StatsText(state, commandLine.targetText).toUtf8()))
+        const QByteArray text = commandLine.details
+            ? QByteArray::fromStdString(details)
+            : StatsText(state, commandLine.targetText).toUtf8();
+        if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
     }
     return 0;

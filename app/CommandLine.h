@@ -39,6 +39,7 @@ struct CommandLine
     QString output; // empty: no file
     ChartFormat outputFormat = ChartFormat::Png;
     bool printStats = false;
+    bool details = false; // --details: the session's details in place of the panel's rows
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times

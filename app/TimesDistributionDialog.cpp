@@ -8,6 +8,7 @@
 #include "app/ChartPointer.h"
 #include "app/DataSetLoader.h"
 #include "app/PhaseNames.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
@@ -223,6 +224,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: Opens a small window with each set's count, mean, σ, best and current averages.
+    detailsAction = menu->addAction(tr("Session Details…"), [this] { showSessionDetails(); });
+    detailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(detailsAction);
 
     // The dialog holds the target's actions too, so that their shortcuts work
     // wherever the focus is, not only while the menu is open.
@@ -257,6 +262,26 @@ void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
     const ShownFigure stored = LoadShownFigure();
     scene.setShownFigure(stored);
     figureActions.at(static_cast<qsizetype>(stored))->setChecked(true);
+}
+
+std::vector<NamedDetails> TimesDistributionDialog::sessionDetails() const
+{
+    std::vector<NamedDetails> sets;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        if (attempts.empty())
+            continue;
+        sets.push_back({set == ChartSet::Main ? tr("Foreground") : tr("Background"),
+                        GetSessionDetails(attempts, targetTime())});
+    }
+    return sets;
+}
+
+void TimesDistributionDialog::showSessionDetails()
+{
+    auto *details = new SessionDetailsDialog(sessionDetails(), this);
+    details->setAttribute(Qt::WA_DeleteOnClose);
+    details->open();
 }
 
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ChartContextMenu;
 class ChartPointer;
@@ -25,6 +26,7 @@ class DataSetLoader;
 class QPainter;
 class SavePrompts;
 struct DataSet;
+struct NamedDetails;
 struct TimesDistributionForm;
 
 // The program's one window: holds both data sets and their colours, paints
@@ -73,6 +75,10 @@ public:
     ShownFigure shownFigure() const { return scene.figureChoice().figure; }
     // The "Show" submenu's actions, one per figure in kShownFigures' order.
     QList<QAction *> shownFigureActions() const { return figureActions; }
+    // Each set's details as "Session Details…" shows them: of its attempts
+    // as loaded, whatever the curves show.
+    std::vector<NamedDetails> sessionDetails() const;
+    QAction *sessionDetailsAction() const { return detailsAction; }
 
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
@@ -126,6 +132,7 @@ private:
     void saveChart(qreal scale);
     void askTargetTime();
     void setUpShowMenu(ChartContextMenu &menu);
+    void showSessionDetails();
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
@@ -140,5 +147,6 @@ private:
     QAction *setTargetAction = nullptr;
     QAction *removeTargetAction = nullptr;
     QList<QAction *> figureActions;
+    QAction *detailsAction = nullptr;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "FindChild.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
+#include "import/Import.h"
+#include "stats/RollingAverage.h"
+#include "stats/SessionDetails.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,6 +232,8 @@ private slots:
     void emptyChartSaysHowToStartOnScreenOnly();
     void focusFrameOnScreenOnly();
     void descriptionSaysWhatGaveWay();
+    void showMenuSwitchesAndIsKept();
+    void sessionDetailsShowEachSet();
 
 private:
     QTemporaryDir configDir;
@@ -1237,6 +1243,79 @@ void TstDialog::descriptionSaysWhatGaveWay()
     const QString description = display->accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("Too small for everything:")),
              qPrintable(description));
+}
+
+void TstDialog::showMenuSwitchesAndIsKept()
+{
+    const ImportResult file = ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(file.ok());
+    QImage singles;
+    {
+        TimesDistributionDialog dialog;
+        dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+        QCOMPARE(dialog.shownFigure(), ShownFigure::Single);
+        // The singles of a loaded set are the set's times, so nothing else changes.
+        QCOMPARE(Times(dialog.chartState().mainTimes), Times(file.sets[0].times));
+        const QList<QAction *> actions = dialog.shownFigureActions();
+        QCOMPARE(actions.size(), qsizetype(kShownFigures.size()));
+        QVERIFY(actions.at(0)->isChecked());
+        QCOMPARE(actions.at(2)->text(), QStringLiteral("ao5"));
+        QCOMPARE(actions.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
+        singles = dialog.Export().toImage();
+
+        actions.at(2)->trigger();
+        QCOMPARE(dialog.shownFigure(), ShownFigure::Ao5);
+        QVERIFY(actions.at(2)->isChecked());
+        QVERIFY(!actions.at(0)->isChecked());
+        QCOMPARE(Times(dialog.chartState().mainTimes),
+                 Times(GetRollingFigures(file.sets[0].attempts, ShownFigure::Ao5).valid));
+        QVERIFY(dialog.Export().toImage() != singles);
+        const QString description =
+            Child(dialog, QStringLiteral("display"))->accessibleDescription();
+        QVERIFY2(description.contains(QStringLiteral("DNF averages are left out")),
+                 qPrintable(description));
+    }
+
+    // The next run starts with the figure chosen last.
+    TimesDistributionDialog next;
+    QCOMPARE(next.shownFigure(), ShownFigure::Ao5);
+    QVERIFY(next.shownFigureActions().at(2)->isChecked());
+    next.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+    next.shownFigureActions().at(0)->trigger();
+    QCOMPARE(next.Export().toImage(), singles);
+}
+
+void TstDialog::sessionDetailsShowEachSet()
+{
+    const ImportResult file = ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(file.ok());
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Second, file.sets[1]);
+    dialog.setTargetTime(15.0f);
+    QCOMPARE(dialog.sessionDetailsAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    dialog.sessionDetailsAction()->trigger();
+    auto *details = dialog.findChild<SessionDetailsDialog *>();
+    QVERIFY(details);
+    QTRY_VERIFY(details->isVisible());
+    const QStringList blocks = details->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].startsWith(QStringLiteral("Foreground\nSolves: 3,000\nDNF: ")));
+    QVERIFY(blocks[1].startsWith(QStringLiteral("Background\nSolves: 1,200\n")));
+    // The same figures as the command line's, line by line.
+    const QString english = QString::fromStdString(
+        DetailsText(GetSessionDetails(file.sets[0].attempts, 15.0f)));
+    const QStringList lines = blocks[0].split(u'\n').mid(1);
+    for (const QString &line : english.trimmed().split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Best")) || line.startsWith(QStringLiteral("Current"))
+            || line.startsWith(QStringLiteral("Mean")))
+            QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+    QVERIFY(blocks[0].contains(QStringLiteral("\n≤ 15.00 s: ")));
+    details->copyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), details->text());
+    details->close();
 }
 
 QTEST_MAIN(TstDialog)
