@@ -18,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -177,6 +179,34 @@ struct Options
         QCoreApplication::translate("TimesDistributionDialog",
                                     "What the second data set shows, when not what --show says."),
         QStringLiteral("FIGURE")};
+    QCommandLineOption phase{
+        QStringLiteral("phase"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "One phase of each solve instead of its total: total, its "
+                                    "number, or its name (such as Cross or F2L)."),
+        QStringLiteral("PHASE")};
+    QCommandLineOption last{QStringLiteral("last"),
+                            QCoreApplication::translate("TimesDistributionDialog",
+                                                        "Only the last N solves of each set."),
+                            QStringLiteral("N")};
+    QCommandLineOption from{
+        QStringLiteral("from"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Only the solves from this one on: a solve number, or a date "
+                                    "written YYYY-MM-DD."),
+        QStringLiteral("WHEN")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          QCoreApplication::translate(
+                              "TimesDistributionDialog",
+                              "Only the solves up to this one: a solve number or a date."),
+                          QStringLiteral("WHEN")};
+    QCommandLineOption compare{
+        QStringLiteral("compare"),
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "Compare one file with itself: halves, last:N or month; the newer part is drawn in "
+            "front, the older behind."),
+        QStringLiteral("HOW")};
     QCommandLineOption details{
         QStringLiteral("details"),
         QCoreApplication::translate(
@@ -193,7 +223,7 @@ struct Options
     QList<QCommandLineOption> all() const
     {
         return {output,    printStats, title, detail,      trim,    size,          scale,
-                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow, details};
+                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow, details, phase, last, from, to, compare};
     }
 };
 
@@ -417,6 +447,43 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-show needs a second data file"));
 
+    result.figureChoice.phase = parser.value(options.phase).toStdString();
+    result.figureChoice.utcOffsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    if (parser.isSet(options.last)) {
+        const std::optional<int> count =
+            WholeNumber(parser.value(options.last), 1, std::numeric_limits<int>::max());
+        if (!count)
+            return Failed(BadValue(QStringLiteral("last"), parser.value(options.last),
+                                   QCoreApplication::translate("TimesDistributionDialog",
+                                                               "a whole number from 1 up")));
+        result.figureChoice.last = count;
+    }
+    for (const auto &[option, bound] :
+         {std::pair{&options.from, &result.figureChoice.from},
+          std::pair{&options.to, &result.figureChoice.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *bound = ParseSolveBound(parser.value(*option).toStdString());
+        if (!*bound)
+            return Failed(BadValue(option->names().constFirst(), parser.value(*option),
+                                   QCoreApplication::translate(
+                                       "TimesDistributionDialog",
+                                       "a solve number, or a date written YYYY-MM-DD")));
+    }
+    if (parser.isSet(options.compare)) {
+        result.compare = ParseCompareSpec(parser.value(options.compare).toStdString());
+        if (!result.compare)
+            return Failed(BadValue(QStringLiteral("compare"), parser.value(options.compare),
+                                   QCoreApplication::translate("TimesDistributionDialog",
+                                                               "halves, last:N or month")));
+        if (result.data.size() != 1)
+            return Failed(QCoreApplication::translate(
+                "TimesDistributionDialog", "--compare takes one data file, not two"));
+        if (result.figureChoice.last || result.figureChoice.from || result.figureChoice.to)
+            return Failed(QCoreApplication::translate(
+                "TimesDistributionDialog", "--compare cannot be combined with --last, --from or --to"));
+    }
+
     result.printStats = parser.isSet(options.printStats);
     result.details = parser.isSet(options.details);
     if (result.details && !result.printStats)
@@ -430,7 +497,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target, options.secondShow}) {
+              options.target, options.secondShow, options.compare}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -701,6 +768,7 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
     std::string details; // the English lines of --details, for scripts
     state.figure = commandLine.figureChoice.figure;
     state.secondFigure = commandLine.secondFigure;
+    std::vector<DataSet> sets;
     for (int i = 0; i < commandLine.data.size(); ++i) {
         QString error;
         std::optional<DataSet> set = LoadCommandLineSet(
@@ -709,13 +777,41 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             Complain(error);
             return 1;
         }
-        if (commandLine.details)
-            details += (details.empty() ? "" : "\n")
-                + DetailsText(GetSessionDetails(set->attempts, state.targetTime));
+        sets.push_back(std::move(*set));
+    }
+    if (commandLine.compare) {
+        const std::optional<SolveComparison> parts = CompareSolves(
+            sets.front().attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
+        if (!parts) {
+            Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--compare month: %1 holds no dated solves")
+                         .arg(DataName(commandLine.data.front())));
+            return 1;
+        }
+        DataSet older = sets.front();
+        older.attempts = parts->older.attempts;
+        sets.front().attempts = parts->newer.attempts;
+        sets.push_back(std::move(older));
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const DataSet *set = &sets[i];
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
+        if (commandLine.details)
+            details += (details.empty() ? "" : "\n")
+                + DetailsText(GetSessionDetails(
+                    ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
+                    state.targetTime));
         ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
+        if (!chosen.phaseFound) {
+            Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--phase: %1 has no phase \"%2\"")
+                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
+                                  i, std::size_t(commandLine.data.size()) - 1))]),
+                              QString::fromStdString(choice.phase)));
+            return 1;
+        }
         (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
         (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
             choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
@@ -748,8 +844,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
 {
     using Role = TimesDistributionDialog::DataSetRole;
-    if (commandLine.figureGiven)
-        dialog.setShownFigure(commandLine.figureChoice.figure);
+    FigureChoice choice = commandLine.figureChoice;
+    if (!commandLine.figureGiven)
+        choice.figure = dialog.shownFigure();
+    dialog.setFigureChoice(choice);
     // What the window does with each file once it shows.
     struct Load
     {

@@ -47,6 +47,7 @@ struct CommandLine
     // --show: what both sets' curves and figures are taken from.
     FigureChoice figureChoice;
     ShownFigure secondFigure = ShownFigure::Single; // --second-show, else --show's
+    std::optional<CompareSpec> compare; // --compare: the one file's newer part against its older
     bool figureGiven = false; // a window run keeps the stored figure without --show
 };
 

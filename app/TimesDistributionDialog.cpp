@@ -7,12 +7,15 @@
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
 #include "app/DataSetLoader.h"
+#include "app/LoadNotice.h"
 #include "app/PhaseNames.h"
 #include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
 #include "export/ChartExport.h"
+#include "stats/Phases.h"
+#include "stats/SolveWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,6 +26,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -39,6 +45,54 @@
 #include <vector>
 
 namespace {
+
+std::optional<std::pair<QString, QString>> AskRange(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
+    auto *form = new QFormLayout(&dialog);
+    auto *from = new QLineEdit(&dialog);
+    auto *to = new QLineEdit(&dialog);
+    //: A solve number or a date; "YYYY-MM-DD" is the date's form and stays as it is.
+    from->setPlaceholderText(
+        QCoreApplication::translate("TimesDistributionDialog", "1, or YYYY-MM-DD"));
+    to->setPlaceholderText(from->placeholderText());
+    //: The first solve of a range of solves: a solve number or a date.
+    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "From:"), from);
+    //: The last solve of a range of solves: a solve number or a date.
+    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "To:"), to);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{from->text().trimmed(), to->text().trimmed()};
+}
+
+// What a part of a compared set holds, for the notice.
+QString PartText(const SolvePart &part)
+{
+    if (part.attempts.empty())
+        //: What a data set holds after a comparison split the foreground.
+        return QCoreApplication::translate("TimesDistributionDialog", "no solves");
+    QString text = QCoreApplication::translate("TimesDistributionDialog",
+                                               "solves %1–%2 (%n solves)", nullptr,
+                                               static_cast<int>(part.attempts.size()))
+                       .arg(part.firstNumber)
+                       .arg(part.lastNumber);
+    if (part.firstDay && part.lastDay)
+        //: %1 is what the set holds ("solves 1–200 (200 solves)"), %2 and %3 are dates.
+        text = QCoreApplication::translate("TimesDistributionDialog", "%1, %2 to %3")
+                   .arg(text, QString::fromStdString(FormatDay(*part.firstDay)),
+                        QString::fromStdString(FormatDay(*part.lastDay)));
+    return text;
+}
+
+int UtcOffsetMinutes()
+{
+    return QDateTime::currentDateTime().offsetFromUtc() / 60;
+}
 
 std::optional<double> AskTargetTime(QWidget *parent, double initial)
 {
@@ -101,6 +155,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     })
     , savePrompts(std::make_unique<DialogSavePrompts>())
     , targetPrompt(AskTargetTime)
+    , rangePrompt(AskRange)
 {
     form->setupForm(this);
     // The chart follows the controls from here on; exports before the first
@@ -224,6 +279,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: A submenu of the chart: which phase of each solve the curves show.
+    phases = menu->menu()->addMenu(tr("Phase"));
+    phases->menuAction()->setVisible(false);
+    setUpSolvesMenus(*menu->menu());
     //: Opens a small window with each set's count, mean, σ, best and current averages.
     detailsAction = menu->addAction(tr("Session Details…"), [this] { showSessionDetails(); });
     detailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -271,8 +330,10 @@ std::vector<NamedDetails> TimesDistributionDialog::sessionDetails() const
         const AttemptList &attempts = scene.attempts(set);
         if (attempts.empty())
             continue;
-        sets.push_back({set == ChartSet::Main ? tr("Foreground") : tr("Background"),
-                        GetSessionDetails(attempts, targetTime())});
+        sets.push_back(
+            {set == ChartSet::Main ? tr("Foreground") : tr("Background"),
+             GetSessionDetails(ChosenAttempts(attempts, scene.phaseNames(set), figureChoice()),
+                               targetTime())});
     }
     return sets;
 }
@@ -291,8 +352,163 @@ void TimesDistributionDialog::setShownFigure(ShownFigure figure)
         return;
     scene.setShownFigure(figure);
     StoreShownFigure(figure);
+    choiceChanged();
+}
+
+void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
+{
+    const bool figureChanged = choice.figure != shownFigure();
+    scene.setFigureChoice(choice);
+    if (figureChanged)
+        StoreShownFigure(choice.figure);
+    figureActions.at(static_cast<qsizetype>(choice.figure))->setChecked(true);
+    updatePhaseMenu();
+    choiceChanged();
+}
+
+void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
+{
+    //: A submenu of the chart: which of each set's solves the curves are drawn from.
+    solves = menu.addMenu(tr("Solves"));
+    auto *group = new QActionGroup(solves);
+    const auto add = [this, group](const QString &text, std::function<void()> chosen) {
+        QAction *action = solves->addAction(text);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, std::move(chosen));
+        return action;
+    };
+    //: In the "Solves" menu: every solve of each set.
+    add(tr("All"), [this] { setWindow(std::nullopt, std::nullopt, std::nullopt); })
+        ->setChecked(true);
+    add(tr("Last 100"), [this] { setWindow(100, std::nullopt, std::nullopt); });
+    add(tr("Last 1,000"), [this] { setWindow(1000, std::nullopt, std::nullopt); });
+    //: In the "Solves" menu: asks for the first and last solve, by number or date.
+    add(tr("Range…"), [this] { askRange(); });
+
+    //: A submenu of the chart: splits the foreground into a newer part (in front)
+    //: and an older one (behind).
+    comparisons = menu.addMenu(tr("Compare"));
+    const auto compare = [this](const QString &text, CompareSpec spec) {
+        comparisons->addAction(text, this, [this, spec] { compareSolves(spec); });
+    };
+    compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
+    compare(tr("Last 100 against the 100 Before"), {CompareSpec::Kind::Last, 100});
+    compare(tr("Last 1,000 against the 1,000 Before"), {CompareSpec::Kind::Last, 1000});
+    compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
+}
+
+void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<SolveBound> from,
+                                        std::optional<SolveBound> to)
+{
+    FigureChoice changed = figureChoice();
+    changed.last = last;
+    changed.from = from;
+    changed.to = to;
+    changed.utcOffsetMinutes = UtcOffsetMinutes();
+    setFigureChoice(changed);
+}
+
+void TimesDistributionDialog::setRangePrompt(RangePrompt prompt)
+{
+    rangePrompt = std::move(prompt);
+}
+
+void TimesDistributionDialog::askRange()
+{
+    const std::optional<std::pair<QString, QString>> range = rangePrompt(this);
+    std::optional<SolveBound> from;
+    std::optional<SolveBound> to;
+    if (range) {
+        from = ParseSolveBound(range->first.toStdString());
+        to = ParseSolveBound(range->second.toStdString());
+    }
+    // Nothing readable keeps the window as it was, and its check mark.
+    if (!from && !to) {
+        const FigureChoice &current = figureChoice();
+        const QList<QAction *> entries = solves->actions();
+        const int shown = current.from || current.to ? 3
+            : !current.last                          ? 0
+            : *current.last == 100                   ? 1
+                                                     : 2;
+        entries.at(shown)->setChecked(true);
+        return;
+    }
+    setWindow(std::nullopt, from, to);
+}
+
+bool TimesDistributionDialog::compareSolves(const CompareSpec &spec)
+{
+    const int offset = UtcOffsetMinutes();
+    const std::optional<SolveComparison> parts =
+        CompareSolves(scene.attempts(ChartSet::Main), spec, offset);
+    const QString noticeText = parts
+        //: The notice after a comparison; %1 and %2 say what each set now holds.
+        ? tr("Foreground: %1. Background: %2.").arg(PartText(parts->newer), PartText(parts->older))
+        : tr("The foreground holds no dated solves to compare by month.");
+    if (parts) {
+        const std::vector<std::string> names = scene.phaseNames(ChartSet::Main);
+        scene.setAttempts(ChartSet::Second, parts->older.attempts, names);
+        scene.setAttempts(ChartSet::Main, parts->newer.attempts, names);
+        // The parts are windows already.
+        setWindow(std::nullopt, std::nullopt, std::nullopt);
+        solves->actions().at(0)->setChecked(true);
+    }
+    loader->notice()->showIn(*form->display, noticeText);
+    return parts.has_value();
+}
+
+void TimesDistributionDialog::choiceChanged()
+{
     describeChart();
     repaintDisplay();
+}
+
+void TimesDistributionDialog::updatePhaseMenu()
+{
+    // The foreground's phases, else the background's: both sets take the
+    // same word, each finding its own phase by it.
+    std::vector<PhaseChoice> choices;
+    for (const ChartSet set : {ChartSet::Second, ChartSet::Main}) {
+        std::vector<PhaseChoice> own = PhaseChoices(scene.attempts(set), scene.phaseNames(set));
+        if (own.size() > 1)
+            choices = std::move(own);
+    }
+    phases->clear();
+    phases->menuAction()->setVisible(choices.size() > 1);
+    auto *group = new QActionGroup(phases);
+    for (const PhaseChoice &choice : choices) {
+        QString text;
+        std::string word;
+        switch (choice.kind) {
+        case PhaseChoice::Kind::Total:
+            //: In the "Phase" menu: each solve's whole time, not one of its phases.
+            text = tr("Total");
+            break;
+        case PhaseChoice::Kind::Phase:
+            word = std::to_string(choice.steps.front() + 1);
+            //: In the "Phase" menu, for a phase the file does not name.
+            text = choice.name.empty() ? tr("Phase %1").arg(choice.steps.front() + 1)
+                                       : QString::fromStdString(choice.name);
+            break;
+        case PhaseChoice::Kind::Sum:
+            word = choice.name;
+            //: In the "Phase" menu: the steps after the F2L slots, summed.
+            text = choice.name == "Last layer" ? tr("Last layer")
+                                               : QString::fromStdString(choice.name);
+            break;
+        }
+        QAction *action = phases->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(figureChoice().phase == word
+                           || (word.empty() && figureChoice().phase == "total"));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, word] {
+            FigureChoice changed = figureChoice();
+            changed.phase = word;
+            setFigureChoice(changed);
+        });
+    }
 }
 
 void TimesDistributionDialog::copyChart(qreal scale)
@@ -393,6 +609,7 @@ void TimesDistributionDialog::describeChart()
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
     scene.setTimes(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, std::move(times));
+    updatePhaseMenu();
     describeChart();
     repaintDisplay();
 }
@@ -401,6 +618,7 @@ void TimesDistributionDialog::loadDataSet(DataSetRole role, const DataSet &set)
 {
     scene.setAttempts(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, set.attempts,
                       PhaseNamesOf(set.phaseNames));
+    updatePhaseMenu();
     describeChart();
     repaintDisplay();
 }

@@ -23,6 +23,7 @@ class ChartContextMenu;
 class ChartPointer;
 class QAction;
 class DataSetLoader;
+class QMenu;
 class QPainter;
 class SavePrompts;
 struct DataSet;
@@ -75,10 +76,27 @@ public:
     ShownFigure shownFigure() const { return scene.figureChoice().figure; }
     // The "Show" submenu's actions, one per figure in kShownFigures' order.
     QList<QAction *> shownFigureActions() const { return figureActions; }
-    // Each set's details as "Session Details…" shows them: of its attempts
-    // as loaded, whatever the curves show.
+    // Each set's details as "Session Details…" shows them: of the phase and
+    // window of solves the curves show.
     std::vector<NamedDetails> sessionDetails() const;
     QAction *sessionDetailsAction() const { return detailsAction; }
+
+    // The phase, window of solves and figure both sets' curves are taken from.
+    void setFigureChoice(const FigureChoice &choice);
+    const FigureChoice &figureChoice() const { return scene.figureChoice(); }
+    // The "Phase" submenu: hidden unless a set has phase splits.
+    QMenu *phaseMenu() const { return phases; }
+    QMenu *solvesMenu() const { return solves; }
+    QMenu *compareMenu() const { return comparisons; }
+    // Splits the foreground's attempts: the newer part stays in front, the
+    // older goes behind, and the notice says what each holds. False when the
+    // foreground has nothing to split that way (no dated solve for a month).
+    bool compareSolves(const CompareSpec &spec);
+
+    // Asks for a range of solves ("From", "To": numbers or dates); nothing
+    // when cancelled.
+    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(QWidget *parent)>;
+    void setRangePrompt(RangePrompt prompt);
 
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
@@ -133,6 +151,12 @@ private:
     void askTargetTime();
     void setUpShowMenu(ChartContextMenu &menu);
     void showSessionDetails();
+    void updatePhaseMenu();
+    void choiceChanged();
+    void setUpSolvesMenus(QMenu &menu);
+    void setWindow(std::optional<int> last, std::optional<SolveBound> from,
+                   std::optional<SolveBound> to);
+    void askRange();
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
@@ -148,5 +172,9 @@ private:
     QAction *removeTargetAction = nullptr;
     QList<QAction *> figureActions;
     QAction *detailsAction = nullptr;
+    QMenu *phases = nullptr;
+    QMenu *solves = nullptr;
+    QMenu *comparisons = nullptr;
+    RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -27,7 +27,7 @@ AttemptList Windowed(const AttemptList &attempts, const FigureChoice &choice, in
 } // namespace
 
 ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
-                            const FigureChoice &choice, int utcOffsetMinutes)
+                            const FigureChoice &choice)
 {
     ChosenFigures chosen;
     if (choice.isPlain()) {
@@ -50,11 +50,25 @@ ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::
     }
     AttemptList windowed;
     if (HasWindow(choice)) {
-        windowed = Windowed(*current, choice, utcOffsetMinutes);
+        windowed = Windowed(*current, choice, choice.utcOffsetMinutes);
         current = &windowed;
     }
     RollingFigures figures = GetRollingFigures(*current, choice.figure);
     chosen.values = std::move(figures.valid);
     chosen.dnfCount = figures.dnfCount;
     return chosen;
+}
+
+AttemptList ChosenAttempts(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
+                           const FigureChoice &choice)
+{
+    const std::optional<PhaseChoice> phase = choice.phase.empty()
+        ? std::nullopt
+        : FindPhaseChoice(PhaseChoices(attempts, phaseNames), choice.phase);
+    AttemptList picked = phase && phase->kind != PhaseChoice::Kind::Total
+        ? SelectPhase(attempts, *phase).attempts
+        : attempts;
+    if (HasWindow(choice))
+        picked = Windowed(picked, choice, choice.utcOffsetMinutes);
+    return picked;
 }

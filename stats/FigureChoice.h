@@ -22,10 +22,15 @@ struct FigureChoice
     std::optional<int> last; // the last N solves
     std::optional<SolveBound> from; // both inclusive, either open
     std::optional<SolveBound> to;
+    // The zone days are counted in (see DayOf).
+    int utcOffsetMinutes = 0;
 
     bool operator==(const FigureChoice &) const = default;
     // The singles of every solve: what a set shows unless asked otherwise.
-    bool isPlain() const { return *this == FigureChoice{}; }
+    bool isPlain() const
+    {
+        return figure == ShownFigure::Single && phase.empty() && !last && !from && !to;
+    }
 };
 
 struct ChosenFigures
@@ -39,4 +44,9 @@ struct ChosenFigures
 // The phase first, then the window, then the figure: a phase's copies carry no
 // phase lists, so the window copies cheaply.
 ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
-                            const FigureChoice &choice, int utcOffsetMinutes = 0);
+                            const FigureChoice &choice);
+
+// The attempts the figure is taken from: the phase's, in the window; for the
+// session's details of what the curves show.
+AttemptList ChosenAttempts(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
+                           const FigureChoice &choice);

@@ -82,6 +82,8 @@ private slots:
     void printStatsOfAFigure_data();
     void printStatsOfAFigure();
     void printDetails();
+    void phasesAndWindows_data();
+    void phasesAndWindows();
     void standardInputIsData();
     void badCommandLines_data();
     void badCommandLines();
@@ -540,6 +542,72 @@ void TstCommandLine::printDetails()
     for (const QString &block : blocks)
         QVERIFY2(block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
                  qPrintable(block));
+
+    // A phase the set does not have is no chart of its totals.
+    result = details({QStringLiteral("--phase"), QStringLiteral("Cross")});
+    QCOMPARE(result.status, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.contains("\"Cross\""));
+}
+
+void TstCommandLine::phasesAndWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // each must be a line of the output
+    const QString backup = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cstimer_backup.txt");
+    const QString cube = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast.csv");
+    const QString sample = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const QString stats = QStringLiteral("--print-stats");
+    const QString details = QStringLiteral("--details");
+    // csTimer keeps phase ends, last first: [0,14340,10340,5000] lasts 5.00, 5.34 and 4.00 s.
+    QTest::newRow("csTimer phase 1")
+        << QStringList{stats, backup, "--session", "2", "--phase", "1"} << QStringList{"Best: 5.00"};
+    QTest::newRow("csTimer phase 2")
+        << QStringList{stats, backup, "--session", "2", "--phase", "2"} << QStringList{"Best: 5.34"};
+    QTest::newRow("csTimer phase 3")
+        << QStringList{stats, backup, "--session", "2", "--phase", "3"} << QStringList{"Best: 4.00"};
+    QTest::newRow("csTimer total")
+        << QStringList{stats, backup, "--session", "2", "--phase", "total"}
+        << QStringList{"Best: 14.34"};
+    // The smart cube's named steps, by name in any case; the DNF stays a DNF.
+    QTest::newRow("smart cube Cross")
+        << QStringList{stats, details, cube, "--phase", "cross"}
+        << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
+    QTest::newRow("smart cube PLL by number")
+        << QStringList{stats, details, cube, "--phase", "4"} << QStringList{"Solves: 4", "DNF: 1"};
+    QTest::newRow("last 100") << QStringList{stats, details, sample, "--session", "1", "--last",
+                                             "100"}
+                              << QStringList{"Solves: 100"};
+    QTest::newRow("from a number")
+        << QStringList{stats, details, sample, "--session", "1", "--from", "2901"}
+        << QStringList{"Solves: 100"};
+    QTest::newRow("from and to numbers")
+        << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
+        << QStringList{"Solves: 50"};
+    QTest::newRow("past the end")
+        << QStringList{stats, details, sample, "--session", "1", "--from", "5000"}
+        << QStringList{"Solves: 0", "Best: -"};
+    QTest::newRow("compare halves")
+        << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
+        << QStringList{"Solves: 1500"};
+    QTest::newRow("compare last 200")
+        << QStringList{stats, details, sample, "--session", "1", "--compare", "last:200"}
+        << QStringList{"Solves: 200"};
+}
+
+void TstCommandLine::phasesAndWindows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    const QStringList out = QString::fromUtf8(result.out).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral(" in:\n") + result.out));
+    // A comparison fills both sets from the one file.
+    if (arguments.contains(QStringLiteral("--compare")))
+        QCOMPARE(QString::fromUtf8(result.out).count(QStringLiteral("Solves: ")), 2);
 }
 
 void TstCommandLine::standardInputIsData()
@@ -630,6 +698,21 @@ void TstCommandLine::badCommandLines_data()
         {QStringLiteral("--print-stats"), QStringLiteral("--second-show"), QStringLiteral("ao5"),
          data},
         "--second-show");
+    row("last zero", {QStringLiteral("--print-stats"), QStringLiteral("--last"), QStringLiteral("0"),
+                      data},
+        "--last");
+    row("from no date", {QStringLiteral("--print-stats"), QStringLiteral("--from"),
+                         QStringLiteral("2024-02-30"), data},
+        "--from");
+    row("to solve zero", {QStringLiteral("--print-stats"), QStringLiteral("--to"),
+                          QStringLiteral("0"), data},
+        "--to");
+    row("compare unknown", {QStringLiteral("--print-stats"), QStringLiteral("--compare"),
+                            QStringLiteral("last:0"), data},
+        "--compare");
+    row("compare two files", {QStringLiteral("--print-stats"), QStringLiteral("--compare"),
+                              QStringLiteral("halves"), data, data},
+        "--compare");
     row("details without print-stats",
         {out, png, QStringLiteral("--details"), data}, "--details");
     row("second session without second file",

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "FindChild.h"
+#include "app/LoadNotice.h"
 #include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
@@ -10,6 +11,7 @@
 #include "import/Import.h"
 #include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
+#include "stats/SolveWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
@@ -234,6 +237,7 @@ private slots:
     void descriptionSaysWhatGaveWay();
     void showMenuSwitchesAndIsKept();
     void sessionDetailsShowEachSet();
+    void phaseSolvesAndCompareMenus();
 
 private:
     QTemporaryDir configDir;
@@ -1316,6 +1320,73 @@ void TstDialog::sessionDetailsShowEachSet()
     details->copyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), details->text());
     details->close();
+}
+
+void TstDialog::phaseSolvesAndCompareMenus()
+{
+    const ImportResult backup =
+        ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cstimer_backup.txt"));
+    const ImportResult sample =
+        ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(backup.ok() && sample.ok());
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    using Role = TimesDistributionDialog::DataSetRole;
+
+    // Without phase splits there is no Phase menu.
+    dialog.loadDataSet(Role::Main, backup.sets[0]);
+    QVERIFY(!dialog.phaseMenu()->menuAction()->isVisible());
+    dialog.loadDataSet(Role::Main, backup.sets[1]);
+    QVERIFY(dialog.phaseMenu()->menuAction()->isVisible());
+    QStringList texts;
+    for (const QAction *action : dialog.phaseMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"Total", "Phase 1", "Phase 2", "Phase 3"}));
+    QVERIFY(dialog.phaseMenu()->actions().at(0)->isChecked());
+    dialog.phaseMenu()->actions().at(2)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), QList<float>({5.34f}));
+    QVERIFY(dialog.phaseMenu()->actions().at(2)->isChecked());
+    dialog.phaseMenu()->actions().at(0)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), QList<float>({14.34f}));
+
+    // The last 100 of each set, then all again.
+    dialog.loadDataSet(Role::Main, sample.sets[0]);
+    dialog.loadDataSet(Role::Second, sample.sets[1]);
+    QVERIFY(!dialog.phaseMenu()->menuAction()->isVisible() || sample.sets[0].phaseNames.isEmpty());
+    QAction *last100 = dialog.solvesMenu()->actions().at(1);
+    QCOMPARE(last100->text(), QStringLiteral("Last 100"));
+    last100->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes),
+             Times(ValidTimes(LastSolves(sample.sets[0].attempts, 100).attempts)));
+    QCOMPARE(Times(dialog.chartState().secondTimes),
+             Times(ValidTimes(LastSolves(sample.sets[1].attempts, 100).attempts)));
+    // A range typed in its dialog.
+    dialog.setRangePrompt([](QWidget *) {
+        return std::optional<std::pair<QString, QString>>({QStringLiteral("11"), QStringLiteral("60")});
+    });
+    dialog.solvesMenu()->actions().at(3)->trigger();
+    QCOMPARE(dialog.figureChoice().from, std::optional<SolveBound>(SolveBound{SolveBound::Kind::Number, 11}));
+    QCOMPARE(Times(dialog.chartState().mainTimes),
+             Times(ValidTimes(SelectSolves(sample.sets[0].attempts, SolveBound{SolveBound::Kind::Number, 11},
+                                           SolveBound{SolveBound::Kind::Number, 60})
+                                  .attempts)));
+    dialog.solvesMenu()->actions().at(0)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), Times(sample.sets[0].times));
+
+    // The foreground's halves: the newer in front, the older behind, and the
+    // notice says what each holds.
+    QAction *halves = dialog.compareMenu()->actions().at(0);
+    halves->trigger();
+    const SolveComparison parts = *CompareSolves(sample.sets[0].attempts, {CompareSpec::Kind::Halves, 0});
+    QCOMPARE(Times(dialog.chartState().mainTimes), Times(ValidTimes(parts.newer.attempts)));
+    QCOMPARE(Times(dialog.chartState().secondTimes), Times(ValidTimes(parts.older.attempts)));
+    auto *notice = dialog.findChild<LoadNotice *>();
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY2(notice->text().startsWith(QStringLiteral("Foreground: solves 1501–3000 (1500 solves")),
+             qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(QStringLiteral("Background: solves 1–1500 (1500 solves")),
+             qPrintable(notice->text()));
 }
 
 QTEST_MAIN(TstDialog)
