@@ -202,17 +202,19 @@ struct Options
                           QStringLiteral("WHEN")};
     QCommandLineOption compare{
         QStringLiteral("compare"),
-        QCoreApplication::translate(
-            "TimesDistributionDialog",
-            "Compare one file with itself: halves, last:N or month; the newer part is drawn in "
-            "front, the older behind."),
+        //: %1 lists the option's values, which stay as they are.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Compare one file with itself (%1): the newer part is drawn in "
+                                    "front, the older behind.")
+            .arg(QStringLiteral("halves, last:N, month")),
         QStringLiteral("HOW")};
     QCommandLineOption details{
         QStringLiteral("details"),
         QCoreApplication::translate(
             "TimesDistributionDialog",
             "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
-            "one \"Label: value\" line each, the labels in English."),
+            "one line each as %1, the labels in English.")
+            .arg(QStringLiteral("\"Label: value\"")),
     };
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
@@ -474,8 +476,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         result.compare = ParseCompareSpec(parser.value(options.compare).toStdString());
         if (!result.compare)
             return Failed(BadValue(QStringLiteral("compare"), parser.value(options.compare),
+                                   //: %1 lists the option's values, which stay as they are.
                                    QCoreApplication::translate("TimesDistributionDialog",
-                                                               "halves, last:N or month")));
+                                                               "one of %1")
+                                       .arg(QStringLiteral("halves, last:N, month"))));
         if (result.data.size() != 1)
             return Failed(QCoreApplication::translate(
                 "TimesDistributionDialog", "--compare takes one data file, not two"));

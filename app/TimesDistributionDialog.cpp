@@ -76,9 +76,10 @@ QString PartText(const SolvePart &part)
     if (part.attempts.empty())
         //: What a data set holds after a comparison split the foreground.
         return QCoreApplication::translate("TimesDistributionDialog", "no solves");
+    const int count = static_cast<int>(part.attempts.size());
+    //: What a data set holds after a comparison: the first and last solve's numbers.
     QString text = QCoreApplication::translate("TimesDistributionDialog",
-                                               "solves %1–%2 (%n solves)", nullptr,
-                                               static_cast<int>(part.attempts.size()))
+                                               "solves %1–%2 (%n solves)", nullptr, count)
                        .arg(part.firstNumber)
                        .arg(part.lastNumber);
     if (part.firstDay && part.lastDay)
