@@ -195,11 +195,11 @@ struct Options
                                     "Only the solves from this one on: a solve number, or a date "
                                     "written YYYY-MM-DD."),
         QStringLiteral("WHEN")};
-    QCommandLineOption to{QStringLiteral("to"),
-                          QCoreApplication::translate(
-                              "TimesDistributionDialog",
-                              "Only the solves up to this one: a solve number or a date."),
-                          QStringLiteral("WHEN")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Only the solves up to this one: a solve number or a date."),
+        QStringLiteral("WHEN")};
     QCommandLineOption compare{
         QStringLiteral("compare"),
         //: %1 lists the option's values, which stay as they are.
@@ -224,8 +224,10 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,    printStats, title, detail,      trim,    size,          scale,
-                quartiles, noStats,    color, secondColor, session, secondSession, target, show, secondShow, details, phase, last, from, to, compare};
+        return {output,        printStats, title,   detail,     trim,        size,
+                scale,         quartiles,  noStats, color,      secondColor, session,
+                secondSession, target,     show,    secondShow, details,     phase,
+                last,          from,       to,      compare};
     }
 };
 
@@ -435,10 +437,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const std::optional<ShownFigure> figure =
             ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
         if (!figure)
-            return Failed(BadValue(option->names().constFirst(), parser.value(*option),
-                                   QCoreApplication::translate(
-                                       "TimesDistributionDialog",
-                                       "single, mo3, ao5, ao12, ao50 or ao100")));
+            return Failed(
+                BadValue(option->names().constFirst(), parser.value(*option),
+                         QCoreApplication::translate("TimesDistributionDialog",
+                                                     "single, mo3, ao5, ao12, ao50 or ao100")));
         if (option == &options.show) {
             result.figureChoice.figure = *figure;
             result.figureGiven = true;
@@ -460,32 +462,32 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                                                "a whole number from 1 up")));
         result.figureChoice.last = count;
     }
-    for (const auto &[option, bound] :
-         {std::pair{&options.from, &result.figureChoice.from},
-          std::pair{&options.to, &result.figureChoice.to}}) {
+    for (const auto &[option, bound] : {std::pair{&options.from, &result.figureChoice.from},
+                                        std::pair{&options.to, &result.figureChoice.to}}) {
         if (!parser.isSet(*option))
             continue;
         *bound = ParseSolveBound(parser.value(*option).toStdString());
         if (!*bound)
-            return Failed(BadValue(option->names().constFirst(), parser.value(*option),
-                                   QCoreApplication::translate(
-                                       "TimesDistributionDialog",
-                                       "a solve number, or a date written YYYY-MM-DD")));
+            return Failed(BadValue(
+                option->names().constFirst(), parser.value(*option),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "a solve number, or a date written YYYY-MM-DD")));
     }
     if (parser.isSet(options.compare)) {
         result.compare = ParseCompareSpec(parser.value(options.compare).toStdString());
         if (!result.compare)
-            return Failed(BadValue(QStringLiteral("compare"), parser.value(options.compare),
-                                   //: %1 lists the option's values, which stay as they are.
-                                   QCoreApplication::translate("TimesDistributionDialog",
-                                                               "one of %1")
-                                       .arg(QStringLiteral("halves, last:N, month"))));
+            return Failed(
+                BadValue(QStringLiteral("compare"), parser.value(options.compare),
+                         //: %1 lists the option's values, which stay as they are.
+                         QCoreApplication::translate("TimesDistributionDialog", "one of %1")
+                             .arg(QStringLiteral("halves, last:N, month"))));
         if (result.data.size() != 1)
-            return Failed(QCoreApplication::translate(
-                "TimesDistributionDialog", "--compare takes one data file, not two"));
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "--compare takes one data file, not two"));
         if (result.figureChoice.last || result.figureChoice.from || result.figureChoice.to)
             return Failed(QCoreApplication::translate(
-                "TimesDistributionDialog", "--compare cannot be combined with --last, --from or --to"));
+                "TimesDistributionDialog",
+                "--compare cannot be combined with --last, --from or --to"));
     }
 
     result.printStats = parser.isSet(options.printStats);
@@ -719,9 +721,9 @@ QString StatsText(const ChartState &state, const QString &targetText)
         if (times->empty())
             continue;
         const ShownFigure figure = FigureOf(set, state);
-        QStringList rows = StatsRows(
-            GetStats(*times), figure,
-            set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures);
+        QStringList rows =
+            StatsRows(GetStats(*times), figure,
+                      set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures);
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")

@@ -104,10 +104,9 @@ SessionDetailsDialog::SessionDetailsDialog(const std::vector<NamedDetails> &sets
     view->setObjectName(QStringLiteral("detailsText"));
     view->setReadOnly(true);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view->setPlainText(shownText.isEmpty()
-                           ? QCoreApplication::translate("TimesDistributionDialog",
-                                                         "No times pasted yet.")
-                           : shownText);
+    view->setPlainText(shownText.isEmpty() ? QCoreApplication::translate("TimesDistributionDialog",
+                                                                         "No times pasted yet.")
+                                           : shownText);
     const QFontMetrics metrics(view->font());
     view->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 40,
                          metrics.lineSpacing() * 20);

@@ -145,10 +145,10 @@ bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait)
 {
     QString fileName;
     const std::string_view name = FigureName(figure);
-    const std::optional<QString> failure = WriteSetting(
-        QLatin1String(kShownFigureKey),
-        QVariant(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))), lockWait,
-        &fileName);
+    const std::optional<QString> failure =
+        WriteSetting(QLatin1String(kShownFigureKey),
+                     QVariant(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+                     lockWait, &fileName);
     if (failure) {
         ReportNotStored(QCoreApplication::translate(
                             "TimesDistributionDialog",

@@ -23,12 +23,12 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -49,7 +49,8 @@ namespace {
 std::optional<std::pair<QString, QString>> AskRange(QWidget *parent)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
     auto *form = new QFormLayout(&dialog);
     auto *from = new QLineEdit(&dialog);
     auto *to = new QLineEdit(&dialog);
@@ -283,6 +284,7 @@ void TimesDistributionDialog::setUpChartMenu()
     //: A submenu of the chart: which phase of each solve the curves show.
     phases = menu->menu()->addMenu(tr("Phase"));
     phases->menuAction()->setVisible(false);
+    phaseGroup = new QActionGroup(phases);
     setUpSolvesMenus(*menu->menu());
     //: Opens a small window with each set's count, mean, σ, best and current averages.
     detailsAction = menu->addAction(tr("Session Details…"), [this] { showSessionDetails(); });
@@ -380,8 +382,9 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
         return action;
     };
     //: In the "Solves" menu: every solve of each set.
-    add(tr("All"), [this] { setWindow(std::nullopt, std::nullopt, std::nullopt); })
-        ->setChecked(true);
+    add(tr("All"), [this] {
+        setWindow(std::nullopt, std::nullopt, std::nullopt);
+    })->setChecked(true);
     add(tr("Last 100"), [this] { setWindow(100, std::nullopt, std::nullopt); });
     add(tr("Last 1,000"), [this] { setWindow(1000, std::nullopt, std::nullopt); });
     //: In the "Solves" menu: asks for the first and last solve, by number or date.
@@ -475,9 +478,9 @@ void TimesDistributionDialog::updatePhaseMenu()
         if (own.size() > 1)
             choices = std::move(own);
     }
+    // Deleting the old entries takes them out of the group as well.
     phases->clear();
     phases->menuAction()->setVisible(choices.size() > 1);
-    auto *group = new QActionGroup(phases);
     for (const PhaseChoice &choice : choices) {
         QString text;
         std::string word;
@@ -503,7 +506,7 @@ void TimesDistributionDialog::updatePhaseMenu()
         action->setCheckable(true);
         action->setChecked(figureChoice().phase == word
                            || (word.empty() && figureChoice().phase == "total"));
-        group->addAction(action);
+        phaseGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, word] {
             FigureChoice changed = figureChoice();
             changed.phase = word;

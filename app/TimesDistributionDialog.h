@@ -22,6 +22,7 @@
 class ChartContextMenu;
 class ChartPointer;
 class QAction;
+class QActionGroup;
 class DataSetLoader;
 class QMenu;
 class QPainter;
@@ -173,6 +174,7 @@ private:
     QList<QAction *> figureActions;
     QAction *detailsAction = nullptr;
     QMenu *phases = nullptr;
+    QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
     QMenu *solves = nullptr;
     QMenu *comparisons = nullptr;
     RangePrompt rangePrompt;

@@ -41,8 +41,7 @@ QStringList StatsRows(const SummaryFigures &figures, ShownFigure figure, int dnf
 {
     const QString name = QString::fromUtf8(FigureName(figure).data(),
                                            static_cast<qsizetype>(FigureName(figure).size()));
-    const QStringList labels =
-        figure == ShownFigure::Single ? FigureLabels() : AverageLabels(name);
+    const QStringList labels = figure == ShownFigure::Single ? FigureLabels() : AverageLabels(name);
     QStringList rows;
     for (int k = 0; k < SummaryFigures::kCount; ++k)
         rows << labels.at(k) + QStringLiteral(": ") + FormatFigure(figures.at(k));

@@ -32,12 +32,16 @@ StatsText StatsTextOf(const ChartData &data, const ChartView &view,
 {
     StatsText text;
     if (data.main)
-        text.blocks.push_back(
-            {ChartSet::Main, StatsRows(data.main->figures, view.figure, view.mainDnfFigures), {}, {}});
+        text.blocks.push_back({ChartSet::Main,
+                               StatsRows(data.main->figures, view.figure, view.mainDnfFigures),
+                               {},
+                               {}});
     if (data.second)
         text.blocks.push_back(
-            {ChartSet::Second, StatsRows(data.second->figures, view.secondFigure, view.secondDnfFigures),
-             {}, {}});
+            {ChartSet::Second,
+             StatsRows(data.second->figures, view.secondFigure, view.secondDnfFigures),
+             {},
+             {}});
     for (const StatsBlock &block : text.blocks) {
         std::vector<double> widths;
         std::vector<int> wholeWidths;

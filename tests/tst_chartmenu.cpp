@@ -143,8 +143,7 @@ void TstChartMenu::holdsItsEntriesInOrder()
                      QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
                      QStringLiteral("Show"), QStringLiteral("Phase"), QStringLiteral("Solves"),
                      QStringLiteral("Compare"), QStringLiteral("Session Details…"),
-                     QStringLiteral("Set Target Time…"),
-                     QStringLiteral("Remove Target Line")}));
+                     QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()

@@ -463,13 +463,34 @@ void TstCommandLine::printStatsOfAFigure_data()
     QTest::addColumn<QString>("second"); // --second-show, empty: as --show
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("secondFirstRow");
-    QTest::newRow("single") << "single" << "" << "Best: " << "Best: ";
-    QTest::newRow("mo3") << "mo3" << "" << "Best mo3: " << "Best mo3: ";
-    QTest::newRow("ao5") << "ao5" << "" << "Best ao5: " << "Best ao5: ";
-    QTest::newRow("ao12") << "ao12" << "" << "Best ao12: " << "Best ao12: ";
-    QTest::newRow("ao50") << "ao50" << "" << "Best ao50: " << "Best ao50: ";
-    QTest::newRow("ao100") << "ao100" << "" << "Best ao100: " << "Best ao100: ";
-    QTest::newRow("ao5 against singles") << "ao5" << "single" << "Best ao5: " << "Best: ";
+    QTest::newRow("single") << "single"
+                            << ""
+                            << "Best: "
+                            << "Best: ";
+    QTest::newRow("mo3") << "mo3"
+                         << ""
+                         << "Best mo3: "
+                         << "Best mo3: ";
+    QTest::newRow("ao5") << "ao5"
+                         << ""
+                         << "Best ao5: "
+                         << "Best ao5: ";
+    QTest::newRow("ao12") << "ao12"
+                          << ""
+                          << "Best ao12: "
+                          << "Best ao12: ";
+    QTest::newRow("ao50") << "ao50"
+                          << ""
+                          << "Best ao50: "
+                          << "Best ao50: ";
+    QTest::newRow("ao100") << "ao100"
+                           << ""
+                           << "Best ao100: "
+                           << "Best ao100: ";
+    QTest::newRow("ao5 against singles") << "ao5"
+                                         << "single"
+                                         << "Best ao5: "
+                                         << "Best: ";
 }
 
 void TstCommandLine::printStatsOfAFigure()
@@ -482,10 +503,17 @@ void TstCommandLine::printStatsOfAFigure()
     const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
     const ImportResult file = ImportFile(path);
     QVERIFY2(file.ok(), qPrintable(file.error));
-    QStringList arguments{QStringLiteral("--print-stats"), QStringLiteral("--show"),   figure,
-                          QStringLiteral("--target"),      QStringLiteral("15"),       path,
-                          path,                            QStringLiteral("--session"), "1",
-                          QStringLiteral("--second-session"), "2"};
+    QStringList arguments{QStringLiteral("--print-stats"),
+                          QStringLiteral("--show"),
+                          figure,
+                          QStringLiteral("--target"),
+                          QStringLiteral("15"),
+                          path,
+                          path,
+                          QStringLiteral("--session"),
+                          "1",
+                          QStringLiteral("--second-session"),
+                          "2"};
     if (!second.isEmpty())
         arguments << QStringLiteral("--second-show") << second;
     const Run result = run(arguments);
@@ -519,7 +547,7 @@ void TstCommandLine::printDetails()
     const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
     const ImportResult file = ImportFile(path);
     QVERIFY(file.ok());
-    const auto details = [&](QStringList extra) {
+    const auto details = [&](const QStringList &extra) {
         return run(QStringList{QStringLiteral("--print-stats"), QStringLiteral("--details"), path,
                                path, QStringLiteral("--session"), "1",
                                QStringLiteral("--second-session"), "2"}
@@ -540,8 +568,9 @@ void TstCommandLine::printDetails()
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
     for (const QString &block : blocks)
-        QVERIFY2(block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
-                 qPrintable(block));
+        QVERIFY2(
+            block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
+            qPrintable(block));
 
     // A phase the set does not have is no chart of its totals.
     result = details({QStringLiteral("--phase"), QStringLiteral("Cross")});
@@ -560,23 +589,22 @@ void TstCommandLine::phasesAndWindows_data()
     const QString stats = QStringLiteral("--print-stats");
     const QString details = QStringLiteral("--details");
     // csTimer keeps phase ends, last first: [0,14340,10340,5000] lasts 5.00, 5.34 and 4.00 s.
-    QTest::newRow("csTimer phase 1")
-        << QStringList{stats, backup, "--session", "2", "--phase", "1"} << QStringList{"Best: 5.00"};
-    QTest::newRow("csTimer phase 2")
-        << QStringList{stats, backup, "--session", "2", "--phase", "2"} << QStringList{"Best: 5.34"};
-    QTest::newRow("csTimer phase 3")
-        << QStringList{stats, backup, "--session", "2", "--phase", "3"} << QStringList{"Best: 4.00"};
+    QTest::newRow("csTimer phase 1") << QStringList{stats, backup, "--session", "2", "--phase", "1"}
+                                     << QStringList{"Best: 5.00"};
+    QTest::newRow("csTimer phase 2") << QStringList{stats, backup, "--session", "2", "--phase", "2"}
+                                     << QStringList{"Best: 5.34"};
+    QTest::newRow("csTimer phase 3") << QStringList{stats, backup, "--session", "2", "--phase", "3"}
+                                     << QStringList{"Best: 4.00"};
     QTest::newRow("csTimer total")
         << QStringList{stats, backup, "--session", "2", "--phase", "total"}
         << QStringList{"Best: 14.34"};
     // The smart cube's named steps, by name in any case; the DNF stays a DNF.
-    QTest::newRow("smart cube Cross")
-        << QStringList{stats, details, cube, "--phase", "cross"}
-        << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
+    QTest::newRow("smart cube Cross") << QStringList{stats, details, cube, "--phase", "cross"}
+                                      << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
     QTest::newRow("smart cube PLL by number")
         << QStringList{stats, details, cube, "--phase", "4"} << QStringList{"Solves: 4", "DNF: 1"};
-    QTest::newRow("last 100") << QStringList{stats, details, sample, "--session", "1", "--last",
-                                             "100"}
+    QTest::newRow("last 100") << QStringList{stats, details,  sample, "--session",
+                                             "1",   "--last", "100"}
                               << QStringList{"Solves: 100"};
     QTest::newRow("from a number")
         << QStringList{stats, details, sample, "--session", "1", "--from", "2901"}
@@ -584,9 +612,9 @@ void TstCommandLine::phasesAndWindows_data()
     QTest::newRow("from and to numbers")
         << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
         << QStringList{"Solves: 50"};
-    QTest::newRow("past the end")
-        << QStringList{stats, details, sample, "--session", "1", "--from", "5000"}
-        << QStringList{"Solves: 0", "Best: -"};
+    QTest::newRow("past the end") << QStringList{stats, details,  sample, "--session",
+                                                 "1",   "--from", "5000"}
+                                  << QStringList{"Solves: 0", "Best: -"};
     QTest::newRow("compare halves")
         << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
         << QStringList{"Solves: 1500"};
@@ -691,30 +719,32 @@ void TstCommandLine::badCommandLines_data()
         "--target");
     row("target beyond float", {QStringLiteral("--target"), QStringLiteral("1e39"), out, png, data},
         "--target");
-    row("unknown figure", {QStringLiteral("--print-stats"), QStringLiteral("--show"),
-                           QStringLiteral("ao7"), data},
+    row("unknown figure",
+        {QStringLiteral("--print-stats"), QStringLiteral("--show"), QStringLiteral("ao7"), data},
         "--show");
     row("second figure without second file",
         {QStringLiteral("--print-stats"), QStringLiteral("--second-show"), QStringLiteral("ao5"),
          data},
         "--second-show");
-    row("last zero", {QStringLiteral("--print-stats"), QStringLiteral("--last"), QStringLiteral("0"),
-                      data},
+    row("last zero",
+        {QStringLiteral("--print-stats"), QStringLiteral("--last"), QStringLiteral("0"), data},
         "--last");
-    row("from no date", {QStringLiteral("--print-stats"), QStringLiteral("--from"),
-                         QStringLiteral("2024-02-30"), data},
+    row("from no date",
+        {QStringLiteral("--print-stats"), QStringLiteral("--from"), QStringLiteral("2024-02-30"),
+         data},
         "--from");
-    row("to solve zero", {QStringLiteral("--print-stats"), QStringLiteral("--to"),
-                          QStringLiteral("0"), data},
+    row("to solve zero",
+        {QStringLiteral("--print-stats"), QStringLiteral("--to"), QStringLiteral("0"), data},
         "--to");
-    row("compare unknown", {QStringLiteral("--print-stats"), QStringLiteral("--compare"),
-                            QStringLiteral("last:0"), data},
+    row("compare unknown",
+        {QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("last:0"),
+         data},
         "--compare");
-    row("compare two files", {QStringLiteral("--print-stats"), QStringLiteral("--compare"),
-                              QStringLiteral("halves"), data, data},
+    row("compare two files",
+        {QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("halves"),
+         data, data},
         "--compare");
-    row("details without print-stats",
-        {out, png, QStringLiteral("--details"), data}, "--details");
+    row("details without print-stats", {out, png, QStringLiteral("--details"), data}, "--details");
     row("second session without second file",
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},

@@ -1308,8 +1308,8 @@ void TstDialog::sessionDetailsShowEachSet()
     QVERIFY(blocks[0].startsWith(QStringLiteral("Foreground\nSolves: 3,000\nDNF: ")));
     QVERIFY(blocks[1].startsWith(QStringLiteral("Background\nSolves: 1,200\n")));
     // The same figures as the command line's, line by line.
-    const QString english = QString::fromStdString(
-        DetailsText(GetSessionDetails(file.sets[0].attempts, 15.0f)));
+    const QString english =
+        QString::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts, 15.0f)));
     const QStringList lines = blocks[0].split(u'\n').mid(1);
     for (const QString &line : english.trimmed().split(u'\n')) {
         if (line.startsWith(QStringLiteral("Best")) || line.startsWith(QStringLiteral("Current"))
@@ -1362,12 +1362,15 @@ void TstDialog::phaseSolvesAndCompareMenus()
              Times(ValidTimes(LastSolves(sample.sets[1].attempts, 100).attempts)));
     // A range typed in its dialog.
     dialog.setRangePrompt([](QWidget *) {
-        return std::optional<std::pair<QString, QString>>({QStringLiteral("11"), QStringLiteral("60")});
+        return std::optional<std::pair<QString, QString>>(
+            {QStringLiteral("11"), QStringLiteral("60")});
     });
     dialog.solvesMenu()->actions().at(3)->trigger();
-    QCOMPARE(dialog.figureChoice().from, std::optional<SolveBound>(SolveBound{SolveBound::Kind::Number, 11}));
+    QCOMPARE(dialog.figureChoice().from,
+             std::optional<SolveBound>(SolveBound{SolveBound::Kind::Number, 11}));
     QCOMPARE(Times(dialog.chartState().mainTimes),
-             Times(ValidTimes(SelectSolves(sample.sets[0].attempts, SolveBound{SolveBound::Kind::Number, 11},
+             Times(ValidTimes(SelectSolves(sample.sets[0].attempts,
+                                           SolveBound{SolveBound::Kind::Number, 11},
                                            SolveBound{SolveBound::Kind::Number, 60})
                                   .attempts)));
     dialog.solvesMenu()->actions().at(0)->trigger();
@@ -1377,7 +1380,8 @@ void TstDialog::phaseSolvesAndCompareMenus()
     // notice says what each holds.
     QAction *halves = dialog.compareMenu()->actions().at(0);
     halves->trigger();
-    const SolveComparison parts = *CompareSolves(sample.sets[0].attempts, {CompareSpec::Kind::Halves, 0});
+    const SolveComparison parts =
+        *CompareSolves(sample.sets[0].attempts, {CompareSpec::Kind::Halves, 0});
     QCOMPARE(Times(dialog.chartState().mainTimes), Times(ValidTimes(parts.newer.attempts)));
     QCOMPARE(Times(dialog.chartState().secondTimes), Times(ValidTimes(parts.older.attempts)));
     auto *notice = dialog.findChild<LoadNotice *>();

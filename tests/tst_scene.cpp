@@ -131,10 +131,14 @@ void TstScene::figureDescribesTheChosenAverage_data()
     QTest::addColumn<ShownFigure>("figure");
     QTest::addColumn<QString>("bestRow");
     QTest::addColumn<QString>("countWord");
-    QTest::newRow("single") << ShownFigure::Single << "Best: " << ")";
-    QTest::newRow("mo3") << ShownFigure::Mo3 << "Best mo3: " << " mo3s)";
-    QTest::newRow("ao5") << ShownFigure::Ao5 << "Best ao5: " << " ao5s)";
-    QTest::newRow("ao100") << ShownFigure::Ao100 << "Best ao100: " << " ao100s)";
+    QTest::newRow("single") << ShownFigure::Single << "Best: "
+                            << ")";
+    QTest::newRow("mo3") << ShownFigure::Mo3 << "Best mo3: "
+                         << " mo3s)";
+    QTest::newRow("ao5") << ShownFigure::Ao5 << "Best ao5: "
+                         << " ao5s)";
+    QTest::newRow("ao100") << ShownFigure::Ao100 << "Best ao100: "
+                           << " ao100s)";
 }
 
 void TstScene::figureDescribesTheChosenAverage()
@@ -154,8 +158,7 @@ void TstScene::figureDescribesTheChosenAverage()
     const RollingFigures mainFigures = GetRollingFigures(main, figure);
     QCOMPARE(scene.times(ChartSet::Main), mainFigures.valid);
     QCOMPARE(scene.times(ChartSet::Second), GetRollingFigures(second, figure).valid);
-    QCOMPARE(scene.view().mainDnfFigures,
-             figure == ShownFigure::Single ? 0 : mainFigures.dnfCount);
+    QCOMPARE(scene.view().mainDnfFigures, figure == ShownFigure::Single ? 0 : mainFigures.dnfCount);
     if (figure == ShownFigure::Ao5)
         QVERIFY(mainFigures.dnfCount > 0);
 
@@ -168,8 +171,7 @@ void TstScene::figureDescribesTheChosenAverage()
         // The DNF averages are counted where no single is.
         QCOMPARE(block.rows.size(), figure == ShownFigure::Single ? 5 : 6);
     }
-    const std::optional<HoverReadout> readout =
-        scene.readoutAt(QPointF(layout->plot.center()));
+    const std::optional<HoverReadout> readout = scene.readoutAt(QPointF(layout->plot.center()));
     QVERIFY(readout);
     QVERIFY2(readout->rows.at(1).text.endsWith(countWord), qPrintable(readout->rows.at(1).text));
     QVERIFY(layout->target);

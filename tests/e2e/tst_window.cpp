@@ -114,7 +114,7 @@ private:
     void startProgram();
     void offerFile(const QString &path);
     // The foreground curve's fill inside the plot of a copied chart.
-    static int FillPixels(const QImage &image);
+    static int fillPixels(const QImage &image);
     void keys(const QStringList &names);
     void typeText(const QString &text);
     // Presses "Paste data", then "To Clipboard", from the title line.
@@ -517,7 +517,7 @@ void TstWindow::offerFile(const QString &path)
                        QStringLiteral("text/uri-list"));
 }
 
-int TstWindow::FillPixels(const QImage &image)
+int TstWindow::fillPixels(const QImage &image)
 {
     int fill = 0;
     for (int y = 45; y < image.height() - 35; ++y) {
@@ -558,7 +558,7 @@ void TstWindow::pastedPipeLeavesTheWindowAnswering()
     awaitClipboardImage(image);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(FillPixels(image) > 1000, "the second paste drew no curve");
+    QVERIFY2(fillPixels(image) > 1000, "the second paste drew no curve");
     // The read still waits on the pipe; SIGTERM ends the program all the same.
     QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
     QVERIFY2(program.waitForFinished(kPatience), "the program did not end on SIGTERM");
@@ -625,7 +625,7 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
     awaitClipboardImage(image);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(FillPixels(image) > 1000, "the chosen set drew no curve");
+    QVERIFY2(fillPixels(image) > 1000, "the chosen set drew no curve");
     keys({QStringLiteral("Escape")});
     QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
 }
