@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 
 #include "app/DataSetLoader.h"
+#include "app/PhaseNames.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartDefaults.h"
@@ -11,11 +12,13 @@
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
+#include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +31,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -163,6 +167,55 @@ struct Options
                                     "The session to read from the first file, by name or "
                                     "number."),
         QStringLiteral("NAME")};
+    QCommandLineOption show{
+        QStringLiteral("show"),
+        //: The words after "of" stay as they are: they are the option's values.
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single)."),
+        QStringLiteral("FIGURE")};
+    QCommandLineOption secondShow{
+        QStringLiteral("second-show"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "What the second data set shows, when not what --show says."),
+        QStringLiteral("FIGURE")};
+    QCommandLineOption phase{
+        QStringLiteral("phase"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "One phase of each solve instead of its total: total, its "
+                                    "number, or its name (such as Cross or F2L)."),
+        QStringLiteral("PHASE")};
+    QCommandLineOption last{QStringLiteral("last"),
+                            QCoreApplication::translate("TimesDistributionDialog",
+                                                        "Only the last N solves of each set."),
+                            QStringLiteral("N")};
+    QCommandLineOption from{
+        QStringLiteral("from"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Only the solves from this one on: a solve number, or a date "
+                                    "written YYYY-MM-DD."),
+        QStringLiteral("WHEN")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Only the solves up to this one: a solve number or a date."),
+        QStringLiteral("WHEN")};
+    QCommandLineOption compare{
+        QStringLiteral("compare"),
+        //: %1 lists the option's values, which stay as they are.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Compare one file with itself (%1): the newer part is drawn in "
+                                    "front, the older behind.")
+            .arg(QStringLiteral("halves, last:N, month")),
+        QStringLiteral("HOW")};
+    QCommandLineOption details{
+        QStringLiteral("details"),
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
+            "one line each as %1, the labels in English.")
+            .arg(QStringLiteral("\"Label: value\"")),
+    };
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -171,8 +224,10 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,    printStats, title, detail,      trim,    size,          scale,
-                quartiles, noStats,    color, secondColor, session, secondSession, target};
+        return {output,        printStats, title,   detail,     trim,        size,
+                scale,         quartiles,  noStats, color,      secondColor, session,
+                secondSession, target,     show,    secondShow, details,     phase,
+                last,          from,       to,      compare};
     }
 };
 
@@ -375,7 +430,71 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-session needs a second data file"));
 
+    for (const QCommandLineOption *option : {&options.show, &options.secondShow}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QByteArray word = parser.value(*option).toUtf8();
+        const std::optional<ShownFigure> figure =
+            ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
+        if (!figure)
+            return Failed(
+                BadValue(option->names().constFirst(), parser.value(*option),
+                         QCoreApplication::translate("TimesDistributionDialog",
+                                                     "single, mo3, ao5, ao12, ao50 or ao100")));
+        if (option == &options.show) {
+            result.figureChoice.figure = *figure;
+            result.figureGiven = true;
+        }
+        result.secondFigure = *figure;
+    }
+    if (parser.isSet(options.secondShow) && result.data.size() < 2)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "--second-show needs a second data file"));
+
+    result.figureChoice.phase = parser.value(options.phase).toStdString();
+    result.figureChoice.utcOffsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    if (parser.isSet(options.last)) {
+        const std::optional<int> count =
+            WholeNumber(parser.value(options.last), 1, std::numeric_limits<int>::max());
+        if (!count)
+            return Failed(BadValue(QStringLiteral("last"), parser.value(options.last),
+                                   QCoreApplication::translate("TimesDistributionDialog",
+                                                               "a whole number from 1 up")));
+        result.figureChoice.last = count;
+    }
+    for (const auto &[option, bound] : {std::pair{&options.from, &result.figureChoice.from},
+                                        std::pair{&options.to, &result.figureChoice.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *bound = ParseSolveBound(parser.value(*option).toStdString());
+        if (!*bound)
+            return Failed(BadValue(
+                option->names().constFirst(), parser.value(*option),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "a solve number, or a date written YYYY-MM-DD")));
+    }
+    if (parser.isSet(options.compare)) {
+        result.compare = ParseCompareSpec(parser.value(options.compare).toStdString());
+        if (!result.compare)
+            return Failed(
+                BadValue(QStringLiteral("compare"), parser.value(options.compare),
+                         //: %1 lists the option's values, which stay as they are.
+                         QCoreApplication::translate("TimesDistributionDialog", "one of %1")
+                             .arg(QStringLiteral("halves, last:N, month"))));
+        if (result.data.size() != 1)
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "--compare takes one data file, not two"));
+        if (result.figureChoice.last || result.figureChoice.from || result.figureChoice.to)
+            return Failed(QCoreApplication::translate(
+                "TimesDistributionDialog",
+                "--compare cannot be combined with --last, --from or --to"));
+    }
+
     result.printStats = parser.isSet(options.printStats);
+    result.details = parser.isSet(options.details);
+    if (result.details && !result.printStats)
+        return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                  "--details needs --print-stats"));
     result.output = parser.value(options.output);
     const bool headless = parser.isSet(options.output) || result.printStats;
     if (!headless) {
@@ -384,7 +503,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target}) {
+              options.target, options.secondShow, options.compare}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -557,6 +676,15 @@ QString DataName(const QString &pathOrDash)
 std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
                                             QString *error)
 {
+    std::optional<DataSet> set = LoadCommandLineSet(pathOrDash, session, error);
+    if (!set)
+        return std::nullopt;
+    return std::move(set->times);
+}
+
+std::optional<DataSet> LoadCommandLineSet(const QString &pathOrDash, const QString &session,
+                                          QString *error)
+{
     const QString name = DataName(pathOrDash);
     if (pathOrDash == QLatin1String("-") && standardInputClosed) {
         *error =
@@ -568,7 +696,7 @@ std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QSt
     const std::optional<std::size_t> chosen = ChosenSet(result, name, session, error);
     if (!chosen)
         return std::nullopt;
-    return std::move(result.sets[*chosen].times);
+    return std::move(result.sets[*chosen]);
 }
 
 QSize DefaultChartSize()
@@ -588,10 +716,14 @@ QSize DefaultChartSize()
 QString StatsText(const ChartState &state, const QString &targetText)
 {
     QStringList blocks;
-    for (const TimeList *times : {&state.mainTimes, &state.secondTimes}) {
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const TimeList *times = set == ChartSet::Main ? &state.mainTimes : &state.secondTimes;
         if (times->empty())
             continue;
-        QStringList rows = StatsRows(GetStats(*times));
+        const ShownFigure figure = FigureOf(set, state);
+        QStringList rows =
+            StatsRows(GetStats(*times), figure,
+                      set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures);
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
@@ -599,7 +731,7 @@ QString StatsText(const ChartState &state, const QString &targetText)
                                  ? FormatReadoutTime(*state.targetTime)
                                  : QCoreApplication::translate("TimesDistributionDialog", "%1 s")
                                        .arg(targetText),
-                             FormatShare(CountAtOrBelow(*times, *state.targetTime)));
+                             FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
         }
         blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -639,15 +771,56 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
     }
 
     ChartState state = commandLine.state;
+    std::string details; // the English lines of --details, for scripts
+    state.figure = commandLine.figureChoice.figure;
+    state.secondFigure = commandLine.secondFigure;
+    std::vector<DataSet> sets;
     for (int i = 0; i < commandLine.data.size(); ++i) {
         QString error;
-        std::optional<TimeList> times = LoadCommandLineData(
+        std::optional<DataSet> set = LoadCommandLineSet(
             commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
-        if (!times) {
+        if (!set) {
             Complain(error);
             return 1;
         }
-        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(*times);
+        sets.push_back(std::move(*set));
+    }
+    if (commandLine.compare) {
+        const std::optional<SolveComparison> parts = CompareSolves(
+            sets.front().attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
+        if (!parts) {
+            Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--compare month: %1 holds no dated solves")
+                         .arg(DataName(commandLine.data.front())));
+            return 1;
+        }
+        DataSet older = sets.front();
+        older.attempts = parts->older.attempts;
+        sets.front().attempts = parts->newer.attempts;
+        sets.push_back(std::move(older));
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const DataSet *set = &sets[i];
+        FigureChoice choice = commandLine.figureChoice;
+        if (i == 1)
+            choice.figure = commandLine.secondFigure;
+        if (commandLine.details)
+            details += (details.empty() ? "" : "\n")
+                + DetailsText(GetSessionDetails(
+                    ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
+                    state.targetTime));
+        ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
+        if (!chosen.phaseFound) {
+            Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--phase: %1 has no phase \"%2\"")
+                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
+                                  i, std::size_t(commandLine.data.size()) - 1))]),
+                              QString::fromStdString(choice.phase)));
+            return 1;
+        }
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
+        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
+            choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
     }
 
     if (!commandLine.output.isEmpty()) {
@@ -665,7 +838,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
     if (commandLine.printStats) {
-        if (!WriteBytes(stdout, StatsText(state, commandLine.targetText).toUtf8()))
+        const QByteArray text = commandLine.details
+            ? QByteArray::fromStdString(details)
+            : StatsText(state, commandLine.targetText).toUtf8();
+        if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
     }
     return 0;
@@ -674,6 +850,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dialog)
 {
     using Role = TimesDistributionDialog::DataSetRole;
+    FigureChoice choice = commandLine.figureChoice;
+    if (!commandLine.figureGiven)
+        choice.figure = dialog.shownFigure();
+    dialog.setFigureChoice(choice);
     // What the window does with each file once it shows.
     struct Load
     {
@@ -724,7 +904,7 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     DataSetLoader *loader = dialog.dataSetLoader();
     for (Load &load : loads) {
         if (load.result && load.result->sets.size() == 1)
-            dialog.replaceDataSet(load.role, load.result->sets.front().times);
+            dialog.loadDataSet(load.role, load.result->sets.front());
     }
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.

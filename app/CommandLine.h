@@ -5,6 +5,8 @@
 
 #include "chart/ChartState.h"
 #include "export/ChartExport.h"
+#include "import/Import.h"
+#include "stats/FigureChoice.h"
 #include "stats/TimeList.h"
 
 #include <QSize>
@@ -37,10 +39,16 @@ struct CommandLine
     QString output; // empty: no file
     ChartFormat outputFormat = ChartFormat::Png;
     bool printStats = false;
+    bool details = false; // --details: the session's details in place of the panel's rows
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times
     QString targetText; // --target to the hundredth, as given ("999999999.00")
+    // --show: what both sets' curves and figures are taken from.
+    FigureChoice figureChoice;
+    ShownFigure secondFigure = ShownFigure::Single; // --second-show, else --show's
+    std::optional<CompareSpec> compare; // --compare: the one file's newer part against its older
+    bool figureGiven = false; // a window run keeps the stored figure without --show
 };
 
 // Reads the arguments, the program's name first. Qt's own options (-platform,
@@ -82,6 +90,10 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
 // `error` set when the data cannot be read.
 std::optional<TimeList> LoadCommandLineData(const QString &pathOrDash, const QString &session,
                                             QString *error);
+
+// The same, with the set's attempts and phase names.
+std::optional<DataSet> LoadCommandLineSet(const QString &pathOrDash, const QString &session,
+                                          QString *error);
 
 // The chart area's size in a newly opened window.
 QSize DefaultChartSize();

@@ -107,6 +107,13 @@ std::optional<float> LoadTargetTime()
     return static_cast<float>(seconds);
 }
 
+ShownFigure LoadShownFigure()
+{
+    const QByteArray stored = Store().value(QLatin1String(kShownFigureKey)).toString().toUtf8();
+    return ParseShownFigure(std::string_view(stored.constData(), std::size_t(stored.size())))
+        .value_or(ShownFigure::Single);
+}
+
 bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait)
 {
     QString fileName;
@@ -132,6 +139,23 @@ bool StoreTargetTime(std::optional<float> seconds, std::chrono::milliseconds loc
             QCoreApplication::translate("TimesDistributionDialog",
                                         "Tamberlune: the target time could not be stored in %1. %2")
                 .arg(QDir::toNativeSeparators(fileName), *failure));
+    }
+    return !failure;
+}
+
+bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait)
+{
+    QString fileName;
+    const std::string_view name = FigureName(figure);
+    const std::optional<QString> failure =
+        WriteSetting(QLatin1String(kShownFigureKey),
+                     QVariant(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+                     lockWait, &fileName);
+    if (failure) {
+        ReportNotStored(QCoreApplication::translate(
+                            "TimesDistributionDialog",
+                            "Tamberlune: what the curves show could not be stored in %1: %2")
+                            .arg(QDir::toNativeSeparators(fileName), *failure));
     }
     return !failure;
 }

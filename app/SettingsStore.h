@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "stats/RollingAverage.h"
+
 #include <QString>
 
 #include <chrono>
@@ -13,6 +15,8 @@
 
 inline constexpr char kTitleKey[] = "timeDistributionName";
 inline constexpr char kTargetKey[] = "targetTime";
+// The command line's word for what the curves show ("ao5").
+inline constexpr char kShownFigureKey[] = "shownFigure";
 
 // How long closing the window waits for the settings file's lock before it
 // gives up on storing the title. Another instance holds the lock for a few
@@ -26,6 +30,8 @@ inline constexpr std::chrono::milliseconds kTargetLockWait{500};
 std::optional<QString> LoadTitle();
 // A missing or unreadable entry is no target.
 std::optional<float> LoadTargetTime();
+// Singles when the entry is missing or names no figure.
+ShownFigure LoadShownFigure();
 
 // The writes wait at most `lockWait` for the store's lock: QSettings itself
 // waits for it without end, so a lock file that cannot be removed (left
@@ -36,3 +42,4 @@ bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait = kTitl
 // Removes the entry when there is no target.
 bool StoreTargetTime(std::optional<float> seconds,
                      std::chrono::milliseconds lockWait = kTargetLockWait);
+bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait = kTargetLockWait);

@@ -7,22 +7,32 @@
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
 #include "app/DataSetLoader.h"
+#include "app/LoadNotice.h"
+#include "app/PhaseNames.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
 #include "export/ChartExport.h"
+#include "stats/Phases.h"
+#include "stats/SolveWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -31,8 +41,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
+
+std::optional<std::pair<QString, QString>> AskRange(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(
+        QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
+    auto *form = new QFormLayout(&dialog);
+    auto *from = new QLineEdit(&dialog);
+    auto *to = new QLineEdit(&dialog);
+    //: A solve number or a date; "YYYY-MM-DD" is the date's form and stays as it is.
+    from->setPlaceholderText(
+        QCoreApplication::translate("TimesDistributionDialog", "1, or YYYY-MM-DD"));
+    to->setPlaceholderText(from->placeholderText());
+    //: The first solve of a range of solves: a solve number or a date.
+    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "From:"), from);
+    //: The last solve of a range of solves: a solve number or a date.
+    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "To:"), to);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{from->text().trimmed(), to->text().trimmed()};
+}
+
+// What a part of a compared set holds, for the notice.
+QString PartText(const SolvePart &part)
+{
+    if (part.attempts.empty())
+        //: What a data set holds after a comparison split the foreground.
+        return QCoreApplication::translate("TimesDistributionDialog", "no solves");
+    const int count = static_cast<int>(part.attempts.size());
+    //: What a data set holds after a comparison: the first and last solve's numbers.
+    QString text = QCoreApplication::translate("TimesDistributionDialog",
+                                               "solves %1–%2 (%n solves)", nullptr, count)
+                       .arg(part.firstNumber)
+                       .arg(part.lastNumber);
+    if (part.firstDay && part.lastDay)
+        //: %1 is what the set holds ("solves 1–200 (200 solves)"), %2 and %3 are dates.
+        text = QCoreApplication::translate("TimesDistributionDialog", "%1, %2 to %3")
+                   .arg(text, QString::fromStdString(FormatDay(*part.firstDay)),
+                        QString::fromStdString(FormatDay(*part.lastDay)));
+    return text;
+}
+
+int UtcOffsetMinutes()
+{
+    return QDateTime::currentDateTime().offsetFromUtc() / 60;
+}
 
 std::optional<double> AskTargetTime(QWidget *parent, double initial)
 {
@@ -47,6 +109,15 @@ std::optional<double> AskTargetTime(QWidget *parent, double initial)
 }
 
 // What an empty chart says on screen, inside its plot: how to start.
+QString FigureText(ShownFigure figure)
+{
+    if (figure == ShownFigure::Single)
+        //: In the "Show" menu: each solve's own time, as against an average of several.
+        return QCoreApplication::translate("TimesDistributionDialog", "Single");
+    const std::string_view name = FigureName(figure);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 void PaintEmptyHint(QPainter &painter, const ChartLayout &layout)
 {
     QRectF room(layout.plot);
@@ -86,6 +157,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     })
     , savePrompts(std::make_unique<DialogSavePrompts>())
     , targetPrompt(AskTargetTime)
+    , rangePrompt(AskRange)
 {
     form->setupForm(this);
     // The chart follows the controls from here on; exports before the first
@@ -113,7 +185,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
     connect(loader, &DataSetLoader::loaded, this,
-            [this](DataSetRole role, const DataSet &set) { replaceDataSet(role, set.times); });
+            [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
@@ -208,6 +280,16 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addSeparator();
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
+    setUpShowMenu(*menu);
+    //: A submenu of the chart: which phase of each solve the curves show.
+    phases = menu->menu()->addMenu(tr("Phase"));
+    phases->menuAction()->setVisible(false);
+    phaseGroup = new QActionGroup(phases);
+    setUpSolvesMenus(*menu->menu());
+    //: Opens a small window with each set's count, mean, σ, best and current averages.
+    detailsAction = menu->addAction(tr("Session Details…"), [this] { showSessionDetails(); });
+    detailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(detailsAction);
 
     // The dialog holds the target's actions too, so that their shortcuts work
     // wherever the focus is, not only while the menu is open.
@@ -219,6 +301,218 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
+{
+    menu.addSeparator();
+    //: A submenu of the chart: what the curves are drawn from, singles or an average.
+    QMenu *show = menu.menu()->addMenu(tr("Show"));
+    auto *group = new QActionGroup(show);
+    group->setExclusive(true);
+    int digit = 0;
+    for (const ShownFigure figure : kShownFigures) {
+        QAction *action = show->addAction(FigureText(figure));
+        action->setCheckable(true);
+        // Ctrl+1 to Ctrl+6, in the menu's order, switch without the menu.
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + digit++)));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, figure] { setShownFigure(figure); });
+        figureActions.push_back(action);
+    }
+    addActions(figureActions);
+    const ShownFigure stored = LoadShownFigure();
+    scene.setShownFigure(stored);
+    figureActions.at(static_cast<qsizetype>(stored))->setChecked(true);
+}
+
+std::vector<NamedDetails> TimesDistributionDialog::sessionDetails() const
+{
+    std::vector<NamedDetails> sets;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        if (attempts.empty())
+            continue;
+        sets.push_back(
+            {set == ChartSet::Main ? tr("Foreground") : tr("Background"),
+             GetSessionDetails(ChosenAttempts(attempts, scene.phaseNames(set), figureChoice()),
+                               targetTime())});
+    }
+    return sets;
+}
+
+void TimesDistributionDialog::showSessionDetails()
+{
+    auto *details = new SessionDetailsDialog(sessionDetails(), this);
+    details->setAttribute(Qt::WA_DeleteOnClose);
+    details->open();
+}
+
+void TimesDistributionDialog::setShownFigure(ShownFigure figure)
+{
+    figureActions.at(static_cast<qsizetype>(figure))->setChecked(true);
+    if (figure == shownFigure())
+        return;
+    scene.setShownFigure(figure);
+    StoreShownFigure(figure);
+    choiceChanged();
+}
+
+void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
+{
+    const bool figureChanged = choice.figure != shownFigure();
+    scene.setFigureChoice(choice);
+    if (figureChanged)
+        StoreShownFigure(choice.figure);
+    figureActions.at(static_cast<qsizetype>(choice.figure))->setChecked(true);
+    updatePhaseMenu();
+    choiceChanged();
+}
+
+void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
+{
+    //: A submenu of the chart: which of each set's solves the curves are drawn from.
+    solves = menu.addMenu(tr("Solves"));
+    auto *group = new QActionGroup(solves);
+    const auto add = [this, group](const QString &text, std::function<void()> chosen) {
+        QAction *action = solves->addAction(text);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, std::move(chosen));
+        return action;
+    };
+    //: In the "Solves" menu: every solve of each set.
+    add(tr("All"), [this] {
+        setWindow(std::nullopt, std::nullopt, std::nullopt);
+    })->setChecked(true);
+    add(tr("Last 100"), [this] { setWindow(100, std::nullopt, std::nullopt); });
+    add(tr("Last 1,000"), [this] { setWindow(1000, std::nullopt, std::nullopt); });
+    //: In the "Solves" menu: asks for the first and last solve, by number or date.
+    add(tr("Range…"), [this] { askRange(); });
+
+    //: A submenu of the chart: splits the foreground into a newer part (in front)
+    //: and an older one (behind).
+    comparisons = menu.addMenu(tr("Compare"));
+    const auto compare = [this](const QString &text, CompareSpec spec) {
+        comparisons->addAction(text, this, [this, spec] { compareSolves(spec); });
+    };
+    compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
+    compare(tr("Last 100 against the 100 Before"), {CompareSpec::Kind::Last, 100});
+    compare(tr("Last 1,000 against the 1,000 Before"), {CompareSpec::Kind::Last, 1000});
+    compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
+}
+
+void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<SolveBound> from,
+                                        std::optional<SolveBound> to)
+{
+    FigureChoice changed = figureChoice();
+    changed.last = last;
+    changed.from = from;
+    changed.to = to;
+    changed.utcOffsetMinutes = UtcOffsetMinutes();
+    setFigureChoice(changed);
+}
+
+void TimesDistributionDialog::setRangePrompt(RangePrompt prompt)
+{
+    rangePrompt = std::move(prompt);
+}
+
+void TimesDistributionDialog::askRange()
+{
+    const std::optional<std::pair<QString, QString>> range = rangePrompt(this);
+    std::optional<SolveBound> from;
+    std::optional<SolveBound> to;
+    if (range) {
+        from = ParseSolveBound(range->first.toStdString());
+        to = ParseSolveBound(range->second.toStdString());
+    }
+    // Nothing readable keeps the window as it was, and its check mark.
+    if (!from && !to) {
+        const FigureChoice &current = figureChoice();
+        const QList<QAction *> entries = solves->actions();
+        const int shown = current.from || current.to ? 3
+            : !current.last                          ? 0
+            : *current.last == 100                   ? 1
+                                                     : 2;
+        entries.at(shown)->setChecked(true);
+        return;
+    }
+    setWindow(std::nullopt, from, to);
+}
+
+bool TimesDistributionDialog::compareSolves(const CompareSpec &spec)
+{
+    const int offset = UtcOffsetMinutes();
+    const std::optional<SolveComparison> parts =
+        CompareSolves(scene.attempts(ChartSet::Main), spec, offset);
+    const QString noticeText = parts
+        //: The notice after a comparison; %1 and %2 say what each set now holds.
+        ? tr("Foreground: %1. Background: %2.").arg(PartText(parts->newer), PartText(parts->older))
+        : tr("The foreground holds no dated solves to compare by month.");
+    if (parts) {
+        const std::vector<std::string> names = scene.phaseNames(ChartSet::Main);
+        scene.setAttempts(ChartSet::Second, parts->older.attempts, names);
+        scene.setAttempts(ChartSet::Main, parts->newer.attempts, names);
+        // The parts are windows already.
+        setWindow(std::nullopt, std::nullopt, std::nullopt);
+        solves->actions().at(0)->setChecked(true);
+    }
+    loader->notice()->showIn(*form->display, noticeText);
+    return parts.has_value();
+}
+
+void TimesDistributionDialog::choiceChanged()
+{
+    describeChart();
+    repaintDisplay();
+}
+
+void TimesDistributionDialog::updatePhaseMenu()
+{
+    // The foreground's phases, else the background's: both sets take the
+    // same word, each finding its own phase by it.
+    std::vector<PhaseChoice> choices;
+    for (const ChartSet set : {ChartSet::Second, ChartSet::Main}) {
+        std::vector<PhaseChoice> own = PhaseChoices(scene.attempts(set), scene.phaseNames(set));
+        if (own.size() > 1)
+            choices = std::move(own);
+    }
+    // Deleting the old entries takes them out of the group as well.
+    phases->clear();
+    phases->menuAction()->setVisible(choices.size() > 1);
+    for (const PhaseChoice &choice : choices) {
+        QString text;
+        std::string word;
+        switch (choice.kind) {
+        case PhaseChoice::Kind::Total:
+            //: In the "Phase" menu: each solve's whole time, not one of its phases.
+            text = tr("Total");
+            break;
+        case PhaseChoice::Kind::Phase:
+            word = std::to_string(choice.steps.front() + 1);
+            //: In the "Phase" menu, for a phase the file does not name.
+            text = choice.name.empty() ? tr("Phase %1").arg(choice.steps.front() + 1)
+                                       : QString::fromStdString(choice.name);
+            break;
+        case PhaseChoice::Kind::Sum:
+            word = choice.name;
+            //: In the "Phase" menu: the steps after the F2L slots, summed.
+            text = choice.name == "Last layer" ? tr("Last layer")
+                                               : QString::fromStdString(choice.name);
+            break;
+        }
+        QAction *action = phases->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(figureChoice().phase == word
+                           || (word.empty() && figureChoice().phase == "total"));
+        phaseGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, word] {
+            FigureChoice changed = figureChoice();
+            changed.phase = word;
+            setFigureChoice(changed);
+        });
+    }
 }
 
 void TimesDistributionDialog::copyChart(qreal scale)
@@ -304,6 +598,11 @@ void TimesDistributionDialog::describeChart()
         DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
         description += u' ' + DescribeTarget(*target, derived);
+    if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())
+        description += u' '
+            + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
+                 chartView().mainDnfFigures + chartView().secondDnfFigures)
+                  .arg(FigureText(figure));
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())
@@ -314,6 +613,16 @@ void TimesDistributionDialog::describeChart()
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)
 {
     scene.setTimes(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, std::move(times));
+    updatePhaseMenu();
+    describeChart();
+    repaintDisplay();
+}
+
+void TimesDistributionDialog::loadDataSet(DataSetRole role, const DataSet &set)
+{
+    scene.setAttempts(role == DataSetRole::Main ? ChartSet::Main : ChartSet::Second, set.attempts,
+                      PhaseNamesOf(set.phaseNames));
+    updatePhaseMenu();
     describeChart();
     repaintDisplay();
 }

@@ -17,12 +17,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class ChartContextMenu;
 class ChartPointer;
 class QAction;
+class QActionGroup;
 class DataSetLoader;
+class QMenu;
 class QPainter;
 class SavePrompts;
+struct DataSet;
+struct NamedDetails;
 struct TimesDistributionForm;
 
 // The program's one window: holds both data sets and their colours, paints
@@ -62,6 +68,36 @@ public:
     // Replaces one data set and repaints; every way in (paste, drop, open,
     // command line) ends here.
     void replaceDataSet(DataSetRole role, TimeList times);
+    // The same with the set's attempts and phase names, from which the other
+    // figures, phases and windows of solves are taken.
+    void loadDataSet(DataSetRole role, const DataSet &set);
+
+    // What the curves show (kept between runs): singles or a rolling average.
+    void setShownFigure(ShownFigure figure);
+    ShownFigure shownFigure() const { return scene.figureChoice().figure; }
+    // The "Show" submenu's actions, one per figure in kShownFigures' order.
+    QList<QAction *> shownFigureActions() const { return figureActions; }
+    // Each set's details as "Session Details…" shows them: of the phase and
+    // window of solves the curves show.
+    std::vector<NamedDetails> sessionDetails() const;
+    QAction *sessionDetailsAction() const { return detailsAction; }
+
+    // The phase, window of solves and figure both sets' curves are taken from.
+    void setFigureChoice(const FigureChoice &choice);
+    const FigureChoice &figureChoice() const { return scene.figureChoice(); }
+    // The "Phase" submenu: hidden unless a set has phase splits.
+    QMenu *phaseMenu() const { return phases; }
+    QMenu *solvesMenu() const { return solves; }
+    QMenu *compareMenu() const { return comparisons; }
+    // Splits the foreground's attempts: the newer part stays in front, the
+    // older goes behind, and the notice says what each holds. False when the
+    // foreground has nothing to split that way (no dated solve for a month).
+    bool compareSolves(const CompareSpec &spec);
+
+    // Asks for a range of solves ("From", "To": numbers or dates); nothing
+    // when cancelled.
+    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(QWidget *parent)>;
+    void setRangePrompt(RangePrompt prompt);
 
     void setColorPicker(ColorPicker picker);
     void setSavePrompts(std::unique_ptr<SavePrompts> prompts);
@@ -114,6 +150,14 @@ private:
     void copyChart(qreal scale);
     void saveChart(qreal scale);
     void askTargetTime();
+    void setUpShowMenu(ChartContextMenu &menu);
+    void showSessionDetails();
+    void updatePhaseMenu();
+    void choiceChanged();
+    void setUpSolvesMenus(QMenu &menu);
+    void setWindow(std::optional<int> last, std::optional<SolveBound> from,
+                   std::optional<SolveBound> to);
+    void askRange();
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
@@ -127,5 +171,12 @@ private:
     ChartPointer *pointer = nullptr;
     QAction *setTargetAction = nullptr;
     QAction *removeTargetAction = nullptr;
+    QList<QAction *> figureActions;
+    QAction *detailsAction = nullptr;
+    QMenu *phases = nullptr;
+    QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
+    QMenu *solves = nullptr;
+    QMenu *comparisons = nullptr;
+    RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

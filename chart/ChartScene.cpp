@@ -6,16 +6,27 @@
 #include "chart/ChartPainter.h"
 #include "chart/RasterLayer.h"
 #include "chart/TextLayout.h"
+#include "stats/WorkerPool.h"
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
 
 // The metres of an inch, as QImage keeps its resolution.
 constexpr double kInchInMetres = 0.0254;
+
+AttemptList AttemptsOf(const TimeList &times)
+{
+    AttemptList attempts(times.size());
+    for (std::size_t i = 0; i < times.size(); ++i)
+        attempts[i].seconds = times[i];
+    return attempts;
+}
 
 } // namespace
 
@@ -31,8 +42,63 @@ ChartScene::ChartScene()
 
 void ChartScene::setTimes(ChartSet set, TimeList times)
 {
-    (set == ChartSet::Main ? mainTimes : secondTimes) = std::move(times);
+    SetInput &in = input(set);
+    in.attempts = AttemptsOf(times);
+    in.phaseNames.clear();
+    if (choice.isPlain()) {
+        (set == ChartSet::Main ? mainTimes : secondTimes) = std::move(times);
+        (set == ChartSet::Main ? shown.mainDnfFigures : shown.secondDnfFigures) = 0;
+    } else {
+        choose(set);
+    }
     rederive();
+}
+
+void ChartScene::setAttempts(ChartSet set, AttemptList attempts,
+                             std::vector<std::string> phaseNames)
+{
+    SetInput &in = input(set);
+    in.attempts = std::move(attempts);
+    in.phaseNames = std::move(phaseNames);
+    choose(set);
+    rederive();
+}
+
+void ChartScene::setFigureChoice(const FigureChoice &figureChoice)
+{
+    if (figureChoice == choice)
+        return;
+    choice = figureChoice;
+    shown.figure = choice.figure;
+    shown.secondFigure = choice.figure;
+    chooseBoth();
+    rederive();
+}
+
+void ChartScene::setShownFigure(ShownFigure figure)
+{
+    FigureChoice changed = choice;
+    changed.figure = figure;
+    setFigureChoice(changed);
+}
+
+void ChartScene::choose(ChartSet set)
+{
+    SetInput &in = input(set);
+    ChosenFigures chosen = ChooseFigures(in.attempts, in.phaseNames, choice);
+    (set == ChartSet::Main ? mainTimes : secondTimes) = std::move(chosen.values);
+    (set == ChartSet::Main ? shown.mainDnfFigures : shown.secondDnfFigures) =
+        choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
+    in.phaseMissing = chosen.phaseMissing;
+    in.phaseFound = chosen.phaseFound;
+}
+
+void ChartScene::chooseBoth()
+{
+    // The two sets are independent; each figure is linear in its attempts.
+    const std::array<std::function<void()>, 2> jobs{[this] { choose(ChartSet::Main); },
+                                                    [this] { choose(ChartSet::Second); }};
+    RunConcurrently(jobs);
 }
 
 void ChartScene::setDetail(int detail)
@@ -120,6 +186,9 @@ void ChartScene::setState(const ChartState &state)
 {
     mainTimes = state.mainTimes;
     secondTimes = state.secondTimes;
+    mainInput = {AttemptsOf(mainTimes), {}, 0, true};
+    secondInput = {AttemptsOf(secondTimes), {}, 0, true};
+    choice = {};
     detailValue = state.detail;
     trimValue = state.trim;
     shown = static_cast<const ChartView &>(state);
@@ -146,6 +215,26 @@ const TimeList &ChartScene::times(ChartSet set) const
 const ChartLayout *ChartScene::layout() const
 {
     return laidOut ? &*laidOut : nullptr;
+}
+
+const AttemptList &ChartScene::attempts(ChartSet set) const
+{
+    return input(set).attempts;
+}
+
+const std::vector<std::string> &ChartScene::phaseNames(ChartSet set) const
+{
+    return input(set).phaseNames;
+}
+
+int ChartScene::phaseMissing(ChartSet set) const
+{
+    return input(set).phaseMissing;
+}
+
+bool ChartScene::phaseFound(ChartSet set) const
+{
+    return input(set).phaseFound;
 }
 
 ChartScene::Work ChartScene::work() const
@@ -232,8 +321,11 @@ std::optional<HoverReadout> ChartScene::readoutAt(QPointF point) const
     if (!laidOut)
         return std::nullopt;
     std::optional<HoverReadout> readout = ReadoutAt(*laidOut, derived, point);
-    if (readout)
+    if (readout) {
+        readout->figure = shown.figure;
+        readout->secondFigure = shown.secondFigure;
         LayOutReadoutLabel(*readout, *laidOut, &metricsDevice);
+    }
     return readout;
 }
 

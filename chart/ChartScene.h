@@ -8,6 +8,8 @@
 #include "chart/ChartState.h"
 #include "chart/CurveLayers.h"
 #include "chart/HoverReadout.h"
+#include "stats/Attempt.h"
+#include "stats/FigureChoice.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -18,6 +20,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -32,7 +36,16 @@ class ChartScene
 public:
     ChartScene();
 
+    // The times of a list without attempts (pasted text, a state): each a
+    // valid attempt, in order.
     void setTimes(ChartSet set, TimeList times);
+    // A set's attempts in solve order, DNFs in place, and the names of their
+    // phases: what the curves show is taken from them by the figure choice.
+    void setAttempts(ChartSet set, AttemptList attempts, std::vector<std::string> phaseNames = {});
+    // What both sets' curves show, the phase and the window of solves; the
+    // two sets are chosen side by side.
+    void setFigureChoice(const FigureChoice &choice);
+    void setShownFigure(ShownFigure figure);
     void setDetail(int detail);
     void setTrim(int trim);
     void setShowQuartiles(ChartSet set, bool showQuartiles);
@@ -46,12 +59,21 @@ public:
     void setDevicePixelRatio(qreal ratio);
     // The font the chart's fonts are made from (ChartFonts::fromBase).
     void setBaseFont(const QFont &font);
-    // Every input at once, deriving once.
+    // Every input at once, deriving once. The state's times are what the
+    // curves draw (its figure names them); the figure choice starts afresh.
     void setState(const ChartState &state);
 
     ChartState state() const;
     const ChartView &view() const { return shown; }
+    // What the set's curve draws: the chosen figure's valid values.
     const TimeList &times(ChartSet set) const;
+    const AttemptList &attempts(ChartSet set) const;
+    const std::vector<std::string> &phaseNames(ChartSet set) const;
+    const FigureChoice &figureChoice() const { return choice; }
+    // Of the last choice: the set's valid solves without the chosen phase, and
+    // whether the set has that phase at all.
+    int phaseMissing(ChartSet set) const;
+    bool phaseFound(ChartSet set) const;
     int detail() const { return detailValue; }
     int trim() const { return trimValue; }
     const ChartFonts &fonts() const { return chartFonts; }
@@ -90,6 +112,22 @@ public:
     Work work() const;
 
 private:
+    // A set's inputs apart from the chart's: its attempts, and what the
+    // choice left of them.
+    struct SetInput
+    {
+        AttemptList attempts;
+        std::vector<std::string> phaseNames;
+        int phaseMissing = 0;
+        bool phaseFound = true;
+    };
+    SetInput &input(ChartSet set) { return set == ChartSet::Main ? mainInput : secondInput; }
+    const SetInput &input(ChartSet set) const
+    {
+        return set == ChartSet::Main ? mainInput : secondInput;
+    }
+    void choose(ChartSet set);
+    void chooseBoth();
     void rederive();
     void rederiveCurves();
     void invalidateLayout() { laidOut.reset(); }
@@ -97,6 +135,9 @@ private:
 
     TimeList mainTimes;
     TimeList secondTimes;
+    SetInput mainInput;
+    SetInput secondInput;
+    FigureChoice choice;
     int detailValue = kDetailDefault;
     int trimValue = kTrimDefault;
     ChartView shown;

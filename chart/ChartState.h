@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chart/ChartDefaults.h"
+#include "stats/RollingAverage.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -26,6 +27,13 @@ struct ChartView
     QString title;
     // A goal time drawn as a line with each set's share at or below it.
     std::optional<float> targetTime;
+    // What the sets' times are, for the texts that name them ("Best ao5",
+    // "of ao5s"): the scene's choice, or the command line's.
+    ShownFigure figure = ShownFigure::Single;
+    ShownFigure secondFigure = ShownFigure::Single; // the background's, the same in the window
+    // Each set's DNF averages, left out of its times and named in the panel.
+    int mainDnfFigures = 0;
+    int secondDnfFigures = 0;
 };
 
 // Everything one paint of the chart needs, read from the dialog and its
@@ -38,6 +46,12 @@ struct ChartState : ChartView
     int detail = kDetailDefault; // "Detail" slider
     int trim = kTrimDefault; // "Trim" slider
 };
+
+// What `set`'s times are in `view`.
+inline ShownFigure FigureOf(ChartSet set, const ChartView &view)
+{
+    return set == ChartSet::Main ? view.figure : view.secondFigure;
+}
 
 // The colour `view` gives `set`.
 inline const QColor &ColorOf(ChartSet set, const ChartView &view)

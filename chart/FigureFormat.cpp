@@ -46,6 +46,18 @@ QString FormatShare(SolveShare share)
              FormatCount(share.total));
 }
 
+QString FormatShare(SolveShare share, ShownFigure figure)
+{
+    if (figure == ShownFigure::Single)
+        return FormatShare(share);
+    const std::string_view name = FigureName(figure);
+    //: %4 is an average's name such as ao5 or mo3, which stays as it is: "of 2,341 ao5s".
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 %4s)")
+        .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
+             FormatCount(share.total),
+             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 QString FormatSharePercent(SolveShare share)
 {
     return QCoreApplication::translate("TimesDistributionDialog", "%1 %")

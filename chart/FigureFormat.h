@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "stats/RollingAverage.h"
 #include "stats/SolveShares.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ QString FormatCount(std::size_t count);
 // "63.2 % (1,480 of 2,345)". The percentage never reads 0.0 or 100.0 unless
 // no solve or every solve is at or below the time.
 QString FormatShare(SolveShare share);
+// The same for `figure`: singles as above, an average named in the count
+// ("63.2 % (1,480 of 2,341 ao5s)").
+QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);
 // A time of the readout, to the hundredth shown: "10.00 s".

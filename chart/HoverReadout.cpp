@@ -50,7 +50,10 @@ std::vector<LabelRow> ReadoutRows(const HoverReadout &readout)
                         .arg(FormatReadoutTime(readout.seconds)),
                     std::nullopt});
     for (const SetShare &set : readout.sets)
-        rows.push_back({FormatShare(set.share), set.set});
+        rows.push_back(
+            {FormatShare(set.share,
+                         set.set == ChartSet::Main ? readout.figure : readout.secondFigure),
+             set.set});
     return rows;
 }
 

@@ -24,6 +24,9 @@ struct HoverReadout
     double pointerY = 0.0;
     float seconds = 0.0f; // to the hundredth shown
     std::vector<SetShare> sets;
+    // What each set's shares count.
+    ShownFigure figure = ShownFigure::Single;
+    ShownFigure secondFigure = ShownFigure::Single;
     std::vector<LabelRow> rows; // see ReadoutRows
     QRectF labelBox;
 };

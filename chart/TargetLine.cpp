@@ -41,7 +41,8 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds)
 }
 
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
-                                 const std::vector<SetShare> &sets, bool compact)
+                                 const std::vector<SetShare> &sets, bool compact,
+                                 ShownFigure figure, ShownFigure secondFigure)
 {
     QString head = QCoreApplication::translate("TimesDistributionDialog", "Target %1")
                        .arg(FormatReadoutTime(seconds));
@@ -50,7 +51,10 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                                      : head + QStringLiteral(" →");
     std::vector<LabelRow> rows{{head, std::nullopt}};
     for (const SetShare &set : sets)
-        rows.push_back({compact ? FormatSharePercent(set.share) : FormatShare(set.share), set.set});
+        rows.push_back(
+            {compact ? FormatSharePercent(set.share)
+                     : FormatShare(set.share, set.set == ChartSet::Main ? figure : secondFigure),
+             set.set});
     return rows;
 }
 
@@ -119,7 +123,8 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                              double(layout.plot.top() + layout.plot.height()));
         target.linePieces = {*target.line};
     }
-    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact);
+    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact,
+                             view.figure, view.secondFigure);
     const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x

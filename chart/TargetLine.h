@@ -5,6 +5,7 @@
 
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
+#include "stats/RollingAverage.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -26,7 +27,9 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds);
 // "Target 10.00 s" (with an arrow when off the axis), then one row per set;
 // compact, the shares without their counts.
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
-                                 const std::vector<SetShare> &sets, bool compact = false);
+                                 const std::vector<SetShare> &sets, bool compact = false,
+                                 ShownFigure figure = ShownFigure::Single,
+                                 ShownFigure secondFigure = ShownFigure::Single);
 
 // The box of the target's label beside its guide at the top of the plot, or
 // lower, clear of each of `avoid` and above the baseline; where it can, also

@@ -27,14 +27,21 @@ struct StatsText
     std::vector<std::vector<int>> wholeWidths; // the same in whole pixels, for the panel's x
 };
 
-StatsText StatsTextOf(const ChartData &data, const QFontMetrics &wholeMetrics,
-                      const QFontMetricsF &metrics)
+StatsText StatsTextOf(const ChartData &data, const ChartView &view,
+                      const QFontMetrics &wholeMetrics, const QFontMetricsF &metrics)
 {
     StatsText text;
     if (data.main)
-        text.blocks.push_back({ChartSet::Main, StatsRows(data.main->figures), {}, {}});
+        text.blocks.push_back({ChartSet::Main,
+                               StatsRows(data.main->figures, view.figure, view.mainDnfFigures),
+                               {},
+                               {}});
     if (data.second)
-        text.blocks.push_back({ChartSet::Second, StatsRows(data.second->figures), {}, {}});
+        text.blocks.push_back(
+            {ChartSet::Second,
+             StatsRows(data.second->figures, view.secondFigure, view.secondDnfFigures),
+             {},
+             {}});
     for (const StatsBlock &block : text.blocks) {
         std::vector<double> widths;
         std::vector<int> wholeWidths;
@@ -194,9 +201,11 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     const QRectF room = TextRoom(layout);
     const QFontMetrics statsMetrics = MetricsOf(fonts.statsFont, device);
     const QFontMetricsF statsMetricsF = MetricsFOf(fonts.statsFont, device);
-    const int allRows = view.showStats ? SummaryFigures::kCount : 0;
     const StatsText statsText =
-        view.showStats ? StatsTextOf(data, statsMetrics, statsMetricsF) : StatsText{};
+        view.showStats ? StatsTextOf(data, view, statsMetrics, statsMetricsF) : StatsText{};
+    int allRows = 0;
+    for (const StatsBlock &block : statsText.blocks)
+        allRows = std::max(allRows, static_cast<int>(block.rows.size()));
 
     // Each try gives way one step further: outermost the quartile labels,
     // then the panel's rows, innermost the target's label.

@@ -141,6 +141,8 @@ void TstChartMenu::holdsItsEntriesInOrder()
         texts,
         QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
                      QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
+                     QStringLiteral("Show"), QStringLiteral("Phase"), QStringLiteral("Solves"),
+                     QStringLiteral("Compare"), QStringLiteral("Session Details…"),
                      QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
 }
 

@@ -12,9 +12,12 @@
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
+#include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
 #include "import/TimesParser.h"
+#include "stats/FigureChoice.h"
+#include "stats/SessionDetails.h"
 #include "stats/SummaryStats.h"
 
 #include <QCheckBox>
@@ -76,6 +79,11 @@ private slots:
     void printStatsOfEveryFormat();
     void printStatsWithTarget_data();
     void printStatsWithTarget();
+    void printStatsOfAFigure_data();
+    void printStatsOfAFigure();
+    void printDetails();
+    void phasesAndWindows_data();
+    void phasesAndWindows();
     void standardInputIsData();
     void badCommandLines_data();
     void badCommandLines();
@@ -449,6 +457,187 @@ void TstCommandLine::printStatsWithTarget()
              qPrintable(blocks[1]));
 }
 
+void TstCommandLine::printStatsOfAFigure_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("second"); // --second-show, empty: as --show
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("secondFirstRow");
+    QTest::newRow("single") << "single"
+                            << ""
+                            << "Best: "
+                            << "Best: ";
+    QTest::newRow("mo3") << "mo3"
+                         << ""
+                         << "Best mo3: "
+                         << "Best mo3: ";
+    QTest::newRow("ao5") << "ao5"
+                         << ""
+                         << "Best ao5: "
+                         << "Best ao5: ";
+    QTest::newRow("ao12") << "ao12"
+                          << ""
+                          << "Best ao12: "
+                          << "Best ao12: ";
+    QTest::newRow("ao50") << "ao50"
+                          << ""
+                          << "Best ao50: "
+                          << "Best ao50: ";
+    QTest::newRow("ao100") << "ao100"
+                           << ""
+                           << "Best ao100: "
+                           << "Best ao100: ";
+    QTest::newRow("ao5 against singles") << "ao5"
+                                         << "single"
+                                         << "Best ao5: "
+                                         << "Best: ";
+}
+
+void TstCommandLine::printStatsOfAFigure()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, second);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, secondFirstRow);
+    // Thousands of solves with DNFs (two in an ao5 now and then) and +2s.
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const ImportResult file = ImportFile(path);
+    QVERIFY2(file.ok(), qPrintable(file.error));
+    QStringList arguments{QStringLiteral("--print-stats"),
+                          QStringLiteral("--show"),
+                          figure,
+                          QStringLiteral("--target"),
+                          QStringLiteral("15"),
+                          path,
+                          path,
+                          QStringLiteral("--session"),
+                          "1",
+                          QStringLiteral("--second-session"),
+                          "2"};
+    if (!second.isEmpty())
+        arguments << QStringLiteral("--second-show") << second;
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+
+    QStringList expected;
+    for (const std::size_t set : {std::size_t(0), std::size_t(1)}) {
+        const QString word = set == 1 && !second.isEmpty() ? second : figure;
+        const ShownFigure shown = *ParseShownFigure(word.toStdString());
+        const RollingFigures figures = GetRollingFigures(file.sets[set].attempts, shown);
+        const int dnf = shown == ShownFigure::Single ? 0 : figures.dnfCount;
+        QStringList rows = StatsRows(GetStats(figures.valid), shown, dnf);
+        rows << QStringLiteral("≤ 15.00 s: ")
+                + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
+        expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    QCOMPARE(QString::fromUtf8(result.out), expected.join(QLatin1Char('\n')));
+    const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+    QVERIFY(blocks.at(0).startsWith(firstRow));
+    QVERIFY(blocks.at(1).startsWith(secondFirstRow));
+    // The DNF averages are counted, and the shares count the figure.
+    if (figure != QLatin1String("single")) {
+        QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
+        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1s)").arg(figure)));
+    }
+}
+
+void TstCommandLine::printDetails()
+{
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const ImportResult file = ImportFile(path);
+    QVERIFY(file.ok());
+    const auto details = [&](const QStringList &extra) {
+        return run(QStringList{QStringLiteral("--print-stats"), QStringLiteral("--details"), path,
+                               path, QStringLiteral("--session"), "1",
+                               QStringLiteral("--second-session"), "2"}
+                   + extra);
+    };
+    Run result = details({});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out,
+             QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts)) + "\n"
+                                       + DetailsText(GetSessionDetails(file.sets[1].attempts))));
+    QVERIFY(result.out.startsWith("Solves: 3000\nDNF: "));
+    QVERIFY(result.out.contains("\nCurrent ao100: "));
+
+    // With a target, each set ends in its line; what the curves show changes nothing.
+    result = details({QStringLiteral("--target"), QStringLiteral("15"), QStringLiteral("--show"),
+                      QStringLiteral("ao12")});
+    QCOMPARE(result.status, 0);
+    const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    for (const QString &block : blocks)
+        QVERIFY2(
+            block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
+            qPrintable(block));
+
+    // A phase the set does not have is no chart of its totals.
+    result = details({QStringLiteral("--phase"), QStringLiteral("Cross")});
+    QCOMPARE(result.status, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.contains("\"Cross\""));
+}
+
+void TstCommandLine::phasesAndWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // each must be a line of the output
+    const QString backup = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cstimer_backup.txt");
+    const QString cube = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast.csv");
+    const QString sample = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const QString stats = QStringLiteral("--print-stats");
+    const QString details = QStringLiteral("--details");
+    // csTimer keeps phase ends, last first: [0,14340,10340,5000] lasts 5.00, 5.34 and 4.00 s.
+    QTest::newRow("csTimer phase 1") << QStringList{stats, backup, "--session", "2", "--phase", "1"}
+                                     << QStringList{"Best: 5.00"};
+    QTest::newRow("csTimer phase 2") << QStringList{stats, backup, "--session", "2", "--phase", "2"}
+                                     << QStringList{"Best: 5.34"};
+    QTest::newRow("csTimer phase 3") << QStringList{stats, backup, "--session", "2", "--phase", "3"}
+                                     << QStringList{"Best: 4.00"};
+    QTest::newRow("csTimer total")
+        << QStringList{stats, backup, "--session", "2", "--phase", "total"}
+        << QStringList{"Best: 14.34"};
+    // The smart cube's named steps, by name in any case; the DNF stays a DNF.
+    QTest::newRow("smart cube Cross") << QStringList{stats, details, cube, "--phase", "cross"}
+                                      << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
+    QTest::newRow("smart cube PLL by number")
+        << QStringList{stats, details, cube, "--phase", "4"} << QStringList{"Solves: 4", "DNF: 1"};
+    QTest::newRow("last 100") << QStringList{stats, details,  sample, "--session",
+                                             "1",   "--last", "100"}
+                              << QStringList{"Solves: 100"};
+    QTest::newRow("from a number")
+        << QStringList{stats, details, sample, "--session", "1", "--from", "2901"}
+        << QStringList{"Solves: 100"};
+    QTest::newRow("from and to numbers")
+        << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
+        << QStringList{"Solves: 50"};
+    QTest::newRow("past the end") << QStringList{stats, details,  sample, "--session",
+                                                 "1",   "--from", "5000"}
+                                  << QStringList{"Solves: 0", "Best: -"};
+    QTest::newRow("compare halves")
+        << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
+        << QStringList{"Solves: 1500"};
+    QTest::newRow("compare last 200")
+        << QStringList{stats, details, sample, "--session", "1", "--compare", "last:200"}
+        << QStringList{"Solves: 200"};
+}
+
+void TstCommandLine::phasesAndWindows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    const QStringList out = QString::fromUtf8(result.out).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral(" in:\n") + result.out));
+    // A comparison fills both sets from the one file.
+    if (arguments.contains(QStringLiteral("--compare")))
+        QCOMPARE(QString::fromUtf8(result.out).count(QStringLiteral("Solves: ")), 2);
+}
+
 void TstCommandLine::standardInputIsData()
 {
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
@@ -530,6 +719,32 @@ void TstCommandLine::badCommandLines_data()
         "--target");
     row("target beyond float", {QStringLiteral("--target"), QStringLiteral("1e39"), out, png, data},
         "--target");
+    row("unknown figure",
+        {QStringLiteral("--print-stats"), QStringLiteral("--show"), QStringLiteral("ao7"), data},
+        "--show");
+    row("second figure without second file",
+        {QStringLiteral("--print-stats"), QStringLiteral("--second-show"), QStringLiteral("ao5"),
+         data},
+        "--second-show");
+    row("last zero",
+        {QStringLiteral("--print-stats"), QStringLiteral("--last"), QStringLiteral("0"), data},
+        "--last");
+    row("from no date",
+        {QStringLiteral("--print-stats"), QStringLiteral("--from"), QStringLiteral("2024-02-30"),
+         data},
+        "--from");
+    row("to solve zero",
+        {QStringLiteral("--print-stats"), QStringLiteral("--to"), QStringLiteral("0"), data},
+        "--to");
+    row("compare unknown",
+        {QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("last:0"),
+         data},
+        "--compare");
+    row("compare two files",
+        {QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("halves"),
+         data, data},
+        "--compare");
+    row("details without print-stats", {out, png, QStringLiteral("--details"), data}, "--details");
     row("second session without second file",
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},

@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "FindChild.h"
+#include "app/LoadNotice.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
 #include "export/ChartExport.h"
+#include "import/Import.h"
+#include "stats/RollingAverage.h"
+#include "stats/SessionDetails.h"
+#include "stats/SolveWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
@@ -228,6 +235,9 @@ private slots:
     void emptyChartSaysHowToStartOnScreenOnly();
     void focusFrameOnScreenOnly();
     void descriptionSaysWhatGaveWay();
+    void showMenuSwitchesAndIsKept();
+    void sessionDetailsShowEachSet();
+    void phaseSolvesAndCompareMenus();
 
 private:
     QTemporaryDir configDir;
@@ -1242,6 +1252,150 @@ void TstDialog::descriptionSaysWhatGaveWay()
     const QString description = display->accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("Too small for everything:")),
              qPrintable(description));
+}
+
+void TstDialog::showMenuSwitchesAndIsKept()
+{
+    const ImportResult file = ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(file.ok());
+    QImage singles;
+    {
+        TimesDistributionDialog dialog;
+        dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+        QCOMPARE(dialog.shownFigure(), ShownFigure::Single);
+        // The singles of a loaded set are the set's times, so nothing else changes.
+        QCOMPARE(Times(dialog.chartState().mainTimes), Times(file.sets[0].times));
+        const QList<QAction *> actions = dialog.shownFigureActions();
+        QCOMPARE(actions.size(), qsizetype(kShownFigures.size()));
+        QVERIFY(actions.at(0)->isChecked());
+        QCOMPARE(actions.at(2)->text(), QStringLiteral("ao5"));
+        QCOMPARE(actions.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
+        singles = dialog.Export().toImage();
+
+        actions.at(2)->trigger();
+        QCOMPARE(dialog.shownFigure(), ShownFigure::Ao5);
+        QVERIFY(actions.at(2)->isChecked());
+        QVERIFY(!actions.at(0)->isChecked());
+        QCOMPARE(Times(dialog.chartState().mainTimes),
+                 Times(GetRollingFigures(file.sets[0].attempts, ShownFigure::Ao5).valid));
+        QVERIFY(dialog.Export().toImage() != singles);
+        const QString description =
+            Child(dialog, QStringLiteral("display"))->accessibleDescription();
+        QVERIFY2(description.contains(QStringLiteral("DNF averages are left out")),
+                 qPrintable(description));
+    }
+
+    // The next run starts with the figure chosen last.
+    TimesDistributionDialog next;
+    QCOMPARE(next.shownFigure(), ShownFigure::Ao5);
+    QVERIFY(next.shownFigureActions().at(2)->isChecked());
+    next.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+    next.shownFigureActions().at(0)->trigger();
+    QCOMPARE(next.Export().toImage(), singles);
+}
+
+void TstDialog::sessionDetailsShowEachSet()
+{
+    const ImportResult file = ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(file.ok());
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, file.sets[0]);
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Second, file.sets[1]);
+    dialog.setTargetTime(15.0f);
+    QCOMPARE(dialog.sessionDetailsAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    dialog.sessionDetailsAction()->trigger();
+    auto *details = dialog.findChild<SessionDetailsDialog *>();
+    QVERIFY(details);
+    QTRY_VERIFY(details->isVisible());
+    const QStringList blocks = details->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].startsWith(QStringLiteral("Foreground\nSolves: 3,000\nDNF: ")));
+    QVERIFY(blocks[1].startsWith(QStringLiteral("Background\nSolves: 1,200\n")));
+    // The same figures as the command line's, line by line.
+    const QString english =
+        QString::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts, 15.0f)));
+    const QStringList lines = blocks[0].split(u'\n').mid(1);
+    for (const QString &line : english.trimmed().split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Best")) || line.startsWith(QStringLiteral("Current"))
+            || line.startsWith(QStringLiteral("Mean")))
+            QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+    QVERIFY(blocks[0].contains(QStringLiteral("\n≤ 15.00 s: ")));
+    details->copyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), details->text());
+    details->close();
+}
+
+void TstDialog::phaseSolvesAndCompareMenus()
+{
+    const ImportResult backup =
+        ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cstimer_backup.txt"));
+    const ImportResult sample =
+        ImportFile(QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt"));
+    QVERIFY(backup.ok() && sample.ok());
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    using Role = TimesDistributionDialog::DataSetRole;
+
+    // Without phase splits there is no Phase menu.
+    dialog.loadDataSet(Role::Main, backup.sets[0]);
+    QVERIFY(!dialog.phaseMenu()->menuAction()->isVisible());
+    dialog.loadDataSet(Role::Main, backup.sets[1]);
+    QVERIFY(dialog.phaseMenu()->menuAction()->isVisible());
+    QStringList texts;
+    for (const QAction *action : dialog.phaseMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"Total", "Phase 1", "Phase 2", "Phase 3"}));
+    QVERIFY(dialog.phaseMenu()->actions().at(0)->isChecked());
+    dialog.phaseMenu()->actions().at(2)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), QList<float>({5.34f}));
+    QVERIFY(dialog.phaseMenu()->actions().at(2)->isChecked());
+    dialog.phaseMenu()->actions().at(0)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), QList<float>({14.34f}));
+
+    // The last 100 of each set, then all again.
+    dialog.loadDataSet(Role::Main, sample.sets[0]);
+    dialog.loadDataSet(Role::Second, sample.sets[1]);
+    QVERIFY(!dialog.phaseMenu()->menuAction()->isVisible() || sample.sets[0].phaseNames.isEmpty());
+    QAction *last100 = dialog.solvesMenu()->actions().at(1);
+    QCOMPARE(last100->text(), QStringLiteral("Last 100"));
+    last100->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes),
+             Times(ValidTimes(LastSolves(sample.sets[0].attempts, 100).attempts)));
+    QCOMPARE(Times(dialog.chartState().secondTimes),
+             Times(ValidTimes(LastSolves(sample.sets[1].attempts, 100).attempts)));
+    // A range typed in its dialog.
+    dialog.setRangePrompt([](QWidget *) {
+        return std::optional<std::pair<QString, QString>>(
+            {QStringLiteral("11"), QStringLiteral("60")});
+    });
+    dialog.solvesMenu()->actions().at(3)->trigger();
+    QCOMPARE(dialog.figureChoice().from,
+             std::optional<SolveBound>(SolveBound{SolveBound::Kind::Number, 11}));
+    QCOMPARE(Times(dialog.chartState().mainTimes),
+             Times(ValidTimes(SelectSolves(sample.sets[0].attempts,
+                                           SolveBound{SolveBound::Kind::Number, 11},
+                                           SolveBound{SolveBound::Kind::Number, 60})
+                                  .attempts)));
+    dialog.solvesMenu()->actions().at(0)->trigger();
+    QCOMPARE(Times(dialog.chartState().mainTimes), Times(sample.sets[0].times));
+
+    // The foreground's halves: the newer in front, the older behind, and the
+    // notice says what each holds.
+    QAction *halves = dialog.compareMenu()->actions().at(0);
+    halves->trigger();
+    const SolveComparison parts =
+        *CompareSolves(sample.sets[0].attempts, {CompareSpec::Kind::Halves, 0});
+    QCOMPARE(Times(dialog.chartState().mainTimes), Times(ValidTimes(parts.newer.attempts)));
+    QCOMPARE(Times(dialog.chartState().secondTimes), Times(ValidTimes(parts.older.attempts)));
+    auto *notice = dialog.findChild<LoadNotice *>();
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY2(notice->text().startsWith(QStringLiteral("Foreground: solves 1501–3000 (1500 solves")),
+             qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(QStringLiteral("Background: solves 1–1500 (1500 solves")),
+             qPrintable(notice->text()));
 }
 
 QTEST_MAIN(TstDialog)

@@ -3,6 +3,8 @@
 
 #include "chart/ChartPainter.h"
 #include "chart/ChartScene.h"
+#include "chart/HoverReadout.h"
+#include "stats/RollingAverage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -85,11 +87,30 @@ enum class Change {
     Ratio,
     Font,
     SameDetail,
+    Figure,
+    SameFigure,
 };
+
+// A session as a timer keeps it: DNFs in place (two in a row once, so that
+// an ao5 is a DNF), +2s included.
+AttemptList Attempts(std::size_t n, double mean, unsigned seed)
+{
+    const TimeList times = Session(n, mean, seed);
+    AttemptList attempts(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        attempts[i].seconds = times[i];
+        attempts[i].dnf = i % 37 == 5 || i == 6 || i == n - 1;
+        attempts[i].plusTwo = i % 23 == 4;
+        if (attempts[i].plusTwo)
+            attempts[i].seconds += 2.0f;
+    }
+    return attempts;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(ShownFigure)
 
 class TstScene : public QObject
 {
@@ -101,7 +122,66 @@ private slots:
     void renderLeavesTheScreenUntouched();
     void readoutNeedsAPaintedChart();
     void targetRuleAppliesToEveryWayIn();
+    void figureDescribesTheChosenAverage_data();
+    void figureDescribesTheChosenAverage();
 };
+
+void TstScene::figureDescribesTheChosenAverage_data()
+{
+    QTest::addColumn<ShownFigure>("figure");
+    QTest::addColumn<QString>("bestRow");
+    QTest::addColumn<QString>("countWord");
+    QTest::newRow("single") << ShownFigure::Single << "Best: "
+                            << ")";
+    QTest::newRow("mo3") << ShownFigure::Mo3 << "Best mo3: "
+                         << " mo3s)";
+    QTest::newRow("ao5") << ShownFigure::Ao5 << "Best ao5: "
+                         << " ao5s)";
+    QTest::newRow("ao100") << ShownFigure::Ao100 << "Best ao100: "
+                           << " ao100s)";
+}
+
+void TstScene::figureDescribesTheChosenAverage()
+{
+    QFETCH(ShownFigure, figure);
+    QFETCH(QString, bestRow);
+    QFETCH(QString, countWord);
+    const AttemptList main = Attempts(600, 12.0, 5);
+    const AttemptList second = Attempts(450, 13.0, 6);
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, main);
+    scene.setAttempts(ChartSet::Second, second);
+    scene.setTargetTime(12.5f);
+    scene.setSize(kScreen);
+    scene.setShownFigure(figure);
+
+    const RollingFigures mainFigures = GetRollingFigures(main, figure);
+    QCOMPARE(scene.times(ChartSet::Main), mainFigures.valid);
+    QCOMPARE(scene.times(ChartSet::Second), GetRollingFigures(second, figure).valid);
+    QCOMPARE(scene.view().mainDnfFigures, figure == ShownFigure::Single ? 0 : mainFigures.dnfCount);
+    if (figure == ShownFigure::Ao5)
+        QVERIFY(mainFigures.dnfCount > 0);
+
+    Screen(scene, kScreen, 1.0);
+    const ChartLayout *layout = scene.layout();
+    QVERIFY(layout);
+    QCOMPARE(layout->stats.size(), std::size_t(2));
+    for (const StatsBlock &block : layout->stats) {
+        QVERIFY2(block.rows.constFirst().startsWith(bestRow), qPrintable(block.rows.join('|')));
+        // The DNF averages are counted where no single is.
+        QCOMPARE(block.rows.size(), figure == ShownFigure::Single ? 5 : 6);
+    }
+    const std::optional<HoverReadout> readout = scene.readoutAt(QPointF(layout->plot.center()));
+    QVERIFY(readout);
+    QVERIFY2(readout->rows.at(1).text.endsWith(countWord), qPrintable(readout->rows.at(1).text));
+    QVERIFY(layout->target);
+    QVERIFY(!layout->gaveWay.targetCompact);
+    QVERIFY(layout->target->rows.at(1).text.endsWith(countWord));
+
+    // Back to singles: exactly the singles of a set loaded as times.
+    scene.setShownFigure(ShownFigure::Single);
+    QCOMPARE(scene.times(ChartSet::Main), ValidTimes(main));
+}
 
 void TstScene::changeRebuildsOnlyWhatItInvalidates_data()
 {
@@ -124,6 +204,8 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates_data()
     QTest::newRow("pixel ratio") << Change::Ratio << 0 << 0 << 0 << 2 << 0;
     QTest::newRow("base font") << Change::Font << 0 << 1 << 0 << 0 << 1;
     QTest::newRow("Detail as it was") << Change::SameDetail << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("shown figure") << Change::Figure << 1 << 1 << 0 << 2 << 0;
+    QTest::newRow("figure as it was") << Change::SameFigure << 0 << 0 << 0 << 0 << 0;
 }
 
 void TstScene::changeRebuildsOnlyWhatItInvalidates()
@@ -179,6 +261,12 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates()
         break;
     case Change::SameDetail:
         scene.setDetail(scene.detail());
+        break;
+    case Change::Figure:
+        scene.setShownFigure(ShownFigure::Ao12);
+        break;
+    case Change::SameFigure:
+        scene.setShownFigure(ShownFigure::Single);
         break;
     }
     const QImage shown = Screen(scene, size, ratio);

@@ -919,5 +919,272 @@ Les deux jeux restent tels qu’ils étaient.</translation>
             <numerusform>Le fichier contient %n jeux de résolutions&#x202f;; choisissez-en un&#x202f;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
+        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Ce que montrent les courbes et les chiffres&#x202f;: single, mo3, ao5, ao12, ao50 ou ao100 (single).</translation>
+    </message>
+    <message>
+        <source>What the second data set shows, when not what --show says.</source>
+        <translation>Ce que montre le second jeu de données, s’il diffère de --show.</translation>
+    </message>
+    <message>
+        <source>One phase of each solve instead of its total: total, its number, or its name (such as Cross or F2L).</source>
+        <translation>Une phase de chaque résolution au lieu de son total&#x202f;: total, son numéro ou son nom (comme Cross ou F2L).</translation>
+    </message>
+    <message>
+        <source>Only the last N solves of each set.</source>
+        <translation>Seulement les N dernières résolutions de chaque jeu.</translation>
+    </message>
+    <message>
+        <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
+        <translation>Seulement les résolutions à partir de celle-ci&#x202f;: un numéro de résolution ou une date écrite YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Only the solves up to this one: a solve number or a date.</source>
+        <translation>Seulement les résolutions jusqu’à celle-ci&#x202f;: un numéro de résolution ou une date.</translation>
+    </message>
+    <message>
+        <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Compare un fichier avec lui-même (%1)&#x202f;: la partie la plus récente devant, la plus ancienne derrière.</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
+        <translation>Avec --print-stats&#x202f;: résolutions, DNF, moyenne, σ, meilleures moyennes et moyennes actuelles de chaque jeu, une ligne chacune sous la forme %1, libellés en anglais.</translation>
+    </message>
+    <message>
+        <source>single, mo3, ao5, ao12, ao50 or ao100</source>
+        <translation>single, mo3, ao5, ao12, ao50 ou ao100</translation>
+    </message>
+    <message>
+        <source>--second-show needs a second data file</source>
+        <translation>--second-show demande un second fichier de données</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 up</source>
+        <translation>un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>a solve number, or a date written YYYY-MM-DD</source>
+        <translation>un numéro de résolution ou une date écrite YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>l’un de %1</translation>
+    </message>
+    <message>
+        <source>--compare takes one data file, not two</source>
+        <translation>--compare prend un seul fichier de données, pas deux</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --last, --from or --to</source>
+        <translation>--compare ne se combine pas avec --last, --from ou --to</translation>
+    </message>
+    <message>
+        <source>--details needs --print-stats</source>
+        <translation>--details demande --print-stats</translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no dated solves</source>
+        <translation>--compare month&#x202f;: %1 ne contient aucune résolution datée</translation>
+    </message>
+    <message>
+        <source>--phase: %1 has no phase &quot;%2&quot;</source>
+        <translation>--phase&#x202f;: %1 n’a pas de phase «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
+----------
+A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <translation>Résolutions</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The session&apos;s details: the plain mean of the valid singles.</extracomment>
+        <translation>Moyenne arithmétique</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Meilleur %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The session&apos;s details: the latest average; %1 is its name such as ao5.</extracomment>
+        <translation>%1 actuelle</translation>
+    </message>
+    <message>
+        <source>Session Details</source>
+        <translation>Détails de la session</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Copies the session&apos;s details as text.</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Tamberlune: what the curves show could not be stored in %1: %2</source>
+        <translation>Tamberlune&#x202f;: ce que montrent les courbes n’a pas pu être enregistré dans %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Range of Solves</source>
+        <translation>Plage de résolutions</translation>
+    </message>
+    <message>
+        <source>1, or YYYY-MM-DD</source>
+        <extracomment>A solve number or a date; &quot;YYYY-MM-DD&quot; is the date&apos;s form and stays as it is.</extracomment>
+        <translation>1 ou YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <extracomment>The first solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>De&#x202f;:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>The last solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>À&#x202f;:</translation>
+    </message>
+    <message>
+        <source>no solves</source>
+        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <translation>aucune résolution</translation>
+    </message>
+    <message numerus="yes">
+        <source>solves %1–%2 (%n solves)</source>
+        <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation>
+            <numerusform>résolutions %1 à %2 (%n résolution)</numerusform>
+            <numerusform>résolutions %1 à %2 (%n résolutions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <extracomment>%1 is what the set holds (&quot;solves 1–200 (200 solves)&quot;), %2 and %3 are dates.</extracomment>
+        <translation>%1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <extracomment>In the &quot;Show&quot; menu: each solve&apos;s own time, as against an average of several.</extracomment>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <extracomment>A submenu of the chart: which phase of each solve the curves show.</extracomment>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <extracomment>Opens a small window with each set&apos;s count, mean, σ, best and current averages.</extracomment>
+        <translation>Détails de la session…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A submenu of the chart: what the curves are drawn from, singles or an average.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>In the &quot;Solves&quot; menu: every solve of each set.</extracomment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>100 dernières</translation>
+    </message>
+    <message>
+        <source>Last 1,000</source>
+        <translation>1 000 dernières</translation>
+    </message>
+    <message>
+        <source>Range…</source>
+        <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
+        <translation>Plage…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>A submenu of the chart: splits the foreground into a newer part (in front) and an older one (behind).</extracomment>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Second Half against First</source>
+        <translation>Seconde moitié contre la première</translation>
+    </message>
+    <message>
+        <source>Last 100 against the 100 Before</source>
+        <translation>100 dernières contre les 100 d’avant</translation>
+    </message>
+    <message>
+        <source>Last 1,000 against the 1,000 Before</source>
+        <translation>1 000 dernières contre les 1 000 d’avant</translation>
+    </message>
+    <message>
+        <source>This Month against the One Before</source>
+        <translation>Ce mois-ci contre le précédent</translation>
+    </message>
+    <message>
+        <source>Foreground: %1. Background: %2.</source>
+        <extracomment>The notice after a comparison; %1 and %2 say what each set now holds.</extracomment>
+        <translation>Premier plan&#x202f;: %1. Arrière-plan&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>The foreground holds no dated solves to compare by month.</source>
+        <translation>Le premier plan ne contient aucune résolution datée à comparer par mois.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>In the &quot;Phase&quot; menu: each solve&apos;s whole time, not one of its phases.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
+        <translation>Dernière couche</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
+        <translation>
+            <numerusform>Les courbes montrent les %1 des jeux de données&#x202f;; %n moyenne DNF est laissée de côté.</numerusform>
+            <numerusform>Les courbes montrent les %1 des jeux de données&#x202f;; %n moyennes DNF sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4s)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
+        <translation>%1&#x202f;% (%2 sur %3 %4)</translation>
+    </message>
+    <message>
+        <source>Worst %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Pire %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <extracomment>The panel&apos;s trimmed mean of the averages; %1 is an average&apos;s name such as ao5.</extracomment>
+        <translation>Moyenne %1</translation>
+    </message>
+    <message>
+        <source>Median %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Médiane %1</translation>
+    </message>
+    <message>
+        <source>MoXAo5 of %1</source>
+        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
+        <translation>MoXAo5 des %1</translation>
+    </message>
+    <message>
+        <source>DNF %1: %2</source>
+        <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
+        <translation>DNF %1&#x202f;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -919,5 +919,272 @@ Entrambe le serie restano com’erano.</translation>
             <numerusform>Il file contiene %n serie di risoluzioni; scegline una:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
+        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Che cosa mostrano le curve e le cifre: single, mo3, ao5, ao12, ao50 o ao100 (single).</translation>
+    </message>
+    <message>
+        <source>What the second data set shows, when not what --show says.</source>
+        <translation>Che cosa mostra la seconda serie di dati, se diverso da --show.</translation>
+    </message>
+    <message>
+        <source>One phase of each solve instead of its total: total, its number, or its name (such as Cross or F2L).</source>
+        <translation>Una fase di ogni risoluzione invece del totale: total, il suo numero o il suo nome (come Cross o F2L).</translation>
+    </message>
+    <message>
+        <source>Only the last N solves of each set.</source>
+        <translation>Solo le ultime N risoluzioni di ogni serie.</translation>
+    </message>
+    <message>
+        <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
+        <translation>Solo le risoluzioni da questa in poi: un numero di risoluzione o una data scritta YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Only the solves up to this one: a solve number or a date.</source>
+        <translation>Solo le risoluzioni fino a questa: un numero di risoluzione o una data.</translation>
+    </message>
+    <message>
+        <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Confronta un file con sé stesso (%1): la parte più recente davanti, la più vecchia dietro.</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
+        <translation>Con --print-stats: risoluzioni, DNF, media, σ, medie migliori e attuali di ogni serie, una riga ciascuna come %1, con le etichette in inglese.</translation>
+    </message>
+    <message>
+        <source>single, mo3, ao5, ao12, ao50 or ao100</source>
+        <translation>single, mo3, ao5, ao12, ao50 o ao100</translation>
+    </message>
+    <message>
+        <source>--second-show needs a second data file</source>
+        <translation>--second-show richiede un secondo file di dati</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 up</source>
+        <translation>un numero intero da 1 in su</translation>
+    </message>
+    <message>
+        <source>a solve number, or a date written YYYY-MM-DD</source>
+        <translation>un numero di risoluzione o una data scritta YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>uno tra %1</translation>
+    </message>
+    <message>
+        <source>--compare takes one data file, not two</source>
+        <translation>--compare accetta un solo file di dati, non due</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --last, --from or --to</source>
+        <translation>--compare non si può combinare con --last, --from o --to</translation>
+    </message>
+    <message>
+        <source>--details needs --print-stats</source>
+        <translation>--details richiede --print-stats</translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no dated solves</source>
+        <translation>--compare month: %1 non contiene risoluzioni con data</translation>
+    </message>
+    <message>
+        <source>--phase: %1 has no phase &quot;%2&quot;</source>
+        <translation>--phase: %1 non ha la fase «%2»</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
+----------
+A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <translation>Risoluzioni</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The session&apos;s details: the plain mean of the valid singles.</extracomment>
+        <translation>Media aritmetica</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Migliore %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The session&apos;s details: the latest average; %1 is its name such as ao5.</extracomment>
+        <translation>%1 attuale</translation>
+    </message>
+    <message>
+        <source>Session Details</source>
+        <translation>Dettagli della sessione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Copies the session&apos;s details as text.</extracomment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Tamberlune: what the curves show could not be stored in %1: %2</source>
+        <translation>Tamberlune: non è stato possibile salvare in %1 che cosa mostrano le curve: %2</translation>
+    </message>
+    <message>
+        <source>Range of Solves</source>
+        <translation>Intervallo di risoluzioni</translation>
+    </message>
+    <message>
+        <source>1, or YYYY-MM-DD</source>
+        <extracomment>A solve number or a date; &quot;YYYY-MM-DD&quot; is the date&apos;s form and stays as it is.</extracomment>
+        <translation>1 o YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <extracomment>The first solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>Da:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>The last solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>no solves</source>
+        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <translation>nessuna risoluzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>solves %1–%2 (%n solves)</source>
+        <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation>
+            <numerusform>risoluzioni %1–%2 (%n risoluzione)</numerusform>
+            <numerusform>risoluzioni %1–%2 (%n risoluzioni)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <extracomment>%1 is what the set holds (&quot;solves 1–200 (200 solves)&quot;), %2 and %3 are dates.</extracomment>
+        <translation>%1, dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <extracomment>In the &quot;Show&quot; menu: each solve&apos;s own time, as against an average of several.</extracomment>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <extracomment>A submenu of the chart: which phase of each solve the curves show.</extracomment>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <extracomment>Opens a small window with each set&apos;s count, mean, σ, best and current averages.</extracomment>
+        <translation>Dettagli della sessione…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A submenu of the chart: what the curves are drawn from, singles or an average.</extracomment>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>In the &quot;Solves&quot; menu: every solve of each set.</extracomment>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Ultime 100</translation>
+    </message>
+    <message>
+        <source>Last 1,000</source>
+        <translation>Ultime 1.000</translation>
+    </message>
+    <message>
+        <source>Range…</source>
+        <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
+        <translation>Intervallo…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>A submenu of the chart: splits the foreground into a newer part (in front) and an older one (behind).</extracomment>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Second Half against First</source>
+        <translation>Seconda metà contro la prima</translation>
+    </message>
+    <message>
+        <source>Last 100 against the 100 Before</source>
+        <translation>Ultime 100 contro le 100 precedenti</translation>
+    </message>
+    <message>
+        <source>Last 1,000 against the 1,000 Before</source>
+        <translation>Ultime 1.000 contro le 1.000 precedenti</translation>
+    </message>
+    <message>
+        <source>This Month against the One Before</source>
+        <translation>Questo mese contro il precedente</translation>
+    </message>
+    <message>
+        <source>Foreground: %1. Background: %2.</source>
+        <extracomment>The notice after a comparison; %1 and %2 say what each set now holds.</extracomment>
+        <translation>Primo piano: %1. Sfondo: %2.</translation>
+    </message>
+    <message>
+        <source>The foreground holds no dated solves to compare by month.</source>
+        <translation>Il primo piano non contiene risoluzioni con data da confrontare per mese.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>In the &quot;Phase&quot; menu: each solve&apos;s whole time, not one of its phases.</extracomment>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
+        <translation>Ultimo strato</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
+        <translation>
+            <numerusform>Le curve mostrano le %1 delle serie; %n media DNF è esclusa.</numerusform>
+            <numerusform>Le curve mostrano le %1 delle serie; %n valori di media DNF sono esclusi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4s)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
+        <translation>%1% (%2 su %3 %4)</translation>
+    </message>
+    <message>
+        <source>Worst %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Peggiore %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <extracomment>The panel&apos;s trimmed mean of the averages; %1 is an average&apos;s name such as ao5.</extracomment>
+        <translation>Media %1</translation>
+    </message>
+    <message>
+        <source>Median %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Mediana %1</translation>
+    </message>
+    <message>
+        <source>MoXAo5 of %1</source>
+        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
+        <translation>MoXAo5 di %1</translation>
+    </message>
+    <message>
+        <source>DNF %1: %2</source>
+        <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
+        <translation>DNF %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -908,5 +908,270 @@ Both data sets are as they were.</source>
             <numerusform>このファイルにはソルブのセットが %n 個あります。1つ選んでください：</numerusform>
         </translation>
     </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
+        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>曲線と数値が示すもの：single、mo3、ao5、ao12、ao50、ao100（既定は single）。</translation>
+    </message>
+    <message>
+        <source>What the second data set shows, when not what --show says.</source>
+        <translation>2 つ目のデータセットが示すもの（--show と異なる場合）。</translation>
+    </message>
+    <message>
+        <source>One phase of each solve instead of its total: total, its number, or its name (such as Cross or F2L).</source>
+        <translation>各ソルブの合計ではなく 1 つのフェーズ：total、番号、または名前（Cross や F2L など）。</translation>
+    </message>
+    <message>
+        <source>Only the last N solves of each set.</source>
+        <translation>各セットの最後の N ソルブだけ。</translation>
+    </message>
+    <message>
+        <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
+        <translation>このソルブ以降だけ：ソルブ番号、または YYYY-MM-DD 形式の日付。</translation>
+    </message>
+    <message>
+        <source>Only the solves up to this one: a solve number or a date.</source>
+        <translation>このソルブまでだけ：ソルブ番号または日付。</translation>
+    </message>
+    <message>
+        <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>1 つのファイルをそれ自身と比べる（%1）：新しい部分を前面に、古い部分を背面に描きます。</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
+        <translation>--print-stats と併用：各セットのソルブ数、DNF、平均、σ、ベストと現在の平均を 1 行ずつ %1 の形で、ラベルは英語で出力します。</translation>
+    </message>
+    <message>
+        <source>single, mo3, ao5, ao12, ao50 or ao100</source>
+        <translation>single、mo3、ao5、ao12、ao50、ao100 のいずれか</translation>
+    </message>
+    <message>
+        <source>--second-show needs a second data file</source>
+        <translation>--second-show には 2 つ目のデータファイルが必要です</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 up</source>
+        <translation>1 以上の整数</translation>
+    </message>
+    <message>
+        <source>a solve number, or a date written YYYY-MM-DD</source>
+        <translation>ソルブ番号、または YYYY-MM-DD 形式の日付</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>%1 のいずれか</translation>
+    </message>
+    <message>
+        <source>--compare takes one data file, not two</source>
+        <translation>--compare に指定できるデータファイルは 1 つだけです</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --last, --from or --to</source>
+        <translation>--compare は --last、--from、--to と併用できません</translation>
+    </message>
+    <message>
+        <source>--details needs --print-stats</source>
+        <translation>--details には --print-stats が必要です</translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no dated solves</source>
+        <translation>--compare month：%1 には日付のあるソルブがありません</translation>
+    </message>
+    <message>
+        <source>--phase: %1 has no phase &quot;%2&quot;</source>
+        <translation>--phase：%1 にはフェーズ「%2」がありません</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
+----------
+A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <translation>ソルブ</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The session&apos;s details: the plain mean of the valid singles.</extracomment>
+        <translation>平均値</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>ベスト %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The session&apos;s details: the latest average; %1 is its name such as ao5.</extracomment>
+        <translation>現在の %1</translation>
+    </message>
+    <message>
+        <source>Session Details</source>
+        <translation>セッションの詳細</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Copies the session&apos;s details as text.</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Tamberlune: what the curves show could not be stored in %1: %2</source>
+        <translation>Tamberlune：曲線の表示内容を %1 に保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Range of Solves</source>
+        <translation>ソルブの範囲</translation>
+    </message>
+    <message>
+        <source>1, or YYYY-MM-DD</source>
+        <extracomment>A solve number or a date; &quot;YYYY-MM-DD&quot; is the date&apos;s form and stays as it is.</extracomment>
+        <translation>1 または YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <extracomment>The first solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>開始：</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>The last solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>終了：</translation>
+    </message>
+    <message>
+        <source>no solves</source>
+        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <translation>ソルブなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>solves %1–%2 (%n solves)</source>
+        <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation>
+            <numerusform>ソルブ %1～%2（%n ソルブ）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <extracomment>%1 is what the set holds (&quot;solves 1–200 (200 solves)&quot;), %2 and %3 are dates.</extracomment>
+        <translation>%1、%2～%3</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <extracomment>In the &quot;Show&quot; menu: each solve&apos;s own time, as against an average of several.</extracomment>
+        <translation>シングル</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <extracomment>A submenu of the chart: which phase of each solve the curves show.</extracomment>
+        <translation>フェーズ</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <extracomment>Opens a small window with each set&apos;s count, mean, σ, best and current averages.</extracomment>
+        <translation>セッションの詳細…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A submenu of the chart: what the curves are drawn from, singles or an average.</extracomment>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>In the &quot;Solves&quot; menu: every solve of each set.</extracomment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>最後の 100</translation>
+    </message>
+    <message>
+        <source>Last 1,000</source>
+        <translation>最後の 1,000</translation>
+    </message>
+    <message>
+        <source>Range…</source>
+        <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
+        <translation>範囲…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>A submenu of the chart: splits the foreground into a newer part (in front) and an older one (behind).</extracomment>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Second Half against First</source>
+        <translation>後半と前半</translation>
+    </message>
+    <message>
+        <source>Last 100 against the 100 Before</source>
+        <translation>最後の 100 とその前の 100</translation>
+    </message>
+    <message>
+        <source>Last 1,000 against the 1,000 Before</source>
+        <translation>最後の 1,000 とその前の 1,000</translation>
+    </message>
+    <message>
+        <source>This Month against the One Before</source>
+        <translation>今月と先月</translation>
+    </message>
+    <message>
+        <source>Foreground: %1. Background: %2.</source>
+        <extracomment>The notice after a comparison; %1 and %2 say what each set now holds.</extracomment>
+        <translation>前景：%1。背景：%2。</translation>
+    </message>
+    <message>
+        <source>The foreground holds no dated solves to compare by month.</source>
+        <translation>前景には月ごとに比べられる日付付きのソルブがありません。</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>In the &quot;Phase&quot; menu: each solve&apos;s whole time, not one of its phases.</extracomment>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <translation>フェーズ %1</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
+        <translation>最終層</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
+        <translation>
+            <numerusform>曲線は各セットの %1 を示します。DNF の平均 %n 件は除外しています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4s)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
+        <translation>%1%（%3 個の %4 中 %2 個）</translation>
+    </message>
+    <message>
+        <source>Worst %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>ワースト %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <extracomment>The panel&apos;s trimmed mean of the averages; %1 is an average&apos;s name such as ao5.</extracomment>
+        <translation>平均 %1</translation>
+    </message>
+    <message>
+        <source>Median %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>中央値 %1</translation>
+    </message>
+    <message>
+        <source>MoXAo5 of %1</source>
+        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
+        <translation>%1 の MoXAo5</translation>
+    </message>
+    <message>
+        <source>DNF %1: %2</source>
+        <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
+        <translation>DNF %1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -930,5 +930,274 @@ Both data sets are as they were.</source>
             <numerusform>В файле %n наборов сборок; выберите один:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
+        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Что показывают кривые и показатели: single, mo3, ao5, ao12, ao50 или ao100 (single).</translation>
+    </message>
+    <message>
+        <source>What the second data set shows, when not what --show says.</source>
+        <translation>Что показывает второй набор данных, если не то, что задаёт --show.</translation>
+    </message>
+    <message>
+        <source>One phase of each solve instead of its total: total, its number, or its name (such as Cross or F2L).</source>
+        <translation>Одна фаза каждой сборки вместо общего времени: total, её номер или название (например, Cross или F2L).</translation>
+    </message>
+    <message>
+        <source>Only the last N solves of each set.</source>
+        <translation>Только последние N сборок каждого набора.</translation>
+    </message>
+    <message>
+        <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
+        <translation>Только сборки начиная с этой: номер сборки или дата в виде YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Only the solves up to this one: a solve number or a date.</source>
+        <translation>Только сборки до этой: номер сборки или дата.</translation>
+    </message>
+    <message>
+        <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Сравнивает файл с самим собой (%1): более новая часть спереди, более старая позади.</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
+        <translation>С --print-stats: сборки, DNF, среднее, σ, лучшие и текущие средние каждого набора, по строке в виде %1, подписи на английском.</translation>
+    </message>
+    <message>
+        <source>single, mo3, ao5, ao12, ao50 or ao100</source>
+        <translation>single, mo3, ao5, ao12, ao50 или ao100</translation>
+    </message>
+    <message>
+        <source>--second-show needs a second data file</source>
+        <translation>для --second-show нужен второй файл данных</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 up</source>
+        <translation>целое число от 1</translation>
+    </message>
+    <message>
+        <source>a solve number, or a date written YYYY-MM-DD</source>
+        <translation>номер сборки или дата в виде YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>одно из %1</translation>
+    </message>
+    <message>
+        <source>--compare takes one data file, not two</source>
+        <translation>--compare принимает один файл данных, а не два</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --last, --from or --to</source>
+        <translation>--compare нельзя сочетать с --last, --from или --to</translation>
+    </message>
+    <message>
+        <source>--details needs --print-stats</source>
+        <translation>для --details нужен --print-stats</translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no dated solves</source>
+        <translation>--compare month: в %1 нет сборок с датой</translation>
+    </message>
+    <message>
+        <source>--phase: %1 has no phase &quot;%2&quot;</source>
+        <translation>--phase: в %1 нет фазы «%2»</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
+----------
+A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <translation>Сборки</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The session&apos;s details: the plain mean of the valid singles.</extracomment>
+        <translation>Среднее арифметическое</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Лучшая %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The session&apos;s details: the latest average; %1 is its name such as ao5.</extracomment>
+        <translation>Текущая %1</translation>
+    </message>
+    <message>
+        <source>Session Details</source>
+        <translation>Сведения о сессии</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Copies the session&apos;s details as text.</extracomment>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Tamberlune: what the curves show could not be stored in %1: %2</source>
+        <translation>Tamberlune: не удалось сохранить в %1, что показывают кривые: %2</translation>
+    </message>
+    <message>
+        <source>Range of Solves</source>
+        <translation>Диапазон сборок</translation>
+    </message>
+    <message>
+        <source>1, or YYYY-MM-DD</source>
+        <extracomment>A solve number or a date; &quot;YYYY-MM-DD&quot; is the date&apos;s form and stays as it is.</extracomment>
+        <translation>1 или YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <extracomment>The first solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>The last solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <source>no solves</source>
+        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <translation>нет сборок</translation>
+    </message>
+    <message numerus="yes">
+        <source>solves %1–%2 (%n solves)</source>
+        <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation>
+            <numerusform>сборки %1–%2 (%n сборка)</numerusform>
+            <numerusform>сборки %1–%2 (%n сборки)</numerusform>
+            <numerusform>сборки %1–%2 (%n сборок)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <extracomment>%1 is what the set holds (&quot;solves 1–200 (200 solves)&quot;), %2 and %3 are dates.</extracomment>
+        <translation>%1, с %2 по %3</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <extracomment>In the &quot;Show&quot; menu: each solve&apos;s own time, as against an average of several.</extracomment>
+        <translation>Сингл</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <extracomment>A submenu of the chart: which phase of each solve the curves show.</extracomment>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <extracomment>Opens a small window with each set&apos;s count, mean, σ, best and current averages.</extracomment>
+        <translation>Сведения о сессии…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A submenu of the chart: what the curves are drawn from, singles or an average.</extracomment>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>In the &quot;Solves&quot; menu: every solve of each set.</extracomment>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Последние 100</translation>
+    </message>
+    <message>
+        <source>Last 1,000</source>
+        <translation>Последние 1000</translation>
+    </message>
+    <message>
+        <source>Range…</source>
+        <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
+        <translation>Диапазон…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>A submenu of the chart: splits the foreground into a newer part (in front) and an older one (behind).</extracomment>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Second Half against First</source>
+        <translation>Вторая половина против первой</translation>
+    </message>
+    <message>
+        <source>Last 100 against the 100 Before</source>
+        <translation>Последние 100 против 100 до них</translation>
+    </message>
+    <message>
+        <source>Last 1,000 against the 1,000 Before</source>
+        <translation>Последние 1000 против 1000 до них</translation>
+    </message>
+    <message>
+        <source>This Month against the One Before</source>
+        <translation>Этот месяц против предыдущего</translation>
+    </message>
+    <message>
+        <source>Foreground: %1. Background: %2.</source>
+        <extracomment>The notice after a comparison; %1 and %2 say what each set now holds.</extracomment>
+        <translation>Передний план: %1. Фон: %2.</translation>
+    </message>
+    <message>
+        <source>The foreground holds no dated solves to compare by month.</source>
+        <translation>На переднем плане нет сборок с датой для сравнения по месяцам.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>In the &quot;Phase&quot; menu: each solve&apos;s whole time, not one of its phases.</extracomment>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <translation>Фаза %1</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
+        <translation>Последний слой</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
+        <translation>
+            <numerusform>Кривые показывают %1 наборов; %n среднее DNF не учтено.</numerusform>
+            <numerusform>Кривые показывают %1 наборов; %n средних DNF не учтены.</numerusform>
+            <numerusform>Кривые показывают %1 наборов; %n средних DNF не учтены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4s)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
+        <translation>%1&#x202f;% (%2 из %3 %4)</translation>
+    </message>
+    <message>
+        <source>Worst %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Худшая %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <extracomment>The panel&apos;s trimmed mean of the averages; %1 is an average&apos;s name such as ao5.</extracomment>
+        <translation>Средняя %1</translation>
+    </message>
+    <message>
+        <source>Median %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>Медиана %1</translation>
+    </message>
+    <message>
+        <source>MoXAo5 of %1</source>
+        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
+        <translation>MoXAo5 по %1</translation>
+    </message>
+    <message>
+        <source>DNF %1: %2</source>
+        <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
+        <translation>DNF %1: %2</translation>
+    </message>
 </context>
 </TS>

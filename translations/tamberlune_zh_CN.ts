@@ -908,5 +908,270 @@ Both data sets are as they were.</source>
             <numerusform>该文件包含 %n 个成绩组，请选择一个：</numerusform>
         </translation>
     </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
+        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>曲线和数据显示的内容：single、mo3、ao5、ao12、ao50 或 ao100（默认 single）。</translation>
+    </message>
+    <message>
+        <source>What the second data set shows, when not what --show says.</source>
+        <translation>第二组数据显示的内容（与 --show 不同时）。</translation>
+    </message>
+    <message>
+        <source>One phase of each solve instead of its total: total, its number, or its name (such as Cross or F2L).</source>
+        <translation>每次复原的某一阶段而非总时间：total、阶段编号或名称（如 Cross 或 F2L）。</translation>
+    </message>
+    <message>
+        <source>Only the last N solves of each set.</source>
+        <translation>每组只取最后 N 次复原。</translation>
+    </message>
+    <message>
+        <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
+        <translation>只取从此次起的复原：复原编号，或 YYYY-MM-DD 格式的日期。</translation>
+    </message>
+    <message>
+        <source>Only the solves up to this one: a solve number or a date.</source>
+        <translation>只取到此次为止的复原：复原编号或日期。</translation>
+    </message>
+    <message>
+        <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>将一个文件与自身比较（%1）：较新的部分画在前面，较旧的画在后面。</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
+        <translation>配合 --print-stats：每组的复原次数、DNF、平均、σ、最佳与当前平均，每项一行，形如 %1，标签为英文。</translation>
+    </message>
+    <message>
+        <source>single, mo3, ao5, ao12, ao50 or ao100</source>
+        <translation>single、mo3、ao5、ao12、ao50 或 ao100</translation>
+    </message>
+    <message>
+        <source>--second-show needs a second data file</source>
+        <translation>--second-show 需要第二个数据文件</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 up</source>
+        <translation>从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>a solve number, or a date written YYYY-MM-DD</source>
+        <translation>复原编号，或 YYYY-MM-DD 格式的日期</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>%1 之一</translation>
+    </message>
+    <message>
+        <source>--compare takes one data file, not two</source>
+        <translation>--compare 只接受一个数据文件，不能两个</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --last, --from or --to</source>
+        <translation>--compare 不能与 --last、--from 或 --to 同时使用</translation>
+    </message>
+    <message>
+        <source>--details needs --print-stats</source>
+        <translation>--details 需要 --print-stats</translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no dated solves</source>
+        <translation>--compare month：%1 中没有带日期的复原</translation>
+    </message>
+    <message>
+        <source>--phase: %1 has no phase &quot;%2&quot;</source>
+        <translation>--phase：%1 中没有阶段“%2”</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
+----------
+A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <translation>复原</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The session&apos;s details: the plain mean of the valid singles.</extracomment>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>最佳 %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The session&apos;s details: the latest average; %1 is its name such as ao5.</extracomment>
+        <translation>当前 %1</translation>
+    </message>
+    <message>
+        <source>Session Details</source>
+        <translation>分组详情</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Copies the session&apos;s details as text.</extracomment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Tamberlune: what the curves show could not be stored in %1: %2</source>
+        <translation>Tamberlune：无法将曲线显示内容保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Range of Solves</source>
+        <translation>复原范围</translation>
+    </message>
+    <message>
+        <source>1, or YYYY-MM-DD</source>
+        <extracomment>A solve number or a date; &quot;YYYY-MM-DD&quot; is the date&apos;s form and stays as it is.</extracomment>
+        <translation>1 或 YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <extracomment>The first solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>起始：</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>The last solve of a range of solves: a solve number or a date.</extracomment>
+        <translation>结束：</translation>
+    </message>
+    <message>
+        <source>no solves</source>
+        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <translation>没有复原</translation>
+    </message>
+    <message numerus="yes">
+        <source>solves %1–%2 (%n solves)</source>
+        <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation>
+            <numerusform>第 %1–%2 次复原（%n 次复原）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <extracomment>%1 is what the set holds (&quot;solves 1–200 (200 solves)&quot;), %2 and %3 are dates.</extracomment>
+        <translation>%1，%2 至 %3</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <extracomment>In the &quot;Show&quot; menu: each solve&apos;s own time, as against an average of several.</extracomment>
+        <translation>单次</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <extracomment>A submenu of the chart: which phase of each solve the curves show.</extracomment>
+        <translation>阶段</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <extracomment>Opens a small window with each set&apos;s count, mean, σ, best and current averages.</extracomment>
+        <translation>分组详情…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A submenu of the chart: what the curves are drawn from, singles or an average.</extracomment>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>In the &quot;Solves&quot; menu: every solve of each set.</extracomment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>最后 100 次</translation>
+    </message>
+    <message>
+        <source>Last 1,000</source>
+        <translation>最后 1,000 次</translation>
+    </message>
+    <message>
+        <source>Range…</source>
+        <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
+        <translation>范围…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>A submenu of the chart: splits the foreground into a newer part (in front) and an older one (behind).</extracomment>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Second Half against First</source>
+        <translation>后一半对比前一半</translation>
+    </message>
+    <message>
+        <source>Last 100 against the 100 Before</source>
+        <translation>最后 100 次对比之前 100 次</translation>
+    </message>
+    <message>
+        <source>Last 1,000 against the 1,000 Before</source>
+        <translation>最后 1,000 次对比之前 1,000 次</translation>
+    </message>
+    <message>
+        <source>This Month against the One Before</source>
+        <translation>本月对比上月</translation>
+    </message>
+    <message>
+        <source>Foreground: %1. Background: %2.</source>
+        <extracomment>The notice after a comparison; %1 and %2 say what each set now holds.</extracomment>
+        <translation>前景：%1。背景：%2。</translation>
+    </message>
+    <message>
+        <source>The foreground holds no dated solves to compare by month.</source>
+        <translation>前景中没有可按月比较的带日期复原。</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>In the &quot;Phase&quot; menu: each solve&apos;s whole time, not one of its phases.</extracomment>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <translation>阶段 %1</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
+        <translation>顶层</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
+        <translation>
+            <numerusform>曲线显示各组的 %1；已略去 %n 个 DNF 平均。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4s)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
+        <translation>%1%（%2/%3 个 %4）</translation>
+    </message>
+    <message>
+        <source>Worst %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>最差 %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <extracomment>The panel&apos;s trimmed mean of the averages; %1 is an average&apos;s name such as ao5.</extracomment>
+        <translation>平均 %1</translation>
+    </message>
+    <message>
+        <source>Median %1</source>
+        <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
+        <translation>中位数 %1</translation>
+    </message>
+    <message>
+        <source>MoXAo5 of %1</source>
+        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
+        <translation>%1 的 MoXAo5</translation>
+    </message>
+    <message>
+        <source>DNF %1: %2</source>
+        <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
+        <translation>DNF %1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -100,6 +100,7 @@ private slots:
     void pastesAFileCopiedInAFileManager();
     void pastedPipeLeavesTheWindowAnswering();
     void manySetsAreChosenFromAFilteredList();
+    void contextMenuSwitchesToAo5();
 
 private:
     QProcessEnvironment environment() const;
@@ -627,6 +628,56 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
     QVERIFY2(fillPixels(image) > 1000, "the chosen set drew no curve");
     keys({QStringLiteral("Escape")});
     QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+}
+
+void TstWindow::contextMenuSwitchesToAo5()
+{
+    QFile fixture(QStringLiteral(TAMBERLUNE_FIXTURES "/cstimer_export.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    offerClipboardText(fixture.readAll());
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    const QString id = QString::fromLatin1(window);
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+          QStringLiteral("Tab"), QStringLiteral("space")});
+    // The chart's own menu, opened by a right click inside the plot; its
+    // first entry copies the chart.
+    const auto openMenu = [&] {
+        tool(xdotool,
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), id,
+              QStringLiteral("200"), QStringLiteral("200")});
+        tool(xdotool, {QStringLiteral("click"), QStringLiteral("3")});
+    };
+    const auto copyByMenu = [&](QImage &image) {
+        openMenu();
+        keys({QStringLiteral("Down"), QStringLiteral("Return")});
+        awaitClipboardImage(image);
+    };
+    QImage singles;
+    copyByMenu(singles);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Copy Image, Copy Image at 2×, Save As…, Save at 2×…, Show; then Single,
+    // mo3, ao5 in its submenu.
+    openMenu();
+    keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+          QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right")});
+    keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(storedSetting(QStringLiteral("shownFigure")).toString(),
+                              QStringLiteral("ao5"), kPatience);
+
+    // The copied chart now shows the ao5s: a narrower curve, other figures.
+    QImage ao5s;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            clipboard(QStringLiteral("image/png")); // the old image may still be offered
+            copyByMenu(ao5s);
+            return !ao5s.isNull() && ao5s != singles;
+        }(),
+        kPatience);
+    QCOMPARE(ao5s.size(), singles.size());
 }
 
 QTEST_GUILESS_MAIN(TstWindow)
