@@ -642,11 +642,15 @@ void TstWindow::contextMenuSwitchesToAo5()
     keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("space")});
     // The chart's own menu, opened by a right click inside the plot; its
-    // first entry copies the chart.
+    // first entry copies the chart. Each click is at a new place: a synced
+    // move to where the pointer already is waits for a motion that never
+    // comes.
+    int clicks = 0;
     const auto openMenu = [&] {
+        const QString x = QString::number(200 + 10 * (clicks++ % 8));
         tool(xdotool,
              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), id,
-              QStringLiteral("200"), QStringLiteral("200")});
+              x, QStringLiteral("200")});
         tool(xdotool, {QStringLiteral("click"), QStringLiteral("3")});
     };
     const auto copyByMenu = [&](QImage &image) {
