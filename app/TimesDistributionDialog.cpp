@@ -393,8 +393,8 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     //: A submenu of the chart: splits the foreground into a newer part (in front)
     //: and an older one (behind).
     comparisons = menu.addMenu(tr("Compare"));
-    const auto compare = [this](const QString &text, CompareSpec spec) {
-        comparisons->addAction(text, this, [this, spec] { compareSolves(spec); });
+    const auto compare = [this](const QString &text, CompareSpec comparison) {
+        comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
     };
     compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
     compare(tr("Last 100 against the 100 Before"), {CompareSpec::Kind::Last, 100});
@@ -441,11 +441,11 @@ void TimesDistributionDialog::askRange()
     setWindow(std::nullopt, from, to);
 }
 
-bool TimesDistributionDialog::compareSolves(const CompareSpec &spec)
+bool TimesDistributionDialog::compareSolves(const CompareSpec &comparison)
 {
     const int offset = UtcOffsetMinutes();
     const std::optional<SolveComparison> parts =
-        CompareSolves(scene.attempts(ChartSet::Main), spec, offset);
+        CompareSolves(scene.attempts(ChartSet::Main), comparison, offset);
     const QString noticeText = parts
         //: The notice after a comparison; %1 and %2 say what each set now holds.
         ? tr("Foreground: %1. Background: %2.").arg(PartText(parts->newer), PartText(parts->older))

@@ -92,7 +92,7 @@ public:
     // Splits the foreground's attempts: the newer part stays in front, the
     // older goes behind, and the notice says what each holds. False when the
     // foreground has nothing to split that way (no dated solve for a month).
-    bool compareSolves(const CompareSpec &spec);
+    bool compareSolves(const CompareSpec &comparison);
 
     // Asks for a range of solves ("From", "To": numbers or dates); nothing
     // when cancelled.
