@@ -783,6 +783,13 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             Complain(error);
             return 1;
         }
+        // A guess about units changes every figure: a script's user should
+        // see it as the window's user does, without spoiling its output.
+        if (set->millisecondsGuessed)
+            Complain(QStringLiteral("%1: %2").arg(
+                DataName(commandLine.data[i]),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "Times read as milliseconds")));
         sets.push_back(std::move(*set));
     }
     if (commandLine.compare) {

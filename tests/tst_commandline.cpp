@@ -392,7 +392,10 @@ void TstCommandLine::printStatsOfEveryFormat()
     if (expected.sets.size() > 1)
         arguments << QStringLiteral("--session") << QString::number(number);
     const Run result = run(arguments << path);
-    QCOMPARE(result.err, QByteArray());
+    // Only a guess about units is worth a line on standard error.
+    QCOMPARE(result.err, expected.sets[number - 1].millisecondsGuessed
+                 ? QStringLiteral("tamberlune: %1: Times read as milliseconds\n").arg(path).toUtf8()
+                 : QByteArray());
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
              StatsRows(GetStats(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
