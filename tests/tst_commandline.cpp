@@ -393,7 +393,8 @@ void TstCommandLine::printStatsOfEveryFormat()
         arguments << QStringLiteral("--session") << QString::number(number);
     const Run result = run(arguments << path);
     // Only a guess about units is worth a line on standard error.
-    QCOMPARE(result.err, expected.sets[number - 1].millisecondsGuessed
+    QCOMPARE(result.err,
+             expected.sets[number - 1].millisecondsGuessed
                  ? QStringLiteral("tamberlune: %1: Times read as milliseconds\n").arg(path).toUtf8()
                  : QByteArray());
     QCOMPARE(result.status, 0);
