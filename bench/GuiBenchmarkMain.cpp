@@ -4,19 +4,14 @@
 // The main of the benchmarks that paint: painting needs a GUI application,
 // but no screen.
 
-#include <QGuiApplication>
+#include "RunBenchmarks.h"
 
-#include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 // the chart area's repaint with nothing changed (blending, texts and the
 // flush), the estimate alone, and the chart's other stages in bench_paint.
 
+#include "RunBenchmarks.h"
 #include "app/TimesDistributionDialog.h"
 #include "chart/ChartData.h"
 #include "chart/ChartDefaults.h"
@@ -163,10 +164,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -377,6 +377,42 @@ int TextRoom(const QWidget *widget)
     return widget->contentsRect().width();
 }
 
+// The AppStream summary and description elements, by element name, in
+// English and in the language.
+struct MetainfoTexts
+{
+    std::map<QString, QStringList> english;
+    std::map<QString, QStringList> translated;
+    QString error;
+};
+
+MetainfoTexts ReadMetainfo(const QString &language)
+{
+    MetainfoTexts texts;
+    QFile metainfo(
+        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
+    if (!metainfo.open(QIODevice::ReadOnly)) {
+        texts.error = metainfo.errorString();
+        return texts;
+    }
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != u"summary" && name != u"p" && name != u"li")
+            continue;
+        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        if (lang.isEmpty())
+            texts.english[name] << xml.readElementText();
+        else if (lang == language)
+            texts.translated[name] << xml.readElementText();
+    }
+    if (xml.hasError())
+        texts.error = xml.errorString();
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Typography)
@@ -528,28 +564,12 @@ void TestTranslations::typography()
         faults << TypographyFaults(value(key + u'='),
                                    value(QStringLiteral("%1[%2]=").arg(key, language)), rules);
     }
-    QFile metainfo(
-        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
-    QVERIFY(metainfo.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&metainfo);
-    std::map<QString, QStringList> english;
-    std::map<QString, QStringList> translated;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString name = xml.name().toString();
-        if (name != u"summary" && name != u"p" && name != u"li")
-            continue;
-        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
-        if (lang.isEmpty())
-            english[name] << xml.readElementText();
-        else if (lang == language)
-            translated[name] << xml.readElementText();
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const auto &[name, texts] : translated) {
-        for (qsizetype i = 0; i < texts.size() && i < english[name].size(); ++i)
-            faults << TypographyFaults(english[name][i], texts[i], rules);
+    MetainfoTexts metainfo = ReadMetainfo(language);
+    QVERIFY2(metainfo.error.isEmpty(), qPrintable(metainfo.error));
+    for (const auto &[name, texts] : metainfo.translated) {
+        const QStringList &english = metainfo.english[name];
+        for (qsizetype i = 0; i < texts.size() && i < english.size(); ++i)
+            faults << TypographyFaults(english[i], texts[i], rules);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
@@ -874,25 +894,17 @@ void TestTranslations::launcherTranslated()
 
     // Every element of the AppStream summary and description exists in the
     // language, so no store shows a description half in English.
-    QFile metainfo(
-        QStringLiteral(TAMBERLUNE_PACKAGING_DIR "/org.vantrel.Tamberlune.metainfo.xml.in"));
-    QVERIFY(metainfo.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&metainfo);
-    std::map<QString, int> english;
-    std::map<QString, int> translated;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString name = xml.name().toString();
-        if (name != u"summary" && name != u"p" && name != u"li")
-            continue;
-        const auto lang = xml.attributes().value(QStringLiteral("xml:lang"));
-        if (lang.isEmpty())
-            ++english[name];
-        else if (lang == language && !xml.readElementText().trimmed().isEmpty())
-            ++translated[name];
+    const MetainfoTexts metainfo = ReadMetainfo(language);
+    QVERIFY2(metainfo.error.isEmpty(), qPrintable(metainfo.error));
+    std::map<QString, qsizetype> english;
+    std::map<QString, qsizetype> translated;
+    for (const auto &[name, texts] : metainfo.english)
+        english[name] = texts.size();
+    for (const auto &[name, texts] : metainfo.translated) {
+        translated[name] = std::count_if(texts.begin(), texts.end(), [](const QString &text) {
+            return !text.trimmed().isEmpty();
+        });
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(english.size(), std::size_t(3));
     QCOMPARE(translated, english);
 }

@@ -117,6 +117,9 @@ private:
     static int fillPixels(const QImage &image);
     void keys(const QStringList &names);
     void typeText(const QString &text);
+    // From the title line, presses "Paste data"; from there, "To Clipboard".
+    void pressPasteData();
+    void pressToClipboard();
     // Presses "Paste data", then "To Clipboard", from the title line.
     void pasteAndCopy(QImage &image);
     void awaitClipboardImage(QImage &image);
@@ -292,15 +295,26 @@ void TstWindow::keys(const QStringList &names)
              + names);
 }
 
-void TstWindow::pasteAndCopy(QImage &image)
+void TstWindow::pressPasteData()
 {
-    // Title line -> Detail -> Trim -> Show Stats -> "Paste data"; then past
-    // Color, Quartiles, "Paste 2nd Data", Color, Quartiles to "To Clipboard".
+    // Title line -> Detail -> Trim -> Show Stats -> "Paste data".
     keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("space")});
+}
+
+void TstWindow::pressToClipboard()
+{
+    // From "Paste data" past Color, Quartiles, "Paste 2nd Data", Color and
+    // Quartiles to "To Clipboard".
     keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
           QStringLiteral("space")});
+}
+
+void TstWindow::pasteAndCopy(QImage &image)
+{
+    pressPasteData();
+    pressToClipboard();
     awaitClipboardImage(image);
 }
 
@@ -430,8 +444,7 @@ void TstWindow::hoverReadsAndClickPinsTarget()
     if (QTest::currentTestFailed())
         return;
     const QString id = QString::fromLatin1(window);
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
+    pressPasteData();
 
     // The window's x 200, y 200 lies well inside the plot at its first size.
     auto moveTo = [&](int x, int y) {
@@ -542,8 +555,7 @@ void TstWindow::pastedPipeLeavesTheWindowAnswering()
     if (QTest::currentTestFailed())
         return;
     // "Paste data" with the pipe on the clipboard.
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
+    pressPasteData();
     // The window still answers: a second paste, of a real file, loads it and
     // "To Clipboard" copies its chart.
     const QString file = QStringLiteral(TAMBERLUNE_FIXTURES "/../../fixtures/formats/cubetime.csv");
@@ -551,9 +563,7 @@ void TstWindow::pastedPipeLeavesTheWindowAnswering()
     if (QTest::currentTestFailed())
         return;
     keys({QStringLiteral("space")});
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("space")});
+    pressToClipboard();
     QImage image;
     awaitClipboardImage(image);
     if (QTest::currentTestFailed())
@@ -600,8 +610,7 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
     startProgram();
     if (QTest::currentTestFailed())
         return;
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
+    pressPasteData();
     // Not a menu of 100,000 entries: a list with a filter line, at once.
     const QByteArray chooser =
         tool(xdotool,
@@ -618,9 +627,7 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
     // The list closes; the window, focused again, copies the chosen set.
     tool(xdotool,
          {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("space")});
+    pressToClipboard();
     QImage image;
     awaitClipboardImage(image);
     if (QTest::currentTestFailed())
@@ -639,8 +646,7 @@ void TstWindow::contextMenuSwitchesToAo5()
     if (QTest::currentTestFailed())
         return;
     const QString id = QString::fromLatin1(window);
-    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-          QStringLiteral("Tab"), QStringLiteral("space")});
+    pressPasteData();
     // The chart's own menu, opened by a right click inside the plot; its
     // first entry copies the chart. Each click is at a new place: a synced
     // move to where the pointer already is waits for a motion that never
