@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -503,7 +505,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target, options.secondShow, options.compare}) {
+              options.target, options.secondShow}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -915,7 +917,7 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     }
     // Once the window shows: the notices, the choices and the reads that may
     // wait, each as after a paste.
-    loader->whenRunning([loader, loads = std::move(loads)] {
+    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads = std::move(loads)] {
         // Two sets read already share one notice: a second would hide the first.
         const bool both =
             loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
@@ -925,13 +927,37 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
             loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
             return;
         }
+        // --compare takes one file. Its notice says what each part holds, so
+        // it follows the load's; a set still to be chosen or read is split
+        // once it is loaded.
+        QMetaObject::Connection splitOnLoad;
+        if (compare && !(loads.front().result && loads.front().result->sets.size() == 1)) {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection =
+                QObject::connect(loader, &DataSetLoader::loaded, &dialog,
+                                 [&dialog, connection, comparison = *compare](DataSetRole role) {
+                                     if (role != DataSetRole::Main)
+                                         return;
+                                     QObject::disconnect(*connection);
+                                     QTimer::singleShot(0, &dialog, [&dialog, comparison] {
+                                         dialog.compareSolves(comparison);
+                                     });
+                                 });
+            splitOnLoad = *connection;
+        }
         for (const Load &load : loads) {
-            if (!load.result)
+            if (!load.result) {
                 loader->loadFile(load.path, load.role, load.choice);
-            else if (load.result->sets.size() > 1)
+            } else if (load.result->sets.size() > 1) {
                 loader->offer(*load.result, load.path, load.role);
-            else
+                // The choice is made, or cancelled, by now: a later paste is
+                // not split.
+                QObject::disconnect(splitOnLoad);
+            } else if (compare) {
+                dialog.compareSolves(*compare);
+            } else {
                 loader->tell(load.result->sets.front());
+            }
         }
     });
     return true;

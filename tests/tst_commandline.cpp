@@ -18,6 +18,7 @@
 #include "import/TimesParser.h"
 #include "stats/FigureChoice.h"
 #include "stats/SessionDetails.h"
+#include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
 
 #include <QCheckBox>
@@ -101,6 +102,8 @@ private slots:
     void backupWithoutAChoiceIsRefused_data();
     void backupWithoutAChoiceIsRefused();
     void windowRunLoadsChosenSessions();
+    void windowRunCompares_data();
+    void windowRunCompares();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -1246,6 +1249,52 @@ void TstCommandLine::windowRunLoadsChosenSessions()
     QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
                  QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
                                 "Background\n3x3x3 · 1\nSolves read: 2\nDNF left out: 1"));
+}
+
+void TstCommandLine::windowRunCompares_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("session given")
+        << QStringList{QStringLiteral("--session"), QStringLiteral("1"),
+                       QStringLiteral("--compare"), QStringLiteral("last:200")}
+        << false;
+    QTest::newRow("session chosen in the window")
+        << QStringList{QStringLiteral("--compare"), QStringLiteral("last:200")} << true;
+}
+
+void TstCommandLine::windowRunCompares()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, offered);
+    const QString sample = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const ImportResult read = ImportFile(sample);
+    QVERIFY(read.ok() && read.sets.size() > 1);
+    const std::optional<SolveComparison> parts =
+        CompareSolves(read.sets.front().attempts, {CompareSpec::Kind::Last, 200}, 0);
+    QVERIFY(parts);
+
+    TimesDistributionDialog dialog;
+    auto owned = std::make_unique<ChoosingPrompts>();
+    ChoosingPrompts *prompts = owned.get();
+    prompts->choice = 0;
+    dialog.dataSetLoader()->setPrompts(std::move(owned));
+    QVERIFY(LoadIntoWindow(
+        ParseCommandLine(QStringList{QStringLiteral("tamberlune")} << arguments << sample),
+        dialog));
+    QTRY_COMPARE(dialog.chartState().secondTimes, ValidTimes(parts->older.attempts));
+    QCOMPARE(dialog.chartState().mainTimes, ValidTimes(parts->newer.attempts));
+    QCOMPARE(!prompts->offered.isEmpty(), offered);
+    QTRY_VERIFY2(
+        dialog.dataSetLoader()->notice()->text().startsWith(QStringLiteral("Foreground: ")),
+        qPrintable(dialog.dataSetLoader()->notice()->text()));
+
+    // Only the file named on the command line is split: a later paste is not.
+    dialog.dataSetLoader()->load(LoadSource{{}, QStringLiteral("12.34, 13.50")},
+                                 TimesDistributionDialog::DataSetRole::Main, QPoint());
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
+    QCOMPARE(dialog.chartState().secondTimes, ValidTimes(parts->older.attempts));
 }
 
 QTEST_MAIN(TstCommandLine)
