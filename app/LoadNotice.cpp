@@ -77,8 +77,14 @@ int LoadNotice::shownMilliseconds(const QString &text)
 void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
 {
     setText(text);
-    setAccessibleName(text);
+    setWordWrap(false);
     adjustSize();
+    popUp(globalPos);
+}
+
+void LoadNotice::popUp(const QPoint &globalPos)
+{
+    setAccessibleName(text());
     QPoint topLeft = globalPos;
     if (const QScreen *screen = QGuiApplication::screenAt(globalPos)) {
         const QRect area = screen->availableGeometry();
@@ -89,7 +95,7 @@ void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
     }
     move(topLeft);
     show();
-    hideTimer.start(shownMilliseconds(text));
+    hideTimer.start(shownMilliseconds(text()));
 
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
@@ -100,7 +106,15 @@ void LoadNotice::showAt(const QPoint &globalPos, const QString &text)
 void LoadNotice::showIn(const QWidget &chartArea, const QString &text)
 {
     setText(text);
+    setWordWrap(false);
     adjustSize();
+    // A line longer than the plot is wide (a comparison's two parts, a long
+    // set name) wraps, so that the notice stays inside the window.
+    const int room = std::max(1, chartArea.width() - 2 * kPlotRightInset);
+    if (width() > room) {
+        setWordWrap(true);
+        resize(room, heightForWidth(room));
+    }
     // The plot's right end and the axis's baseline lie this far inside the
     // chart area (see ChartStyle.h); the notice keeps clear of the tick labels.
     const QPoint corner(chartArea.width() - kPlotRightInset - width(),
@@ -113,5 +127,5 @@ void LoadNotice::showIn(const QWidget &chartArea, const QString &text)
                             std::max(inside.left(), inside.right() - width() + 1)));
     topLeft.setY(std::clamp(topLeft.y(), inside.top(),
                             std::max(inside.top(), inside.bottom() - height() + 1)));
-    showAt(topLeft, text);
+    popUp(topLeft);
 }

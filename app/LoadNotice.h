@@ -20,12 +20,16 @@ public:
     // screen), replacing a notice still shown.
     void showAt(const QPoint &globalPos, const QString &text);
     // Shows `text` in the lower right corner of the chart's plot, just above
-    // the time axis, where it hides no control; kept inside the window.
+    // the time axis, where it hides no control; kept inside the window, a
+    // line wider than the plot wrapped.
     void showIn(const QWidget &chartArea, const QString &text);
 
     // How long `text` stays: long enough to read it, never for good.
     static int shownMilliseconds(const QString &text);
 
 private:
+    // Shows the notice as sized, its top left at `globalPos`, kept on the screen.
+    void popUp(const QPoint &globalPos);
+
     QTimer hideTimer;
 };

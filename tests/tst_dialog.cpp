@@ -1396,6 +1396,20 @@ void TstDialog::phaseSolvesAndCompareMenus()
              qPrintable(notice->text()));
     QVERIFY2(notice->text().contains(QStringLiteral("Background: solves 1–1500 (1500 solves")),
              qPrintable(notice->text()));
+
+    // At the window's least width the two parts' line is wrapped to stay in
+    // the chart area.
+    dialog.resize(dialog.minimumSizeHint());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    halves->trigger();
+    QTRY_VERIFY(notice->isVisible());
+    const auto *chart = dialog.findChild<QWidget *>(QStringLiteral("display"));
+    QVERIFY(chart);
+    const QRect shown(notice->pos(), notice->size());
+    QVERIFY2(QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size()).contains(shown),
+             qPrintable(QStringLiteral("%1 wide in %2").arg(shown.width()).arg(chart->width())));
+    QVERIFY(notice->height() > 2 * notice->fontMetrics().height());
 }
 
 QTEST_MAIN(TstDialog)
