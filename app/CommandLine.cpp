@@ -25,7 +25,6 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -928,7 +927,7 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
             return;
         }
         // --compare takes one file. Its notice says what each part holds, so
-        // it follows the load's; a set still to be chosen or read is split
+        // it replaces the load's; a set still to be chosen or read is split
         // once it is loaded.
         QMetaObject::Connection splitOnLoad;
         if (compare && !(loads.front().result && loads.front().result->sets.size() == 1)) {
@@ -938,10 +937,10 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
                                  [&dialog, connection, comparison = *compare](DataSetRole role) {
                                      if (role != DataSetRole::Main)
                                          return;
+                                     // The window has taken the set by now: its own slot
+                                     // was connected first.
                                      QObject::disconnect(*connection);
-                                     QTimer::singleShot(0, &dialog, [&dialog, comparison] {
-                                         dialog.compareSolves(comparison);
-                                     });
+                                     dialog.compareSolves(comparison);
                                  });
             splitOnLoad = *connection;
         }

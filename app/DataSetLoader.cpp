@@ -429,8 +429,10 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
         index = *chosen;
     }
     const DataSet &set = result.sets[index];
-    emit loaded(role, set);
+    // Told before it is handed on, so that whatever the receiver says of it
+    // (the parts of a comparison) is the notice that stays.
     loadNotice->showIn(chartArea, DescribeLoad(set));
+    emit loaded(role, set);
 }
 
 DataSetLoader::Role DataSetLoader::roleAt(const QPoint &dialogPos) const
