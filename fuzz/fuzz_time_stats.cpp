@@ -244,8 +244,11 @@ void CheckThreadedDensity(const TimeList &few, std::uint8_t shape, float widthFa
     CompareWithPlainLoop(times, width, lower, upper, count,
                          GetDensity(times, count, lower, upper, widthFactor),
                          kThreadedSampledPoints);
+    // The split forced on, equal times summed apart or weighted, wide windows
+    // walked by the recurrence or every term by its exp.
     const DensitySplit split{2 + std::size_t{shape & 3u}, 2 + std::size_t{(shape >> 2) & 3u}, false,
-                             (shape & 16u) != 0 ? EqualTimes::Weighted : EqualTimes::Apart};
+                             (shape & 16u) != 0 ? EqualTimes::Weighted : EqualTimes::Apart,
+                             (shape & 32u) == 0};
     CompareWithPlainLoop(times, width, lower, upper, count,
                          GetKernelDensitySplit(times, width, lower, upper, count, split),
                          kThreadedSampledPoints);

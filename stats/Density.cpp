@@ -55,6 +55,7 @@ struct KernelStorage
         : points(AllocateAligned<double>(padded))
         , sums(AllocateAligned<double>(padded))
         , cutoffs(AllocateAligned<double>(padded))
+        , termCutoffs(AllocateAligned<double>(padded))
         , windowFirst(AllocateAligned<std::uint32_t>(count + 2))
         , windowLast(AllocateAligned<std::uint32_t>(count + 2))
     {}
@@ -62,6 +63,7 @@ struct KernelStorage
     std::unique_ptr<double[], AlignedFree> points;
     std::unique_ptr<double[], AlignedFree> sums;
     std::unique_ptr<double[], AlignedFree> cutoffs;
+    std::unique_ptr<double[], AlignedFree> termCutoffs;
     std::unique_ptr<std::uint32_t[], AlignedFree> windowFirst;
     std::unique_ptr<std::uint32_t[], AlignedFree> windowLast;
 };
@@ -168,6 +170,41 @@ std::vector<double> TimesInWindows(const CellExtremes &extremes, const KernelGri
         r = running;
     }
     return reaching;
+}
+
+// Largest step between grid points, in bandwidths, that the recurrence
+// walks: a window then spans at least a few vectors, and the terms a vector
+// reaches stay far from underflow.
+constexpr double kMaxRecurrenceStep = 1.5;
+// Beyond this relative error of a term the bound would send too many samples
+// to the literal sum (times of many hours on a fine grid).
+constexpr double kMaxRecurrenceError = 0x1p-34;
+
+// Turns the recurrence on where it pays and its error stays small, and
+// returns that error (0 when every term takes its exp).
+double PlanRecurrence(KernelGrid &grid, std::size_t lanes, double span, std::size_t padded,
+                      bool wanted, double *termCutoffs)
+{
+    grid.vectorShift = 0.0;
+    grid.termCutoffs = termCutoffs;
+    const double step = (span / static_cast<double>(grid.pointCount)) / grid.bandwidth;
+    if (!wanted || !KernelIsVectorised() || !(std::fabs(step) <= kMaxRecurrenceStep))
+        return 0.0;
+    const double shift = static_cast<double>(lanes) * step;
+    const double reach =
+        std::sqrt(2.0 * kNegligibleExponent) + (static_cast<double>(lanes) + 2.0) * std::fabs(step);
+    // Each point is lower + (i / count) * span, rounded three times.
+    const double deviation =
+        2.0 * 4.0 * 0x1p-53 * (std::fabs(grid.lower) + std::fabs(span)) / std::fabs(grid.bandwidth);
+    const double error = RecurrenceTermError(shift, reach, deviation);
+    if (!(error <= kMaxRecurrenceError))
+        return 0.0;
+    // Padding points keep cut-off 1, whose exp is above every term.
+    for (std::size_t i = 0; i < padded; ++i)
+        termCutoffs[i] = std::exp(grid.cutoffs[i]);
+    grid.vectorShift = shift;
+    grid.vectorDecay = std::exp(-(shift * shift));
+    return error;
 }
 
 } // namespace
@@ -300,6 +337,8 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
     grid.cells = cells.data();
     PlanWindows(grid, padded, extremes.front(), storage.cutoffs.get(), storage.windowFirst.get(),
                 storage.windowLast.get());
+    const double termError =
+        PlanRecurrence(grid, lanes, span, padded, split.recurrence, storage.termCutoffs.get());
 
     // Equal times have equal terms, so with many repeats each value is
     // summed once, times its count: the sums then take fewer additions in
@@ -350,7 +389,9 @@ TimeList GetKernelDensitySplit(const TimeList &times, float width, float lower, 
     std::vector<std::size_t> unsettled;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double sum = storage.sums[i];
-        const double bound = SumDifferenceBound(sum, inWindow[i], n, storage.cutoffs[i]);
+        const double bound = SumDifferenceBound(sum, inWindow[i], n, storage.cutoffs[i], termError);
+        if (split.windowedSums != nullptr)
+            split.windowedSums->push_back({sum, bound});
         if (split.literalEverywhere || !SampleIsSettled(sum, bound, n))
             unsettled.push_back(i);
     }

@@ -46,6 +46,10 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
     const auto h = hn::Set(d, grid.bandwidth);
     const auto minusHalf = hn::Set(d, -0.5);
     const auto invSqrt2Pi = hn::Set(d, 0.3989422804014327);
+    const bool recurrence = grid.vectorShift != 0.0;
+    const auto shift = hn::Set(d, grid.vectorShift);
+    const auto halfShiftSquare = hn::Set(d, (grid.vectorShift * grid.vectorShift) * 0.5);
+    const auto decay = hn::Set(d, grid.vectorDecay);
 
     for (std::size_t j = 0; j < grid.timeCount; ++j) {
         const float t = grid.times[j];
@@ -68,6 +72,31 @@ void AddTerms(const KernelGrid &shared, std::size_t begin, std::size_t end)
         // zeroed after: exponents far below the cut-off would make Exp work
         // through subnormals, which costs a microcode assist per lane on x86.
         std::size_t i = start;
+        // Only for times on the grid: every point of their window then lies
+        // within the reach the recurrence's error bound assumes, and no
+        // factor overflows (a time far off the grid reaches none).
+        const std::size_t cell = grid.cells[j];
+        if (recurrence && last - start >= kMinRecurrenceVectors * lanes && cell >= 1
+            && cell <= grid.pointCount) {
+            // exp(-(u - S)^2 / 2) = exp(-u^2 / 2) rho, rho = exp(u S - S^2 / 2),
+            // and rho itself shrinks by exp(-S^2) a vector: two products a
+            // vector in place of an exp, anchored again by the exp at times.
+            while (i < last) {
+                const auto u = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);
+                auto term = hn::Exp(d, hn::Mul(hn::Mul(u, minusHalf), u));
+                auto rho = hn::Exp(d, hn::Sub(hn::Mul(u, shift), halfShiftSquare));
+                for (std::size_t step = 0; step < kAnchorSteps && i < last; ++step, i += lanes) {
+                    const auto keep = hn::Ge(term, hn::Load(d, grid.termCutoffs + i));
+                    const auto add =
+                        hn::IfThenElseZero(keep, hn::Mul(hn::Mul(term, invSqrt2Pi), weight));
+                    double *sum = grid.sums + i;
+                    hn::Store(hn::Add(hn::Load(d, sum), add), d, sum);
+                    term = hn::Mul(term, rho);
+                    rho = hn::Mul(rho, decay);
+                }
+            }
+            continue;
+        }
         const bool wide = last - start >= 4 * lanes;
         for (; wide && i + lanes < last; i += 2 * lanes) {
             const auto u0 = hn::Div(hn::Sub(tv, hn::Load(d, grid.points + i)), h);

@@ -53,7 +53,21 @@ struct KernelGrid
     double bandwidth = 0.0;
     double lower = 0.0; // the first grid point
     double pointsPerUnit = 0.0; // count / span: grid steps per second
+    // Wide windows may be walked by the Gaussian's recurrence instead of an
+    // exp per vector (see AddKernelTerms); 0 keeps every term's exp.
+    // The shift is the lanes' span of grid steps in bandwidths, S: from one
+    // vector to the next each term is multiplied by rho = exp(u S - S^2 / 2),
+    // and rho by exp(-S^2), the decay.
+    double vectorShift = 0.0;
+    double vectorDecay = 0.0;
+    const double *termCutoffs = nullptr; // per point: exp(cutoff), above every term in padding
 };
+
+// Vector steps walked by the recurrence before a term is formed by its exp
+// again, which keeps the products' rounding errors from piling up.
+inline constexpr std::size_t kAnchorSteps = 16;
+// Windows of fewer vectors than this take the exp of every term.
+inline constexpr std::size_t kMinRecurrenceVectors = 4;
 
 // The time's position on the grid, in grid steps from the first point.
 inline double GridPosition(const KernelGrid &grid, float t)
@@ -91,7 +105,11 @@ std::size_t KernelLanes();
 // [begin, end) within its window to their sums, formed in the same steps as
 // the straightforward loop: u = (t - x) / h, then exp((u * -0.5) * u) times
 // 1 / sqrt(2 pi), then times its weight. Only a vector exp may round a term
-// differently, by an ulp; a weight adds one rounding of the product.
+// differently, by an ulp; a weight adds one rounding of the product. With a
+// vector shift, a wide window's terms come from the recurrence, anchored by
+// the exp every kAnchorSteps vectors: each within the relative error that
+// RecurrenceTermError gives of the literal term, a term kept when it is at
+// least exp(cutoff).
 void AddKernelTerms(const KernelGrid &grid, std::size_t begin, std::size_t end);
 
 // Whether AddKernelTerms uses SIMD with a vector exp (true) or std::exp.

@@ -23,7 +23,7 @@ bool SampleIsSettled(double sum, double bound, double n)
     return static_cast<float>(low / n) == static_cast<float>(high / n);
 }
 
-double SumDifferenceBound(double sum, double inWindow, double n, double cutoff)
+double SumDifferenceBound(double sum, double inWindow, double n, double cutoff, double termError)
 {
     // Every term lies within 2^-50 of its exact value in either sum (a
     // correctly rounded product of an exp good to 1 ulp, 4 allowed for the
@@ -34,9 +34,38 @@ double SumDifferenceBound(double sum, double inWindow, double n, double cutoff)
     // Summed once per distinct time, times its count, the windowed sum takes
     // at most `inWindow` additions (in any order, the terms being positive)
     // and one more rounding per product, which the 2^-47 covers.
+    // Terms off by `termError` each are off by as much on the whole.
     const double dropped = n * std::exp(cutoff) * kInvSqrt2Pi;
-    const double exact = sum + 2.0 * dropped;
-    return (inWindow * 0x1p-52 + 0x1p-47) * exact + 3.0 * dropped;
+    const double exact = (sum + 2.0 * dropped) * (1.0 + 2.0 * termError);
+    return (inWindow * 0x1p-52 + 0x1p-47 + termError) * exact + 3.0 * dropped;
+}
+
+double RecurrenceTermError(double shift, double reach, double deviation)
+{
+    // Bounds on the error of the term's logarithm, each way it arises, in
+    // units of the double's rounding e: the recurrence stands for
+    // exp(-(u_a - k S)^2 / 2) at k < K steps from its anchor a.
+    constexpr double e = 0x1p-53;
+    const double k = static_cast<double>(kAnchorSteps);
+    const double s = std::fabs(shift);
+    const double u = reach;
+    const double logError =
+        // the exponent's roundings in either loop (u to 2 e, its square, the
+        // product), and their exps: the literal's, the anchor's vector exp
+        12.0 * e * (0.5 * u * u)
+        + 20.0 * e
+        // the anchor's rounded u, carried k steps; the rounding of S itself
+        + k * u * s * 2.0 * e
+        + (k * u + k * k * s) * s * 3.0 * e
+        // rho's argument, its vector exp, and the decay's exp and rounding,
+        // taken to the k-th power
+        + k * ((u * s + s * s) * 2.0 * e + 8.0 * e)
+        + 0.5 * k * k * (8.0 * e + 2.0 * e * s * s)
+        // the products of the walk
+        + (k + 0.5 * k * k) * e
+        // grid points as rounded, against even steps from the anchor
+        + u * deviation;
+    return 2.0 * std::expm1(logError);
 }
 
 double LiteralSum(const KernelGrid &grid, std::size_t i)

@@ -18,8 +18,17 @@ bool SampleIsSettled(double sum, double bound, double n);
 
 // How far the literal loop's sum at a grid point can lie from the windowed
 // one, `sum`: `inWindow` times reach the point's window, `n` are summed in
-// all, and no term left out exceeds exp(cutoff) / sqrt(2 pi).
-double SumDifferenceBound(double sum, double inWindow, double n, double cutoff);
+// all, no term left out exceeds exp(cutoff) / sqrt(2 pi), and each term kept
+// lies within `termError` of the literal term, relatively, beyond the
+// rounding of a vector exp (0 when every term is formed by one).
+double SumDifferenceBound(double sum, double inWindow, double n, double cutoff,
+                          double termError = 0.0);
+
+// The relative error of a term the recurrence forms, against the literal
+// loop's, for a vector shift `shift` (S), terms at grid points no more than
+// `reach` bandwidths from their time, and grid points off their even spacing
+// by at most `deviation` bandwidths.
+double RecurrenceTermError(double shift, double reach, double deviation);
 
 // The literal loop's sum at grid point i: every term in list order, formed
 // with std::exp, but without the exponentials of times outside the point's

@@ -9,6 +9,8 @@
 #include "stats/TimeList.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // Times sampled to balance the threads' shares of the grid.
@@ -35,7 +37,7 @@ std::vector<std::size_t> BalancedCuts(const LoadEstimate &load, std::size_t bloc
 
 // Whether equal times are summed once each, weighted by how many there are:
 // as a sample of the list suggests, or forced either way for tests.
-enum class EqualTimes {
+enum class EqualTimes : std::uint8_t {
     Sampled,
     Apart,
     Weighted,
@@ -45,12 +47,17 @@ enum class EqualTimes {
 // are formed; 0 leaves the choice to the estimate (by the idle cores).
 // `literalEverywhere` forms every sample by the literal sum that settles
 // doubtful roundings, so that tests can hold that sum to the plain loop.
+// `recurrence` false forms every term by its exp. `windowedSums`, when
+// given, receives each grid point's windowed sum and the bound on its
+// distance from the literal sum, for tests of the bound itself.
 struct DensitySplit
 {
     std::size_t locators = 0;
     std::size_t parts = 0;
     bool literalEverywhere = false;
     EqualTimes equalTimes = EqualTimes::Sampled;
+    bool recurrence = true;
+    std::vector<std::pair<double, double>> *windowedSums = nullptr;
 };
 
 // GetKernelDensity with its work split as given: for tests and benchmarks

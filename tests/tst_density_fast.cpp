@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "stats/Density.h"
+#include "stats/DensityKernel.h"
 #include "stats/DensityRounding.h"
 #include "stats/DensityWorkSplit.h"
 #include "stats/TimeRange.h"
@@ -16,6 +17,8 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 // The fast estimate against the straightforward loop it replaces: on data
 // the way the chart feeds it, bounds and widths as the sliders produce them;
@@ -56,12 +59,13 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 // The estimate's own choice, and splits forced on whatever the machine's
 // load: chunks of located times merged, the grid shared out, equal times
 // summed apart or once with their count whatever the list repeats.
-// The last forms every sample the way doubtful roundings are settled.
+// One forms every sample the way doubtful roundings are settled, the last
+// every term by its exp.
 constexpr DensitySplit kSplits[] = {
     {0, 0, false, EqualTimes::Sampled},  {0, 0, false, EqualTimes::Weighted},
     {2, 2, false, EqualTimes::Apart},    {5, 3, false, EqualTimes::Weighted},
     {8, 4, false, EqualTimes::Sampled},  {3, 2, true, EqualTimes::Apart},
-    {2, 3, false, EqualTimes::Weighted},
+    {2, 3, false, EqualTimes::Weighted}, {0, 0, false, EqualTimes::Sampled, false},
 };
 
 // The same float, bit for bit; any two NaNs count as the same.
@@ -204,6 +208,8 @@ private slots:
     void overflowingSpread();
     void settledRounding_data();
     void settledRounding();
+    void windowedSumsWithinTheirBound_data();
+    void windowedSumsWithinTheirBound();
 };
 
 void TstDensityFast::matchesReference()
@@ -485,6 +491,82 @@ void TstDensityFast::settledRounding()
     QFETCH(double, bound);
     QFETCH(bool, settled);
     QCOMPARE(SampleIsSettled(sum, bound, 3.0), settled);
+}
+
+void TstDensityFast::windowedSumsWithinTheirBound_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+    QTest::addColumn<int>("count");
+
+    // Where the recurrence walks the windows (wide kernels on times inside
+    // the grid) and where its error is largest: times far from zero against
+    // a narrow kernel, a long tail, a grid walked downward, a count that
+    // leaves a part vector; and the weighted sums of repeated times.
+    Generator generator(23);
+    const TimeList session = generator.solves(100000, 12.0f, 0.17f);
+    const TimeList tail = generator.solves(20000, 14.0f, 0.6f);
+    const TimeList bigCubes = generator.solves(20000, 400.0f, 0.08f);
+    const TimeList repeats = generator.clustered(30000);
+    for (const int detail : {0, 300, 500, 700, 850})
+        QTest::addRow("session, detail %d", detail) << session << detail << 8.0f << 20.0f << 256;
+    QTest::newRow("long tail") << tail << 500 << 2.0f << 88.0f << 822;
+    QTest::newRow("downward") << tail << 400 << 60.0f << 5.0f << 256;
+    QTest::newRow("minutes, narrow kernel") << bigCubes << 850 << 330.0f << 480.0f << 1000;
+    QTest::newRow("repeated times") << repeats << 500 << 8.0f << 16.0f << 256;
+    QTest::newRow("odd count") << tail << 500 << 3.0f << 40.0f << 37;
+}
+
+void TstDensityFast::windowedSumsWithinTheirBound()
+{
+    // The bound that decides which samples are settled, held to the sums of
+    // the literal loop itself: a bound that is too tight would let a sample
+    // round the other way, but only rarely, so no comparison of samples
+    // would be sure to see it.
+    QFETCH(TimeList, times);
+    QFETCH(int, detail);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    QFETCH(int, count);
+    const float width = ChartWidth(times, detail);
+    std::vector<double> bounds[2];
+    for (const bool recurrence : {true, false}) {
+        std::vector<std::pair<double, double>> sums;
+        DensitySplit split;
+        split.recurrence = recurrence;
+        split.windowedSums = &sums;
+        GetKernelDensitySplit(times, width, lower, upper, count, split);
+        QCOMPARE(sums.size(), static_cast<std::size_t>(count));
+
+        const double n = static_cast<double>(times.size());
+        const double h = (static_cast<double>(width) * kRuleOfThumb) * std::pow(n, -0.2);
+        const double span = static_cast<double>(upper - lower);
+        double worst = 0.0;
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            const double x = (static_cast<double>(i) / static_cast<double>(count)) * span
+                + static_cast<double>(lower);
+            double literal = 0.0;
+            for (const float t : times) {
+                const double u = (static_cast<double>(t) - x) / h;
+                literal += std::exp((u * -0.5) * u) * kInvSqrt2Pi;
+            }
+            const auto [sum, bound] = sums[i];
+            const double off = std::fabs(literal - sum);
+            QVERIFY2(off <= bound,
+                     qPrintable(QStringLiteral("point %1: %2 off, bound %3")
+                                    .arg(i)
+                                    .arg(off, 0, 'g', 6)
+                                    .arg(bound, 0, 'g', 6)));
+            if (bound > 0.0)
+                worst = std::max(worst, off / bound);
+            bounds[recurrence ? 1 : 0].push_back(bound);
+        }
+        qInfo("%s: at most %.3g of the bound", recurrence ? "recurrence" : "exp", worst);
+    }
+    // The recurrence's own error widens the bound, so it did walk here.
+    QVERIFY(bounds[1] != bounds[0]);
 }
 
 QTEST_GUILESS_MAIN(TstDensityFast)
