@@ -1255,46 +1255,55 @@ void TstCommandLine::windowRunCompares_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("chosen"); // in the window's menu, or cancelled
+    const QStringList compare{QStringLiteral("--compare"), QStringLiteral("halves")};
     QTest::newRow("session given")
-        << QStringList{QStringLiteral("--session"), QStringLiteral("1"),
-                       QStringLiteral("--compare"), QStringLiteral("last:200")}
-        << false;
-    QTest::newRow("session chosen in the window")
-        << QStringList{QStringLiteral("--compare"), QStringLiteral("last:200")} << true;
+        << (QStringList{QStringLiteral("--session"), QStringLiteral("1")} + compare) << false
+        << true;
+    QTest::newRow("session chosen in the window") << compare << true << true;
+    QTest::newRow("choice cancelled") << compare << true << false;
 }
 
 void TstCommandLine::windowRunCompares()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, offered);
+    QFETCH(bool, chosen);
     const QString sample = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
     const ImportResult read = ImportFile(sample);
     QVERIFY(read.ok() && read.sets.size() > 1);
     const std::optional<SolveComparison> parts =
-        CompareSolves(read.sets.front().attempts, {CompareSpec::Kind::Last, 200}, 0);
+        CompareSolves(read.sets.front().attempts, {CompareSpec::Kind::Halves, 0}, 0);
     QVERIFY(parts);
 
     TimesDistributionDialog dialog;
     auto owned = std::make_unique<ChoosingPrompts>();
     ChoosingPrompts *prompts = owned.get();
-    prompts->choice = 0;
+    if (chosen)
+        prompts->choice = 0;
     dialog.dataSetLoader()->setPrompts(std::move(owned));
     QVERIFY(LoadIntoWindow(
         ParseCommandLine(QStringList{QStringLiteral("tamberlune")} << arguments << sample),
         dialog));
-    QTRY_COMPARE(dialog.chartState().secondTimes, ValidTimes(parts->older.attempts));
-    QCOMPARE(dialog.chartState().mainTimes, ValidTimes(parts->newer.attempts));
-    QCOMPARE(!prompts->offered.isEmpty(), offered);
-    QTRY_VERIFY2(
-        dialog.dataSetLoader()->notice()->text().startsWith(QStringLiteral("Foreground: ")),
-        qPrintable(dialog.dataSetLoader()->notice()->text()));
+    QTRY_COMPARE(!prompts->offered.isEmpty(), offered);
+    const TimeList older = chosen ? ValidTimes(parts->older.attempts) : TimeList{};
+    if (chosen) {
+        QTRY_COMPARE(dialog.chartState().secondTimes, older);
+        QCOMPARE(dialog.chartState().mainTimes, ValidTimes(parts->newer.attempts));
+        QTRY_VERIFY2(
+            dialog.dataSetLoader()->notice()->text().startsWith(QStringLiteral("Foreground: ")),
+            qPrintable(dialog.dataSetLoader()->notice()->text()));
+    } else {
+        QCOMPARE(dialog.chartState().mainTimes, TimeList{});
+    }
 
-    // Only the file named on the command line is split: a later paste is not.
+    // Only the file named on the command line is split, even when its choice
+    // was cancelled: a later paste of two times is not halved.
     dialog.dataSetLoader()->load(LoadSource{{}, QStringLiteral("12.34, 13.50")},
                                  TimesDistributionDialog::DataSetRole::Main, QPoint());
     QCoreApplication::processEvents();
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
-    QCOMPARE(dialog.chartState().secondTimes, ValidTimes(parts->older.attempts));
+    QCOMPARE(dialog.chartState().secondTimes, older);
 }
 
 QTEST_MAIN(TstCommandLine)
