@@ -21,8 +21,7 @@ bool SampleIsSettled(double sum, double bound, double n);
 // all, no term left out exceeds exp(cutoff) / sqrt(2 pi), and each term kept
 // lies within `termError` of the literal term, relatively, beyond the
 // rounding of a vector exp (0 when every term is formed by one).
-double SumDifferenceBound(double sum, double inWindow, double n, double cutoff,
-                          double termError = 0.0);
+double SumDifferenceBound(double sum, double inWindow, double n, double cutoff, double termError);
 
 // The relative error of a term the recurrence forms, against the literal
 // loop's, for a vector shift `shift` (S), terms at grid points no more than
