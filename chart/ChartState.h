@@ -11,9 +11,20 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Which data set a part of the chart belongs to.
 enum class ChartSet { Main, Second };
+
+// One line of the caption that says what a chart shows when it is not all the
+// singles of its sets (a window of solves, a phase, an average, a comparison);
+// a line that names one set is written in a shade of its colour.
+struct CaptionLine
+{
+    QString text;
+    std::optional<ChartSet> set;
+    bool operator==(const CaptionLine &) const = default;
+};
 
 // What the chart shows of its data: the controls that only change how it is
 // drawn, never what is computed from the times.
@@ -34,6 +45,8 @@ struct ChartView
     // Each set's DNF averages, left out of its times and named in the panel.
     int mainDnfFigures = 0;
     int secondDnfFigures = 0;
+    // Drawn near the title; empty for a chart of all the singles of its sets.
+    std::vector<CaptionLine> caption;
 };
 
 // Everything one paint of the chart needs, read from the dialog and its
