@@ -4,6 +4,7 @@
 #include "import/ImportSupport.h"
 
 #include "import/TimeToken.h"
+#include "stats/Phases.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,6 +34,8 @@ void SetBuilder::add(float time, bool plusTwo, bool dnf, std::optional<qint64> m
         stamps.assign(seconds.size(), kNoStamp);
     if (!stamps.empty() || msecsSinceEpoch)
         stamps.push_back(msecsSinceEpoch.value_or(kNoStamp));
+    if (!phases.empty())
+        phasesLeftOut += LeaveOutImpossiblePhases(time, phases);
     if (!phases.empty())
         phaseLists.emplace_back(seconds.size(), std::move(phases));
     seconds.push_back(time);
@@ -83,6 +86,7 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.event = event;
     set.skippedCount = skipped;
     set.nonPositiveCount = nonPositive;
+    set.phasesLeftOut = phasesLeftOut;
     // The solve order, when the file's is not it.
     std::vector<std::uint32_t> order;
     if (!stamps.empty()) {

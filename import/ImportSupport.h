@@ -69,6 +69,7 @@ private:
     std::vector<std::pair<std::size_t, std::vector<float>>> phaseLists;
     int skipped = 0;
     int nonPositive = 0;
+    int phasesLeftOut = 0;
     void add(float time, bool plusTwo, bool dnf, std::optional<qint64> msecsSinceEpoch,
              std::vector<float> phases);
 };

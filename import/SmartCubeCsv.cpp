@@ -7,6 +7,7 @@
 
 #include "import/DelimitedRecords.h"
 #include "import/ImportSupport.h"
+#include "stats/Phases.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -163,6 +164,7 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
             set.addDnf(when);
         else
             set.addTime(double(row.attempt.seconds), when);
+        result.phasesLeftOut += LeaveOutImpossiblePhases(row.attempt.seconds, row.attempt.phases);
         // The set's phases have names while every solve's steps agree with
         // them; a DNF may stop after its first steps.
         const qsizetype common = std::min(names.size(), row.stepNames.size());
@@ -173,8 +175,10 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
         result.attempts.push_back(std::move(row.attempt));
     }
     AttemptList attempts = std::move(result.attempts);
+    const int phasesLeftOut = result.phasesLeftOut;
     result = set.finish();
     result.attempts = std::move(attempts);
+    result.phasesLeftOut = phasesLeftOut;
     if (!namesDiffer)
         result.phaseNames = names;
     return RefuseEmptyExport(OneSet(
