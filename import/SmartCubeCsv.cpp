@@ -110,6 +110,11 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
     std::vector<Row> rows;
     while (records.next()) {
         Row row;
+        if (records.unclosedQuote()) {
+            row.unreadable = true;
+            rows.push_back(std::move(row));
+            continue;
+        }
         const std::optional<double> time = ReadDecimal(cell(columns->time));
         const std::optional<double> timerTime = ReadDecimal(cell(columns->timerTime));
         row.attempt.date = CellDate(cell(columns->date));
