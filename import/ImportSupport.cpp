@@ -70,6 +70,10 @@ void SetBuilder::addListedTime(float value, bool plusTwo, std::vector<float> pha
         ++skipped;
         return;
     }
+    if (value <= 0.0f) {
+        addNonPositive();
+        return;
+    }
     add(value, plusTwo, false, std::nullopt, std::move(phases));
 }
 

@@ -40,7 +40,8 @@ public:
         ++skipped;
         ++nonPositive;
     }
-    // A time of a plain list, read by ParseTimes' rules: any finite value.
+    // A time of a plain list, read by ParseTimes' rules; one of 0 or less
+    // is skipped and counted, as in a timer's file.
     void addListedTime(float value, bool plusTwo = false, std::vector<float> phases = {});
     // `stoppedAt`: where the timer stopped, when the file keeps it.
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt,

@@ -178,6 +178,34 @@ ImportResult importformats::ReadCubeTimeCsv(QStringView text)
         QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true)));
 }
 
+namespace {
+
+// `"puzzle";"category";"digits";"digits";"`: how every row of Twisty Timer's
+// backup starts, and no line of a scramble or a comment does by chance.
+bool StartsTwistyRow(QStringView line)
+{
+    qsizetype at = 0;
+    for (int field = 0; field < 4; ++field) {
+        if (at >= line.size() || line[at] != u'"')
+            return false;
+        const qsizetype close = line.indexOf(u"\";\"", at + 1);
+        if (close < 0)
+            return false;
+        const QStringView inside = line.sliced(at + 1, close - at - 1);
+        if (inside.contains(u'"'))
+            return false;
+        if (field >= 2
+            && (inside.isEmpty()
+                || !std::all_of(inside.begin(), inside.end(),
+                                [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; })))
+            return false;
+        at = close + 2;
+    }
+    return true;
+}
+
+} // namespace
+
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
 // ends only at `";"`; Cubic Timer's is opencsv with backslash escapes.
 ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
@@ -212,8 +240,9 @@ ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
         while (records.next())
             readRow(records.fields(), records.unclosedQuote());
     } else {
-        // A megaminx scramble holds real line feeds: a row goes on over lines
-        // until it has its seven fields, or the next line starts a row.
+        // A megaminx scramble and a comment hold real line feeds, and a
+        // comment's next line may start with a quote: a row goes on over
+        // lines until the next line starts a row of its own.
         QList<QStringView> lines;
         for (QStringView line : text.tokenize(u'\n'))
             lines.append(line);
@@ -221,10 +250,8 @@ ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
             QStringView line = lines[at];
             if (lineCount++ == 0)
                 continue;
-            for (qsizetype gaps = line.count(u"\";\"");
-                 gaps < 6 && at + 1 < lines.size() && !lines[at + 1].startsWith(u'"');) {
+            while (at + 1 < lines.size() && !StartsTwistyRow(lines[at + 1])) {
                 ++at;
-                gaps += lines[at].count(u"\";\"");
                 line = QStringView(line.data(), lines[at].data() + lines[at].size());
             }
             if (line.endsWith(u'\r'))

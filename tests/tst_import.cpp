@@ -527,9 +527,16 @@ void TstImport::timesOfZeroOrLess_data()
         << TimeList{13.05f} << 2 << 2;
     QTest::newRow("table") << QByteArray("Time;Penalty\n-5;\n0;\n12,5;\n-3;+2\n") << TimeList{12.5f}
                            << 3 << 3;
-    // The plain list keeps ParseTimes' rules.
-    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{-5.0f, 0.0f, 12.5f} << 0
-                                << 0;
+    // Every way in alike: a plain list too, and a table's guessed milliseconds.
+    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{12.5f} << 2 << 2;
+    QTest::newRow("plain list, a line each")
+        << QByteArray("12.34\n-1.00\n0.00\n-0.5\n13.00\n") << TimeList{12.34f, 13.0f} << 3
+        << 3;
+    QTest::newRow("row of cells") << QByteArray("12.34\t-1.00\t11.50") << TimeList{12.34f, 11.5f}
+                                  << 1 << 1;
+    QTest::newRow("milliseconds guessed")
+        << QByteArray("Time,n\n12340,1\n-5,2\n13000,3\n0,4\n") << TimeList{12.34f, 13.0f} << 2
+        << 2;
 }
 
 // No solve takes no time: a timer file's time of 0 or less is a slip,
@@ -566,19 +573,21 @@ void TstImport::plainTextAsParseTimes_data()
     QTest::newRow("stray bracket") << "[1.5, 2.5";
     // Not table headers although "time" and separators stand in them.
     QTest::newRow("comment with time") << "12.5[good time], 13.5, DNF(9.5)";
-    QTest::newRow("tab list with time") << "12.5[time]\t13.5\n14.5\t15.5";
     QTest::newRow("one word") << "hello";
     QTest::newRow("empty") << "";
 }
 
-// Text that is none of the formats reads exactly as ParseTimes reads it.
+// Text that is none of the formats reads as ParseTimes reads it, less its
+// times of 0 or less.
 void TstImport::plainTextAsParseTimes()
 {
     QFETCH(QString, text);
     const ImportResult result = ImportText(text);
     QVERIFY(result.ok());
     QCOMPARE(result.sets.size(), std::size_t{1});
-    const TimeList expected = ParseTimes(text);
+    TimeList expected = ParseTimes(text);
+    expected.erase(std::remove_if(expected.begin(), expected.end(), [](float t) { return t <= 0; }),
+                   expected.end());
     QVERIFY2(result.sets[0].times == expected,
              "got " + Describe(result.sets[0].times) + ", expected " + Describe(expected));
     QVERIFY(ValidTimes(result.sets[0].attempts) == expected);
