@@ -239,6 +239,17 @@ void importformats::AddShownToken(QStringView token, SetBuilder &set,
     }
 }
 
+void importformats::RemoveBidiControls(QString &text)
+{
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E
+            || u == 0x200F || u == 0x061C;
+    };
+    if (std::any_of(text.cbegin(), text.cend(), isControl))
+        text.removeIf(isControl);
+}
+
 ImportResult importformats::OneSet(QString format, DataSet set)
 {
     ImportResult result;

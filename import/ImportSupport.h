@@ -111,6 +111,11 @@ ImportResult RefuseEmptyExport(ImportResult result);
 // WithJsonFault words it with its line and column.
 inline const QString kBrokenJson = QStringLiteral("\x01broken JSON");
 
+// Removes the characters that set a text's direction by hand: embeddings and
+// overrides (U+202A-U+202E), isolates (U+2066-U+2069) and the marks U+200E,
+// U+200F and U+061C.
+void RemoveBidiControls(QString &text);
+
 // A reader's result holding the one set it read.
 ImportResult OneSet(QString format, DataSet set);
 

@@ -195,9 +195,9 @@ bool StartsTwistyRow(QStringView line)
         if (inside.contains(u'"'))
             return false;
         if (field >= 2
-            && (inside.isEmpty()
-                || !std::all_of(inside.begin(), inside.end(),
-                                [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; })))
+            && (inside.isEmpty() || !std::all_of(inside.begin(), inside.end(), [](QChar c) {
+                    return (c >= u'0' && c <= u'9') || c == u'-';
+                })))
             return false;
         at = close + 2;
     }

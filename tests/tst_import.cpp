@@ -530,13 +530,11 @@ void TstImport::timesOfZeroOrLess_data()
     // Every way in alike: a plain list too, and a table's guessed milliseconds.
     QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{12.5f} << 2 << 2;
     QTest::newRow("plain list, a line each")
-        << QByteArray("12.34\n-1.00\n0.00\n-0.5\n13.00\n") << TimeList{12.34f, 13.0f} << 3
-        << 3;
+        << QByteArray("12.34\n-1.00\n0.00\n-0.5\n13.00\n") << TimeList{12.34f, 13.0f} << 3 << 3;
     QTest::newRow("row of cells") << QByteArray("12.34\t-1.00\t11.50") << TimeList{12.34f, 11.5f}
                                   << 1 << 1;
     QTest::newRow("milliseconds guessed")
-        << QByteArray("Time,n\n12340,1\n-5,2\n13000,3\n0,4\n") << TimeList{12.34f, 13.0f} << 2
-        << 2;
+        << QByteArray("Time,n\n12340,1\n-5,2\n13000,3\n0,4\n") << TimeList{12.34f, 13.0f} << 2 << 2;
 }
 
 // No solve takes no time: a timer file's time of 0 or less is a slip,
