@@ -180,28 +180,15 @@ ImportResult importformats::ReadCubeTimeCsv(QStringView text)
 
 namespace {
 
-// `"puzzle";"category";"digits";"digits";"`: how every row of Twisty Timer's
-// backup starts, and no line of a scramble or a comment does by chance.
+// `"puzzle";"`: how every row of Twisty Timer's backup starts, a row cut
+// short too; a line of a scramble or a comment that starts with a quote
+// ("quoted" words) does not go on to `";"` after its first field.
 bool StartsTwistyRow(QStringView line)
 {
-    qsizetype at = 0;
-    for (int field = 0; field < 4; ++field) {
-        if (at >= line.size() || line[at] != u'"')
-            return false;
-        const qsizetype close = line.indexOf(u"\";\"", at + 1);
-        if (close < 0)
-            return false;
-        const QStringView inside = line.sliced(at + 1, close - at - 1);
-        if (inside.contains(u'"'))
-            return false;
-        if (field >= 2
-            && (inside.isEmpty() || !std::all_of(inside.begin(), inside.end(), [](QChar c) {
-                    return (c >= u'0' && c <= u'9') || c == u'-';
-                })))
-            return false;
-        at = close + 2;
-    }
-    return true;
+    if (!line.startsWith(u'"'))
+        return false;
+    const qsizetype close = line.indexOf(u'"', 1);
+    return close > 0 && line.sliced(close).startsWith(u"\";\"");
 }
 
 } // namespace
