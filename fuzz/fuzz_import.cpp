@@ -24,6 +24,10 @@ namespace {
 const auto kMaxBytes =
     static_cast<qsizetype>(GrowthCap(std::size_t{1} << 16, std::size_t{1} << 22));
 
+// U+202E and U+2066 in UTF-8, written as bytes so that no literal in this
+// source holds them.
+constexpr char kDirectionControls[] = {'\xE2', '\x80', '\xAE', '\xE2', '\x81', '\xA6', '\0'};
+
 const std::array<const char *, 66> kPieces{
     "{\"session1\":[",
     R"([[0,11230],"R U","",1700000000])",
@@ -95,7 +99,7 @@ const std::array<const char *, 66> kPieces{
     "Time of day,Solve time [ms]\n",
     "10:15:30,",
     "12.34\t13.00 11.50\n",
-    "\u202e\u2066",
+    kDirectionControls,
     "1\x002\x00.\x003\x00\n\x00",
 };
 

@@ -1409,19 +1409,29 @@ void TstImport::utf16WithoutAMark()
 // A U+202E in a set's name would turn the rest of a menu's or list's row around.
 void TstImport::bidiControlsLeaveNames()
 {
-    const QByteArray backup =
-        "{\"session1\":[[[0,12340],\"R\",\"\",1700000000]],"
-        "\"properties\":{\"sessionData\":\"{\\\"1\\\":{\\\"name\\\":\\\"OH \u202e\u2066emag\u2069"
-        "\u200f\\\",\\\"opt\\\":{\\\"scrType\\\":\\\"333\u061c\\\"}}}\"}}";
-    const ImportResult result = ImportBytes(backup);
+    // Made at run time: a literal holding them is what this test guards against.
+    const auto controls = [](std::initializer_list<char16_t> units) {
+        QString text;
+        for (const char16_t unit : units)
+            text += QChar(unit);
+        return text;
+    };
+    const QString name =
+        u"OH "_qs + controls({0x202E, 0x2066}) + u"emag"_qs + controls({0x2069, 0x200F});
+    const QString backup =
+        uR"({"session1":[[[0,12340],"R","",1700000000]],"properties":{"sessionData":)"
+        uR"("{\"1\":{\"name\":\"%1\",\"opt\":{\"scrType\":\"333%2\"}}}"}})"_qs.arg(
+            name, controls({0x061C}));
+    const ImportResult result = ImportBytes(backup.toUtf8());
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.sets.at(0).name, u"OH emag"_qs);
     QCOMPARE(result.sets.at(0).event, u"333"_qs);
     QVERIFY(!DescribeDataSet(result.sets.at(0)).contains(QChar(0x202e)));
     // Other writing stays as it is.
-    const ImportResult hebrew = ImportBytes(
-        "Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment\n"
-        "\"333\";\"\u05d0\u05d1 \u202dx\";\"11230\";\"1700000011230\";\"R U\";\"0\";\"\"\n");
+    const QString twisty =
+        u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment\n"
+        uR"("333";"אב %1x";"11230";"1700000011230";"R U";"0";"")"_qs.arg(controls({0x202D}));
+    const ImportResult hebrew = ImportBytes(twisty.toUtf8());
     QVERIFY2(hebrew.ok(), qPrintable(hebrew.error));
     QCOMPARE(hebrew.sets.at(0).name, u"\u05d0\u05d1 x"_qs);
 }
