@@ -528,6 +528,9 @@ bool LooksLikeMilliseconds(QStringView text, QChar separator, const SheetColumns
                 ++large;
         } else if (!cell.startsWith(u'-') && SheetTime(cell, false)) {
             ++fractional;
+            // Plainly seconds: the rest of a long table cannot change that.
+            if (fractional >= 10 && fractional > whole)
+                return false;
         }
     }
     return whole > 0 && large * 2 > whole && fractional <= whole / 10;
