@@ -281,6 +281,17 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: A check item of the chart menu: times of a minute or more written as
+    //: timers write them, such as 1:16.16 for 76.16 seconds.
+    clockAction = menu->addAction(tr("Clock Times (1:16.16)"), [this] {
+        setTimeFormat(clockAction->isChecked() ? TimeFormat::Clock : TimeFormat::Seconds);
+    });
+    clockAction->setCheckable(true);
+    {
+        const TimeFormat stored = LoadTimeFormat();
+        scene.setTimeFormat(stored);
+        clockAction->setChecked(stored == TimeFormat::Clock);
+    }
     //: A submenu of the chart: which phase of each solve the curves show.
     phases = menu->menu()->addMenu(tr("Phase"));
     phases->menuAction()->setVisible(false);
@@ -343,7 +354,7 @@ std::vector<NamedDetails> TimesDistributionDialog::sessionDetails() const
 
 void TimesDistributionDialog::showSessionDetails()
 {
-    auto *details = new SessionDetailsDialog(sessionDetails(), this);
+    auto *details = new SessionDetailsDialog(sessionDetails(), timeFormat(), this);
     details->setAttribute(Qt::WA_DeleteOnClose);
     details->open();
 }
@@ -356,6 +367,16 @@ void TimesDistributionDialog::setShownFigure(ShownFigure figure)
     scene.setShownFigure(figure);
     StoreShownFigure(figure);
     choiceChanged();
+}
+
+void TimesDistributionDialog::setTimeFormat(TimeFormat format)
+{
+    clockAction->setChecked(format == TimeFormat::Clock);
+    if (format == timeFormat())
+        return;
+    scene.setTimeFormat(format);
+    StoreTimeFormat(format);
+    repaintDisplay();
 }
 
 void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)

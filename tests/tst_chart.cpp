@@ -569,9 +569,9 @@ void TstChart::statsPanelHiddenWhenUnchecked()
 void TstChart::statsRowsFormatFigures()
 {
     QCOMPARE(
-        StatsRows({9.87f, 9.5f, NAN, 9.4f, 0.0f}),
+        StatsRows({SummaryFigures{9.87f, 9.5f, NAN, 9.4f, 0.0f}}),
         (QStringList{"Best: 9.87", "Worst: 9.50", "Average: -", "Median: 9.40", "MoXAo5: 0.00"}));
-    QCOMPARE(FormatFigure(INFINITY), QStringLiteral("-"));
+    QCOMPARE(FormatFigure(INFINITY, TimeFormat::Seconds), QStringLiteral("-"));
 }
 
 void TstChart::statsPanelStaysInsideCard()

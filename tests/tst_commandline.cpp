@@ -42,6 +42,12 @@
 
 namespace {
 
+// What the panel prints of a list of singles, times in seconds.
+StatsInput SinglesInput(const TimeList &times)
+{
+    return StatsInputOf(times, ShownFigure::Single, 0, TimeFormat::Seconds);
+}
+
 // A wait that only ends a hung run; nothing here is timed.
 constexpr int kPatience = 60000;
 
@@ -352,8 +358,8 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QString error;
     const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
-    const QString expected = StatsRows(GetStats(main)).join(QLatin1Char('\n'))
-        + QStringLiteral("\n\n") + StatsRows(GetStats(second)).join(QLatin1Char('\n'))
+    const QString expected = StatsRows(SinglesInput(main)).join(QLatin1Char('\n'))
+        + QStringLiteral("\n\n") + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 
     Run result = run({QStringLiteral("--print-stats"), mainFile, secondFile});
@@ -368,7 +374,7 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
                   QStringLiteral("--output"), output, mainFile});
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
-             StatsRows(GetStats(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+             StatsRows(SinglesInput(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(!QImage(output, "PNG").isNull());
 }
 
@@ -402,7 +408,7 @@ void TstCommandLine::printStatsOfEveryFormat()
                  : QByteArray());
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
-             StatsRows(GetStats(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
+             StatsRows(SinglesInput(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
                  + QLatin1Char('\n'));
 }
 
@@ -443,7 +449,7 @@ void TstCommandLine::printStatsWithTarget()
     QFETCH(QString, secondShare);
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
     const QString rows =
-        StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
+        StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
     const Run one = run(
         {QStringLiteral("--print-stats"), QStringLiteral("--target"), target, QStringLiteral("-")},
         text);
@@ -533,7 +539,7 @@ void TstCommandLine::printStatsOfAFigure()
         const ShownFigure shown = *ParseShownFigure(word.toStdString());
         const RollingFigures figures = GetRollingFigures(file.sets[set].attempts, shown);
         const int dnf = shown == ShownFigure::Single ? 0 : figures.dnfCount;
-        QStringList rows = StatsRows(GetStats(figures.valid), shown, dnf);
+        QStringList rows = StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
         rows << QStringLiteral("≤ 15.00 s: ")
                 + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
         expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -654,7 +660,7 @@ void TstCommandLine::standardInputIsData()
     const Run fromFile = run({QStringLiteral("--print-stats"), path});
     QCOMPARE(fromStdin.out, fromFile.out);
     QCOMPARE(QString::fromUtf8(fromStdin.out),
-             StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'))
+             StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'))
                  + QLatin1Char('\n'));
 
     // Standard input as the second set, behind a file.
