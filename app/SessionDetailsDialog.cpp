@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -75,24 +76,11 @@ QString Value(const SessionDetails &details, DetailRow row, TimeFormat format)
     return QString::fromStdString(DetailValue(details, row, format));
 }
 
-// Rows of the table: a set's name across both columns, or a label and its value.
-void AddRow(QTableWidget &table, const QString &label, const QString &value)
+QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment)
 {
-    const int row = table.rowCount();
-    table.insertRow(row);
-    auto *labelItem = new QTableWidgetItem(label);
-    table.setItem(row, 0, labelItem);
-    if (value.isNull()) {
-        QFont bold = table.font();
-        bold.setBold(true);
-        labelItem->setFont(bold);
-        table.setSpan(row, 0, 1, 2);
-        return;
-    }
-    auto *valueItem = new QTableWidgetItem(value);
-    // Figures line up on their last digit, as in a timer's list.
-    valueItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table.setItem(row, 1, valueItem);
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
 }
 
 } // namespace
@@ -129,33 +117,64 @@ SessionDetailsDialog::SessionDetailsDialog(const std::vector<NamedDetails> &sets
 {
     setWindowTitle(QCoreApplication::translate("TimesDistributionDialog", "Session Details"));
     auto *layout = new QVBoxLayout(this);
-    view = new QTableWidget(0, 2, this);
+    // A label column, then one column of values for each set, headed by its
+    // name: the sets share their rows, so they read side by side.
+    const int columns = 1 + static_cast<int>(sets.size());
+    view = new QTableWidget(0, columns, this);
     view->setObjectName(QStringLiteral("detailsTable"));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
     view->setShowGrid(false);
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
     view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setHighlightSections(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setHorizontalHeaderItem(0, Cell(QString(), Qt::AlignLeft));
     for (std::size_t k = 0; k < sets.size(); ++k) {
-        if (k > 0)
-            AddRow(*view, QString(), QString()); // an empty line between sets
-        AddRow(*view, sets[k].name, QString());
-        for (const auto &[label, value] : DetailsRows(sets[k].details, format))
-            AddRow(*view, label, value);
+        const int column = static_cast<int>(k) + 1;
+        view->setHorizontalHeaderItem(column, Cell(sets[k].name, Qt::AlignRight));
+        const std::vector<std::pair<QString, QString>> rows = DetailsRows(sets[k].details, format);
+        if (view->rowCount() < static_cast<int>(rows.size()))
+            view->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r);
+            if (!view->item(row, 0))
+                view->setItem(row, 0, Cell(rows[r].first, Qt::AlignLeft));
+            // Figures line up on their last digit, as in a timer's list.
+            view->setItem(row, column, Cell(rows[r].second, Qt::AlignRight));
+        }
     }
-    if (sets.empty())
-        AddRow(*view,
-               QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet."),
-               QString());
+    if (sets.empty()) {
+        view->horizontalHeader()->hide();
+        view->setRowCount(1);
+        view->setItem(
+            0, 0,
+            Cell(QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet."),
+                 Qt::AlignLeft));
+    }
     view->resizeColumnsToContents();
     view->resizeRowsToContents();
-    // The table is as large as what it holds, so nothing scrolls; only a
-    // screen too small for it brings the scroll bars back.
+    // Right-aligned values would otherwise run into the column before them.
+    const int gap = view->fontMetrics().horizontalAdvance(QStringLiteral("MM"));
+    for (int column = 1; column < columns; ++column)
+        view->setColumnWidth(column, view->columnWidth(column) + gap);
+    // As large as what it holds, so that nothing scrolls (Qt's own size hint
+    // stops at a few dozen lines); only a screen too small for it brings the
+    // scroll bars back.
+    const int frame = 2 * view->frameWidth();
+    const QSize content(view->horizontalHeader()->length() + frame,
+                        view->verticalHeader()->length()
+                            + (view->horizontalHeader()->isHidden()
+                                   ? 0
+                                   : view->horizontalHeader()->sizeHint().height())
+                            + frame);
+    QSize room = content;
+    if (const QScreen *shown = screen())
+        room = shown->availableGeometry().size() * 9 / 10;
+    view->setMinimumSize(content.boundedTo(room));
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     layout->addWidget(view);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -32,8 +32,9 @@ QString DetailsLines(const SessionDetails &details, TimeFormat format = TimeForm
 QString TranslatedDetails(const std::vector<NamedDetails> &sets,
                           TimeFormat format = TimeFormat::Seconds);
 
-// A small window showing each set's details as a table of labels and values,
-// sized to show all of it, with a button that copies them as lines.
+// A small window showing the sets' details as a table, a row per figure and
+// a column of values per set, sized to show all of it, with a button that
+// copies them as lines.
 class SessionDetailsDialog final : public QDialog
 {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
+#include "chart/FigureFormat.h"
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
@@ -406,8 +407,13 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     add(tr("All"), [this] {
         setWindow(std::nullopt, std::nullopt, std::nullopt);
     })->setChecked(true);
-    add(tr("Last 100"), [this] { setWindow(100, std::nullopt, std::nullopt); });
-    add(tr("Last 1,000"), [this] { setWindow(1000, std::nullopt, std::nullopt); });
+    // The counts are written by the program, grouped as every count of the language.
+    for (const int count : {100, 1000}) {
+        //: In the "Solves" menu: the most recent solves of each set; %1 is how many
+        //: (100 or 1 000), written as the language groups counts.
+        add(tr("Last %1").arg(FormatCount(static_cast<std::size_t>(count))),
+            [this, count] { setWindow(count, std::nullopt, std::nullopt); });
+    }
     //: In the "Solves" menu: asks for the first and last solve, by number or date.
     add(tr("Range…"), [this] { askRange(); });
 
@@ -418,8 +424,13 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
         comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
     };
     compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
-    compare(tr("Last 100 against the 100 Before"), {CompareSpec::Kind::Last, 100});
-    compare(tr("Last 1,000 against the 1,000 Before"), {CompareSpec::Kind::Last, 1000});
+    for (const int count : {100, 1000}) {
+        //: In the "Compare" menu: the most recent solves against as many before them;
+        //: %1 is how many (100 or 1 000), written as the language groups counts.
+        compare(
+            tr("Last %1 against the %1 Before").arg(FormatCount(static_cast<std::size_t>(count))),
+            {CompareSpec::Kind::Last, count});
+    }
     compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
 }
 
