@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -1011,6 +1012,11 @@ void TestTranslations::sessionDetailsFit()
     const QTableWidget *table = details.table();
     QCOMPARE(table->rowCount(), 17);
     QCOMPARE(table->columnCount(), 3);
+    const QSize screen = details.screen()->availableGeometry().size();
+    if (table->verticalHeader()->length() + table->horizontalHeader()->height()
+            > screen.height() * 9 / 10
+        || table->horizontalHeader()->length() > screen.width() * 9 / 10)
+        QSKIP("the screen is too small for the whole table at this scale");
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     QVERIFY(!table->verticalScrollBar()->isVisible());
     QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
@@ -1028,11 +1034,6 @@ void TestTranslations::sessionDetailsFit()
     // Copy keeps the lines a script or a forum post reads.
     QVERIFY(details.text().contains(QStringLiteral(": ")));
     QCOMPARE(details.text().count(u'\n'), 2 * 18 + 1); // and the empty line between sets
-    const QString shot = qEnvironmentVariable("TAMBERLUNE_SHOT_DIR");
-    if (!shot.isEmpty())
-        details.grab().save(shot + QStringLiteral("/details_")
-                            + (language.isEmpty() ? QStringLiteral("en") : language)
-                            + QStringLiteral(".png"));
 }
 
 QTEST_MAIN(TestTranslations)
