@@ -23,7 +23,7 @@ namespace {
 // Whole seconds, and as m:ss (h:mm:ss) from a minute on for the clock format.
 QString TickLabel(double seconds, TimeFormat format)
 {
-    const QString text = QString::number(seconds, 'f', 0);
+    QString text = QString::number(seconds, 'f', 0);
     if (format == TimeFormat::Seconds)
         return text;
     return QString::fromStdString(ClockText(text.toStdString()));

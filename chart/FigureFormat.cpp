@@ -38,7 +38,7 @@ QString FormatTime(float seconds, TimeFormat format)
 {
     // Qt's digits, as the panel always had them; the clock form only regroups
     // them.
-    const QString text = QString::number(double(seconds), 'f', 2);
+    QString text = QString::number(double(seconds), 'f', 2);
     if (format == TimeFormat::Seconds)
         return text;
     return QString::fromStdString(ClockText(text.toStdString()));
@@ -108,7 +108,7 @@ QString FormatSharePercent(SolveShare share)
 
 QString FormatReadoutTime(float seconds, TimeFormat format)
 {
-    const QString time = FormatTime(seconds + 0.0f, format); // + 0 turns -0 into 0
+    QString time = FormatTime(seconds + 0.0f, format); // + 0 turns -0 into 0
     if (time.contains(u':'))
         return time;
     return QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
