@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
+#include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "chart/TextGeometry.h"
 #include "chart/TimeAxis.h"
@@ -20,15 +21,6 @@
 
 namespace {
 
-// Whole seconds, and as m:ss (h:mm:ss) from a minute on for the clock format.
-QString TickLabel(double seconds, TimeFormat format)
-{
-    QString text = QString::number(seconds, 'f', 0);
-    if (format == TimeFormat::Seconds)
-        return text;
-    return QString::fromStdString(ClockText(text.toStdString()));
-}
-
 std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int baselineY,
                                   const QFontMetrics &metrics, const QFontMetricsF &textMetrics)
 {
@@ -39,8 +31,8 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int
     // they stand for, so a clock axis may take a coarser step of the same
     // series, with its ticks on the same multiples.
     const int widestLabel =
-        std::max(metrics.horizontalAdvance(TickLabel(double(scale.lower), format)),
-                 metrics.horizontalAdvance(TickLabel(double(scale.upper), format)));
+        std::max(metrics.horizontalAdvance(FormatTickTime(double(scale.lower), format)),
+                 metrics.horizontalAdvance(FormatTickTime(double(scale.upper), format)));
     const float baseY = static_cast<float>(baselineY);
     const int tickTop = static_cast<int>(baseY - kTickReach);
     const int tickBottom = static_cast<int>(baseY + kTickReach);
@@ -54,7 +46,7 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int
         tick.line = QLine(x, tickTop, x, tickBottom);
         tick.labelBox =
             QRectF(double(tick.x - kHalfBox), labelY, kTickLabelBoxWidth, kTickLabelBoxHeight);
-        tick.label = TickLabel(t + 0.0, format); // + 0.0 turns -0 into 0
+        tick.label = FormatTickTime(t + 0.0, format); // + 0.0 turns -0 into 0
         const QSizeF text(textMetrics.horizontalAdvance(tick.label), textMetrics.height());
         tick.textBox =
             QRectF(tick.labelBox.center() - QPointF(text.width(), text.height()) / 2, text);

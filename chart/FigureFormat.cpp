@@ -44,6 +44,14 @@ QString FormatTime(float seconds, TimeFormat format)
     return QString::fromStdString(ClockText(text.toStdString()));
 }
 
+QString FormatTickTime(double seconds, TimeFormat format)
+{
+    QString text = QString::number(seconds, 'f', 0);
+    if (format == TimeFormat::Seconds)
+        return text;
+    return QString::fromStdString(ClockText(text.toStdString()));
+}
+
 QString FormatFigure(float value, TimeFormat format)
 {
     if (!std::isfinite(value))

@@ -35,6 +35,10 @@ QString FormatTime(float seconds, TimeFormat format);
 // finite value (as for the average of two or three times).
 QString FormatFigure(float value, TimeFormat format);
 
+// A tick of the time axis: whole seconds, "75", or as a clock "1:15" from a
+// minute on.
+QString FormatTickTime(double seconds, TimeFormat format);
+
 // "1,480" or "1 480" (see CountGrouping).
 QString FormatCount(std::size_t count, CountGrouping grouping);
 QString FormatCount(std::size_t count);

@@ -174,6 +174,7 @@ private slots:
     void countsGroupedByLanguage();
     void timesInEachFormat_data();
     void timesInEachFormat();
+    void tickTimesInEachFormat();
     void averagesFifthRowIsTheirMean();
     void clockTicksFitTheirPlaces_data();
     void clockTicksFitTheirPlaces();
@@ -666,6 +667,17 @@ void TstChart::timesInEachFormat()
         QCOMPARE(
             QString::fromStdString(FormatDetailTime({DetailTime::Kind::Time, seconds}, timeFormat)),
             figure);
+}
+
+void TstChart::tickTimesInEachFormat()
+{
+    // Whole seconds: the axis' labels never show hundredths.
+    QCOMPARE(FormatTickTime(75, TimeFormat::Seconds), QStringLiteral("75"));
+    QCOMPARE(FormatTickTime(59, TimeFormat::Clock), QStringLiteral("59"));
+    QCOMPARE(FormatTickTime(60, TimeFormat::Clock), QStringLiteral("1:00"));
+    QCOMPARE(FormatTickTime(605, TimeFormat::Clock), QStringLiteral("10:05"));
+    QCOMPARE(FormatTickTime(3600, TimeFormat::Clock), QStringLiteral("1:00:00"));
+    QCOMPARE(FormatTickTime(-60, TimeFormat::Clock), QStringLiteral("-60"));
 }
 
 void TstChart::averagesFifthRowIsTheirMean()
