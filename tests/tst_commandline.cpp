@@ -1291,6 +1291,19 @@ void TstCommandLine::windowRunLoadsTheFiles()
                             dialog));
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
+
+    // --time-format sets the window's choice, as its menu does; without it
+    // the window keeps the one it has.
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Seconds);
+    QVERIFY(LoadIntoWindow(
+        ParseCommandLine({QStringLiteral("tamberlune"), QStringLiteral("--time-format"),
+                          QStringLiteral("clock"), mainFile}),
+        dialog));
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Clock);
+    QVERIFY(dialog.clockTimesAction()->isChecked());
+    QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Clock);
+    dialog.setTimeFormat(TimeFormat::Seconds);
 }
 
 namespace {
