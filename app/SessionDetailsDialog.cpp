@@ -85,8 +85,8 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment)
 
 } // namespace
 
-std::vector<std::pair<QString, QString>> DetailsRows(const SessionDetails &details,
-                                                     TimeFormat format)
+std::vector<std::pair<QString, QString>> LabelledDetails(const SessionDetails &details,
+                                                         TimeFormat format)
 {
     std::vector<std::pair<QString, QString>> rows;
     for (const DetailRow row : DetailRows(details))
@@ -97,7 +97,7 @@ std::vector<std::pair<QString, QString>> DetailsRows(const SessionDetails &detai
 QString DetailsLines(const SessionDetails &details, TimeFormat format)
 {
     QString lines;
-    for (const auto &[label, value] : DetailsRows(details, format))
+    for (const auto &[label, value] : LabelledDetails(details, format))
         lines += label + QStringLiteral(": ") + value + u'\n';
     return lines;
 }
@@ -134,7 +134,8 @@ SessionDetailsDialog::SessionDetailsDialog(const std::vector<NamedDetails> &sets
     for (std::size_t k = 0; k < sets.size(); ++k) {
         const int column = static_cast<int>(k) + 1;
         view->setHorizontalHeaderItem(column, Cell(sets[k].name, Qt::AlignRight));
-        const std::vector<std::pair<QString, QString>> rows = DetailsRows(sets[k].details, format);
+        const std::vector<std::pair<QString, QString>> rows =
+            LabelledDetails(sets[k].details, format);
         if (view->rowCount() < static_cast<int>(rows.size()))
             view->setRowCount(static_cast<int>(rows.size()));
         for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -24,8 +24,8 @@ struct NamedDetails
 
 // The figures cubers compare with their timer as (label, value) pairs, in the
 // user's language, times in `format`.
-std::vector<std::pair<QString, QString>> DetailsRows(const SessionDetails &details,
-                                                     TimeFormat format);
+std::vector<std::pair<QString, QString>> LabelledDetails(const SessionDetails &details,
+                                                         TimeFormat format);
 // The same one per line as "Label: value".
 QString DetailsLines(const SessionDetails &details, TimeFormat format = TimeFormat::Seconds);
 // Each set's name, then its lines; an empty line between sets.
