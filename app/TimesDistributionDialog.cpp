@@ -16,6 +16,7 @@
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
+#include "stats/TrimFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -281,6 +282,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: Sets Trim so that the axis ends just past most solves, short of the slow outliers.
+    fitAction = menu->addAction(tr("Fit to the Solves"), [this] { fitTrim(); });
+    fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(fitAction);
     //: A submenu of the chart: which phase of each solve the curves show.
     phases = menu->menu()->addMenu(tr("Phase"));
     phases->menuAction()->setVisible(false);
@@ -301,6 +306,16 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::fitTrim()
+{
+    // What the curves show (an average, a phase, a window of solves) is what
+    // the axis fits; with nothing drawn, the slider stays.
+    const std::optional<int> trim =
+        FitTrim(scene.times(ChartSet::Main), scene.times(ChartSet::Second));
+    if (trim)
+        form->trimSlider->setValue(*trim);
 }
 
 void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
