@@ -12,6 +12,7 @@
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
+#include "chart/TextColor.h"
 #include "chart/TextLayout.h"
 #include "chart/TimeAxis.h"
 
@@ -23,6 +24,8 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -143,6 +146,8 @@ class TstChart : public QObject
     Q_OBJECT
 
 private slots:
+    void setColoursReadAsText_data();
+    void setColoursReadAsText();
     void cardBorderFollowsMainColor_data();
     void cardBorderFollowsMainColor();
     void emptyChartShowsCardAndTitleOnly();
@@ -178,6 +183,84 @@ private slots:
     void curveLayerIsOneDrawing_data();
     void curveLayerIsOneDrawing();
 };
+
+void TstChart::setColoursReadAsText_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<double>("ratio"); // what WCAG AA asks of the font
+
+    const ChartFonts fonts = ChartFonts::fromBase(QFont());
+    const auto font = [](int points, QFont::Weight weight) {
+        QFont f(QStringLiteral("Helvetica"));
+        f.setPointSize(points);
+        f.setWeight(weight);
+        return f;
+    };
+    QFont pixels24;
+    pixels24.setPixelSize(24);
+    QFont pixels23;
+    pixels23.setPixelSize(23);
+    const std::vector<std::tuple<const char *, QFont, double>> sizes{
+        {"readout 12 pt", fonts.statsFont, 4.5},
+        // 20 pt is large, but a hairline weight does not read as large text.
+        {"quartile labels 20 pt thin", fonts.quartileFont, 4.5},
+        {"20 pt", font(20, QFont::Normal), 3.0},
+        {"18 pt", font(18, QFont::Normal), 3.0},
+        {"17 pt", font(17, QFont::Normal), 4.5},
+        {"14 pt bold", font(14, QFont::Bold), 3.0},
+        {"13 pt bold", font(13, QFont::Bold), 4.5},
+        {"24 px", pixels24, 3.0},
+        {"23 px", pixels23, 4.5},
+    };
+    const std::vector<std::pair<const char *, QColor>> colours{
+        {"default foreground", DefaultMainColor()},
+        {"default background", DefaultSecondColor()},
+        {"yellow", QColor(0xff, 0xff, 0x00)},
+        {"near white", QColor(0xfa, 0xfa, 0xf0)},
+        {"white", QColor(Qt::white)},
+        {"pure green", QColor(0x00, 0xff, 0x00)},
+        {"light pink", QColor(0xff, 0xb6, 0xc1)},
+        {"mid grey", QColor(0x80, 0x80, 0x80)},
+        {"dark blue", QColor(0x1f, 0x3a, 0x93)},
+        {"black", QColor(Qt::black)},
+    };
+    for (const auto &[size, f, ratio] : sizes) {
+        for (const auto &[name, colour] : colours)
+            QTest::addRow("%s, %s", name, size) << colour << f << ratio;
+    }
+}
+
+void TstChart::setColoursReadAsText()
+{
+    QFETCH(QColor, color);
+    QFETCH(QFont, font);
+    QFETCH(double, ratio);
+
+    QCOMPARE(RequiredContrast(font), ratio);
+    const QColor shade = ReadableOnWhite(color, font);
+    const double reached = ContrastRatio(shade, Qt::white);
+    QVERIFY2(reached >= ratio,
+             qPrintable(QStringLiteral("%1 reaches %2").arg(shade.name()).arg(reached)));
+    QCOMPARE(shade.alpha(), 255);
+    if (ContrastRatio(color, Qt::white) >= ratio) {
+        QCOMPARE(shade, color); // dark enough already
+        return;
+    }
+    // Darkened only as far as needed: a channel step lighter would not do.
+    QVERIFY2(reached < ratio * 1.04,
+             qPrintable(QStringLiteral("%1 reaches %2").arg(shade.name()).arg(reached)));
+    QVERIFY(RelativeLuminance(shade) < RelativeLuminance(color));
+    // The hue stays (within a few degrees, where the shade has a hue at all).
+    if (color.hsvSaturationF() > 0.3f) {
+        const float turn = std::abs(shade.hsvHueF() - color.hsvHueF());
+        QVERIFY2(std::min(turn, 1.0f - turn) < 0.03f,
+                 qPrintable(QStringLiteral("%1 from %2").arg(shade.name(), color.name())));
+    }
+    // A colour without a hue gets none.
+    if (color.hsvSaturation() == 0)
+        QVERIFY(shade.red() == shade.green() && shade.green() == shade.blue());
+}
 
 void TstChart::cardBorderFollowsMainColor_data()
 {
