@@ -66,8 +66,13 @@ QString FormatSharePercent(SolveShare share)
 
 QString FormatReadoutTime(float seconds)
 {
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 s")
-        .arg(QString::number(double(seconds) + 0.0, 'f', 2));
+    // No solve lasts a million seconds (eleven days); a target that far out
+    // (--target 1e30) would otherwise write 31 digits across the chart.
+    constexpr double kPlainLimit = 1e6;
+    const double value = double(seconds) + 0.0;
+    const QString number = std::abs(value) < kPlainLimit ? QString::number(value, 'f', 2)
+                                                         : QString::number(value, 'e', 2);
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(number);
 }
 
 float SnapToHundredths(double seconds)

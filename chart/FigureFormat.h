@@ -28,7 +28,8 @@ QString FormatShare(SolveShare share);
 QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);
-// A time of the readout, to the hundredth shown: "10.00 s".
+// A time of the readout, to the hundredth shown: "10.00 s"; from a million
+// seconds on, in three digits and a power of ten: "1.00e+30 s".
 QString FormatReadoutTime(float seconds);
 // The pointer's time rounded to the hundredth that the label shows, so that
 // the counts match the time that is read.

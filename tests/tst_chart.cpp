@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -155,7 +156,8 @@ private slots:
     void workedAxis_data();
     void workedAxis();
     void negativeTimesKeepZeroOnAxis();
-    void singleTimeHasNoCurveSpreadNorMarkers();
+    void flatSetsDrawASpike_data();
+    void flatSetsDrawASpike();
     void allTimesOnOneWholeSecond();
     void quartileMarkerStandsOnItsSample();
     void quartileBoxesChooseTheSets();
@@ -351,23 +353,69 @@ void TstChart::negativeTimesKeepZeroOnAxis()
     QCOMPARE(TickLabels(record), (QStringList{"-5", "-4", "-3", "-2", "-1", "0"}));
 }
 
-void TstChart::singleTimeHasNoCurveSpreadNorMarkers()
+void TstChart::flatSetsDrawASpike_data()
 {
-    ChartState state = MakeState({12.5f});
+    QTest::addColumn<TimeList>("mainTimes");
+    QTest::addColumn<TimeList>("secondTimes");
+    QTest::addColumn<int>("trim");
+    QTest::addColumn<double>("x"); // of the foreground's spike; 0: none
+
+    // 12..13 s on 760 px: 12.5 s lies at 20 + 380.
+    QTest::newRow("a single time") << TimeList{12.5f} << TimeList{} << 1000 << 400.0;
+    QTest::newRow("equal times") << TimeList(40, 12.25f) << TimeList{} << 1000 << 210.0;
+    QTest::newRow("equal times and NaN")
+        << TimeList{12.25f, std::numeric_limits<float>::quiet_NaN(), 12.25f} << TimeList{} << 1000
+        << 210.0;
+    // 10..14 s: 13 s at 20 + 570, beside a background curve.
+    QTest::newRow("beside a curve")
+        << TimeList{13.0f, 13.0f} << TimeList{10.2f, 11.7f, 13.4f, 12.1f, 11.0f} << 1000 << 590.0;
+    // Trim ends the axis at 11 s: the spike at 30 s is cut off as a curve is.
+    QTest::newRow("trimmed off the axis")
+        << TimeList{30.0f, 30.0f} << TimeList{10.0f, 11.0f, 12.0f} << 1 << 0.0;
+    QTest::newRow("a curve draws no spike")
+        << TimeList{10.2f, 11.7f, 13.4f} << TimeList{} << 1000 << 0.0;
+}
+
+void TstChart::flatSetsDrawASpike()
+{
+    QFETCH(TimeList, mainTimes);
+    QFETCH(TimeList, secondTimes);
+    QFETCH(int, trim);
+    QFETCH(double, x);
+
+    ChartState state = MakeState(mainTimes, secondTimes);
+    state.trim = trim;
     state.showMainQuartiles = true;
+    state.showStats = false;
+    state.title.clear();
     const auto record = Record(state);
-    QCOMPARE(TickLabels(record), (QStringList{"12", "13"}));
-    QVERIFY(DashedLines(record).isEmpty());
-    // The curve collapses onto the baseline: every point of the outline lies on it.
-    const RecordingDevice::Path *last = nullptr;
+    // The outline in the foreground's colour: its upright segments.
+    QList<QLineF> upright;
     for (const auto &path : record.paths) {
-        if (path.pen.widthF() == kCurveOutlineWidth)
-            last = &path;
+        if (path.pen.widthF() != kCurveOutlineWidth || path.pen.color() != state.mainColor)
+            continue;
+        const QList<QPolygonF> parts = path.path.toSubpathPolygons();
+        for (const QPolygonF &part : parts) {
+            for (qsizetype i = 1; i < part.size(); ++i) {
+                // Of the plot's full height: the card's border is upright too.
+                if (part[i - 1].x() == part[i].x()
+                    && std::abs(part[i - 1].y() - part[i].y()) == 400.0 - 30 - 40)
+                    upright << QLineF(part[i - 1], part[i]);
+            }
+        }
     }
-    QVERIFY(last);
-    const auto &outline = *last;
-    for (int i = 0; i < outline.path.elementCount(); ++i)
-        QCOMPARE(outline.path.elementAt(i).y, 400.0 - 30);
+    if (x == 0.0) {
+        QVERIFY(upright.isEmpty());
+        return;
+    }
+    // From the baseline up to the height every curve peaks at; a spike has
+    // no area, so its quartiles are not drawn.
+    QCOMPARE(upright.size(), 1);
+    QCOMPARE(upright.front().x1(), x);
+    QCOMPARE(std::max(upright.front().y1(), upright.front().y2()), 400.0 - 30);
+    QCOMPARE(std::min(upright.front().y1(), upright.front().y2()), 40.0);
+    if (secondTimes.empty())
+        QVERIFY(DashedLines(record).isEmpty());
 }
 
 void TstChart::allTimesOnOneWholeSecond()
