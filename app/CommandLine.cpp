@@ -557,7 +557,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             BadValue(QStringLiteral("trim"), parser.value(options.trim),
                      //: "fit" is the option's value and stays as it is.
                      QCoreApplication::translate("TimesDistributionDialog",
-                                                 "a whole number from 1 to 1000, or fit")));
+                                                 "fit or a whole number from 1 to 1000")));
     state.trim = *trim;
 
     const QString quartiles = parser.value(options.quartiles);
