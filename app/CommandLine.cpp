@@ -18,6 +18,7 @@
 #include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
+#include "stats/TrimFit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -125,7 +126,9 @@ struct Options
                               QStringLiteral("N"), QString::number(kDetailDefault)};
     QCommandLineOption trim{QStringLiteral("trim"),
                             QCoreApplication::translate("TimesDistributionDialog",
-                                                        "The Trim slider, 1 to 1000 (1000)."),
+                                                        "The Trim slider, 1 to 1000 (1000), or "
+                                                        "fit: the axis ends past the bulk of the "
+                                                        "solves, short of slow outliers."),
                             QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
@@ -574,12 +577,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                QCoreApplication::translate("TimesDistributionDialog",
                                                            "a whole number from 0 to 999")));
     state.detail = *detail;
-    const std::optional<int> trim =
-        WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
+    result.trimFit =
+        parser.value(options.trim).compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0;
+    const std::optional<int> trim = result.trimFit
+        ? std::optional<int>(kTrimDefault)
+        : WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
     if (!trim)
-        return Failed(BadValue(QStringLiteral("trim"), parser.value(options.trim),
-                               QCoreApplication::translate("TimesDistributionDialog",
-                                                           "a whole number from 1 to 1000")));
+        return Failed(
+            BadValue(QStringLiteral("trim"), parser.value(options.trim),
+                     //: "fit" is the option's value and stays as it is.
+                     QCoreApplication::translate("TimesDistributionDialog",
+                                                 "fit or a whole number from 1 to 1000")));
     state.trim = *trim;
 
     const QString quartiles = parser.value(options.quartiles);
@@ -889,6 +897,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
         (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
     }
+
+    // Fitted to what the curves show: the chosen figure's values.
+    if (commandLine.trimFit)
+        state.trim = FitTrim(state.mainTimes, state.secondTimes).value_or(state.trim);
 
     if (!commandLine.output.isEmpty()) {
         const QSize size = commandLine.size.value_or(DefaultChartSize());

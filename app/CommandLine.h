@@ -45,6 +45,7 @@ struct CommandLine
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times
+    bool trimFit = false; // --trim fit: the trim is fitted to the times once they are read
     QString targetText; // --target to the hundredth, as given ("999999999.00")
     // --show: what both sets' curves and figures are taken from.
     FigureChoice figureChoice;

@@ -17,6 +17,7 @@
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
+#include "stats/TrimFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -148,6 +149,47 @@ void PaintFocusFrame(QPainter &painter, const QWidget &chartArea)
                             kCardRadius, kCardRadius, Qt::AbsoluteSize);
 }
 
+// The highest point of a curve's outline; none for a curve without one.
+std::optional<QPointF> PeakOf(const QPainterPath &path)
+{
+    std::optional<QPointF> peak;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF point = path.elementAt(i);
+        if (std::isfinite(point.x()) && std::isfinite(point.y())
+            && (!peak || point.y() < peak->y()))
+            peak = point;
+    }
+    return peak;
+}
+
+// What the notice of a load must leave in view, from the chart as last laid
+// out at the chart area's size: the texts over the plot, and each curve's
+// peak with the columns around it down to the axis.
+std::vector<QRect> NoticeKeepClear(const ChartScene &scene, const QWidget &chartArea)
+{
+    const ChartLayout *layout = scene.layout();
+    if (!layout || layout->size != chartArea.size())
+        return {};
+    std::vector<QRect> keep;
+    // The tick labels lie below the axis, where the notice never goes.
+    for (const TextBox &text : TextBoxesOf(*layout)) {
+        if (text.kind != ChartText::TickLabel)
+            keep.push_back(text.box.toAlignedRect());
+    }
+    // About a quarter of an inch either side, so the peak's shape shows.
+    constexpr double kPeakSide = 16.0;
+    for (const std::optional<CurveShape> *shape : {&layout->second, &layout->main}) {
+        if (!*shape)
+            continue;
+        if (const std::optional<QPointF> peak = PeakOf((*shape)->path)) {
+            keep.push_back(QRectF(QPointF(peak->x() - kPeakSide, peak->y() - kCurveOutlineReach),
+                                  QPointF(peak->x() + kPeakSide, double(layout->baseline.y1())))
+                               .toAlignedRect());
+        }
+    }
+    return keep;
+}
+
 } // namespace
 
 TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
@@ -187,6 +229,7 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
     connect(loader, &DataSetLoader::loaded, this,
             [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
+    loader->notice()->setKeepClear([this] { return NoticeKeepClear(scene, *form->display); });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
@@ -249,6 +292,7 @@ void TimesDistributionDialog::Paint()
     pointer->paintOverlay(painter);
     if (display.hasFocus())
         PaintFocusFrame(painter, display);
+    loader->notice()->chartChanged();
     // What gave way at this size, for the description.
     if (layout && layout->gaveWay != describedGaveWay)
         describeChart();
@@ -282,6 +326,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: Sets Trim so that the axis ends just past most solves, short of the slow outliers.
+    fitAction = menu->addAction(tr("Fit to the Solves"), [this] { fitTrim(); });
+    fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(fitAction);
     //: A check item of the chart menu: times of a minute or more written as
     //: timers write them, such as 1:16.16 for 76.16 seconds.
     clockAction = menu->addAction(tr("Clock Times (1:16.16)"), [this] {
@@ -313,6 +361,16 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::fitTrim()
+{
+    // What the curves show (an average, a phase, a window of solves) is what
+    // the axis fits; with nothing drawn, the slider stays.
+    const std::optional<int> trim =
+        FitTrim(scene.times(ChartSet::Main), scene.times(ChartSet::Second));
+    if (trim)
+        form->trimSlider->setValue(*trim);
 }
 
 void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)

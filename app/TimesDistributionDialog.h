@@ -112,6 +112,11 @@ public:
     using TargetPrompt = std::function<std::optional<double>(QWidget *parent, double initial)>;
     void setTargetPrompt(TargetPrompt prompt);
 
+    // "Fit to the Solves": sets Trim so that the axis ends past the bulk of
+    // what the curves show, short of the slow outliers (FitTrim).
+    void fitTrim();
+    QAction *fitTrimAction() const { return fitAction; }
+
     // Pins a goal time on the chart (kept between runs), or removes it.
     void setTargetTime(std::optional<float> seconds);
     std::optional<float> targetTime() const { return scene.view().targetTime; }
@@ -179,6 +184,7 @@ private:
     QList<QAction *> figureActions;
     QAction *detailsAction = nullptr;
     QAction *clockAction = nullptr;
+    QAction *fitAction = nullptr;
     QMenu *phases = nullptr;
     QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
     QMenu *solves = nullptr;

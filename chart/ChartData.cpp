@@ -9,6 +9,8 @@
 #include "stats/SolveShares.h"
 #include "stats/WorkerPool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -82,6 +84,18 @@ void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &
     std::vector<std::function<void()>> jobs;
     DeriveCurves(data, mainTimes, secondTimes, jobs);
     RunConcurrently(jobs);
+}
+
+std::optional<float> SpikeTime(const DerivedSet &set)
+{
+    const TimeList &sorted = set.sortedTimes;
+    if (sorted.empty() || sorted.front() != sorted.back() || !std::isfinite(sorted.front()))
+        return std::nullopt;
+    // Only where the estimate really is flat; a curve that shows is drawn.
+    if (std::any_of(set.samples.begin(), set.samples.end(),
+                    [](float s) { return std::isfinite(s); }))
+        return std::nullopt;
+    return sorted.front();
 }
 
 std::vector<SetShare> SharesAt(const ChartData &data, float seconds)

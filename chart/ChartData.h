@@ -47,6 +47,11 @@ ChartData Derive(const ChartState &state);
 void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
                     int detail, int trim);
 
+// The one time of a set whose finite times are all alike (a single solve,
+// or equal ones): their density has no spread and gives no curve, so the
+// chart draws a spike there instead. Empty for any other set.
+std::optional<float> SpikeTime(const DerivedSet &set);
+
 // One set's solves at or below a time.
 struct SetShare
 {

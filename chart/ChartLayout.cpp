@@ -292,6 +292,15 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
         CurveShape shape;
         shape.set = set;
         shape.path = CurvePathOf(derived.samples, plotWidth, plotHeight, kCurveMargin);
+        if (const std::optional<float> spike = SpikeTime(derived)) {
+            // Equal times have no spread to draw: a line of the curve's full
+            // height at their time, filled and outlined as a curve would be.
+            const double x = double(layout.scale->xOf(double(*spike)));
+            if (x >= kPlotLeft && x <= double(kPlotLeft + plotWidth)) {
+                shape.path.moveTo(x, double(baselineY));
+                shape.path.lineTo(x, double(kPlotTop));
+            }
+        }
         shape.keyed = mainMarkers && secondMarkers;
         if (markers) {
             const int rows = LayOutMarkers(shape, derived, size, plotWidth, plotHeight, firstCentre,

@@ -72,8 +72,10 @@ void PaintQuartileLabels(QPainter &painter, const CurveShape &shape, const Chart
     for (const QuartileLabel &label : shape.labels)
         PaintBackdrop(painter, layout, label.box);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(ChartPen(
-        shape.keyed ? ReadableOnWhite(ColorOf(shape.set, view)) : QColor(Qt::black), kMarkerWidth));
+    painter.setPen(ChartPen(shape.keyed
+                                ? ReadableOnWhite(ColorOf(shape.set, view), fonts.quartileFont)
+                                : QColor(Qt::black),
+                            kMarkerWidth));
     painter.setFont(fonts.quartileFont);
     for (const QuartileLabel &label : shape.labels)
         painter.drawText(label.box, kCenteredNoClip, label.text);

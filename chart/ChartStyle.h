@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "chart/TextColor.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -136,18 +138,6 @@ inline constexpr qreal kHoverGuideWidth = 1.0;
 inline constexpr qreal kLabelGap = 8.0;
 inline constexpr qreal kLabelPadding = 4.0;
 inline constexpr qreal kSwatchSize = 8.0;
-
-// Light set colours (the default foreground is a pale blue) are hard to read
-// as text on white; such a colour is written darker, keeping its hue.
-inline QColor ReadableOnWhite(const QColor &color)
-{
-    constexpr float kMaxLightness = 0.42f;
-    QColor hsl = color.toHsl();
-    if (hsl.lightnessF() <= kMaxLightness)
-        return color;
-    hsl.setHslF(hsl.hslHueF(), hsl.hslSaturationF(), kMaxLightness, 1.0f);
-    return hsl.toRgb();
-}
 
 // The focus frame of the chart area, on screen only: a dotted rounded
 // rectangle this wide and this far inside the chart area's edge, around the

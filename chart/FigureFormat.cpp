@@ -116,7 +116,14 @@ QString FormatSharePercent(SolveShare share)
 
 QString FormatReadoutTime(float seconds, TimeFormat format)
 {
-    QString time = FormatTime(seconds + 0.0f, format); // + 0 turns -0 into 0
+    // No solve lasts a million seconds (eleven days); a target that far out
+    // (--target 1e30) would otherwise write 31 digits across the chart.
+    constexpr double kPlainLimit = 1e6;
+    const double value = double(seconds) + 0.0; // + 0 turns -0 into 0
+    if (!(std::abs(value) < kPlainLimit))
+        return QCoreApplication::translate("TimesDistributionDialog", "%1 s")
+            .arg(QString::number(value, 'e', 2));
+    QString time = FormatTime(seconds + 0.0f, format);
     if (time.contains(u':'))
         return time;
     return QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);

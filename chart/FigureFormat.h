@@ -51,7 +51,8 @@ QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);
 // A time of the readout, to the hundredth shown: "10.00 s", and as a clock
-// from a minute on "1:16.16", which needs no unit.
+// from a minute on "1:16.16", which needs no unit; from a million seconds on,
+// in three digits and a power of ten: "1.00e+30 s".
 QString FormatReadoutTime(float seconds, TimeFormat format);
 // The pointer's time rounded to the hundredth that the label shows, so that
 // the counts match the time that is read.

@@ -21,6 +21,7 @@
 #include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -118,6 +120,7 @@ private slots:
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
+    void trimFitsTheSolves();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -891,6 +894,7 @@ void TstCommandLine::badCommandLines_data()
     row("trim zero", {QStringLiteral("--trim"), QStringLiteral("0"), out, png, data}, "--trim");
     row("trim fraction", {QStringLiteral("--trim"), QStringLiteral("9.5"), out, png, data},
         "--trim");
+    row("trim word", {QStringLiteral("--trim"), QStringLiteral("fits"), out, png, data}, "--trim");
     row("size without height", {QStringLiteral("--size"), QStringLiteral("800"), out, png, data},
         "--size");
     row("size zero", {QStringLiteral("--size"), QStringLiteral("0x300"), out, png, data}, "--size");
@@ -1532,6 +1536,66 @@ void TstCommandLine::windowRunCompares()
     QCoreApplication::processEvents();
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
     QCOMPARE(dialog.chartState().secondTimes, older);
+}
+
+void TstCommandLine::trimFitsTheSolves()
+{
+    // A 3x3 session of 9.00 to 25.9 s, median near 17 s, and three slow
+    // outliers up to 88 s. The bulk ends below 26 s; the least trim whose axis
+    // reaches 26 is 203 (ceil(0.203 x 79 + 9) = 26, ceil(0.202 x 79 + 9) = 25).
+    QStringList list{QStringLiteral("9.00")};
+    for (int i = 0; i < 1500; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        list << QString::number(std::floor((9.0 + 16.9 * std::pow(u, 1.1)) * 100.0) / 100.0, 'f',
+                                2);
+    }
+    list << QStringLiteral("61.07") << QStringLiteral("88.00") << QStringLiteral("55.20");
+    const QString session = write(QStringLiteral("outliers.txt"), list.join(QStringLiteral(", ")));
+    const QSize size(800, 400);
+    const auto draw = [&](const QString &trim) {
+        const QString output = dir.filePath(QStringLiteral("trim-%1.png").arg(trim));
+        const Run result =
+            run({QStringLiteral("--output"), output, QStringLiteral("--size"),
+                 QStringLiteral("800x400"), QStringLiteral("--trim"), trim, session});
+        if (result.status != 0)
+            qWarning("%s", result.err.constData());
+        return QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage fitted = draw(QStringLiteral("fit"));
+    QVERIFY(!fitted.isNull());
+    QCOMPARE(fitted, draw(QStringLiteral("203")));
+    QVERIFY(fitted != draw(QStringLiteral("202")));
+    QVERIFY(fitted != draw(QStringLiteral("1000")));
+    QCOMPARE(draw(QStringLiteral("FIT")), fitted);
+
+    // The window's action sets the slider to the same value and draws the
+    // same chart; every solve is still drawn from.
+    TimesDistributionDialog dialog;
+    dialog.resize(900, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAction *fit = dialog.fitTrimAction();
+    QVERIFY(fit);
+    QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *trim = Child<QSlider>(dialog, QStringLiteral("trimSlider"));
+    fit->trigger(); // nothing drawn: nothing to fit to
+    QCOMPARE(trim->value(), 1000);
+    QString error;
+    std::optional<DataSet> set = LoadCommandLineSet(session, QString(), &error);
+    QVERIFY2(set, qPrintable(error));
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, *set);
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    QCOMPARE(dialog.chartState().trim, 203);
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(1504));
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->clear();
+    QCOMPARE(QImage(dialog.chartScene().render(size, 1.0)).convertToFormat(QImage::Format_ARGB32),
+             fitted);
+    // Fitting again changes nothing; the slider still moves freely after it.
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    trim->setValue(1000);
+    QCOMPARE(dialog.chartState().trim, 1000);
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -45,6 +45,8 @@ private slots:
     void nanIsNoSolve();
     void formatShare_data();
     void formatShare();
+    void readoutTimeKeepsAShortForm_data();
+    void readoutTimeKeepsAShortForm();
     void snapMatchesShownTime_data();
     void snapMatchesShownTime();
     void timeToXRoundTrips();
@@ -156,6 +158,25 @@ void TstShares::snapMatchesShownTime_data()
     QTest::newRow("rounds up") << 10.006 << "10.01 s";
     QTest::newRow("negative zero") << -0.001 << "0.00 s";
     QTest::newRow("negative") << -4.256 << "-4.26 s";
+}
+
+void TstShares::readoutTimeKeepsAShortForm_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an hour") << 3600.0f << "3600.00 s";
+    QTest::newRow("just below a million") << 999999.94f << "999999.94 s";
+    QTest::newRow("a million") << 1e6f << "1.00e+06 s";
+    QTest::newRow("10^30") << 1e30f << "1.00e+30 s";
+    QTest::newRow("largest float") << 3.4028235e38f << "3.40e+38 s";
+    QTest::newRow("far below zero") << -2e7f << "-2.00e+07 s";
+}
+
+void TstShares::readoutTimeKeepsAShortForm()
+{
+    QFETCH(float, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(FormatReadoutTime(seconds, TimeFormat::Seconds), shown);
 }
 
 void TstShares::snapMatchesShownTime()
