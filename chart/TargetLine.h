@@ -31,10 +31,11 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                  ShownFigure figure = ShownFigure::Single,
                                  ShownFigure secondFigure = ShownFigure::Single);
 
-// The box of the target's label beside its guide at the top of the plot, or
-// lower, clear of each of `avoid` and above the baseline; where it can, also
-// clear of the upright `lines` (the quartile markers). Empty where no place
-// is clear of `avoid`.
+// The box of the target's label beside its guide at the top of the card or of
+// the plot, or lower, or further aside, clear of each of `avoid`, above the
+// curves of `layout` and above the baseline; where it can, also clear of the
+// upright `lines` (the quartile markers). Empty where no place is clear of
+// `avoid` and the curves.
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
                         const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines);
 

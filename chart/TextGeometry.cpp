@@ -89,6 +89,15 @@ std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
                                             const std::vector<double> &widths, double gap,
                                             double left, double right, int maxRows)
 {
+    return StaggerRows(centres, widths, gap, left, right,
+                       std::vector<int>(centres.size(), maxRows));
+}
+
+std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
+                                            const std::vector<double> &widths, double gap,
+                                            double left, double right,
+                                            const std::vector<int> &maxRows)
+{
     std::vector<int> rows(centres.size(), 0);
     // The extents already taken in each row.
     std::vector<std::vector<std::pair<double, double>>> taken;
@@ -108,7 +117,7 @@ std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
             if (free)
                 break;
         }
-        if (row >= maxRows)
+        if (row >= maxRows[k])
             return std::nullopt;
         if (row == static_cast<int>(taken.size()))
             taken.emplace_back();

@@ -34,3 +34,8 @@ std::vector<QLineF> PiecesAround(const QLineF &line, const std::vector<QRectF> &
 std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
                                             const std::vector<double> &widths, double gap,
                                             double left, double right, int maxRows);
+// The same with a limit for each label: label k takes a row below maxRows[k].
+std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
+                                            const std::vector<double> &widths, double gap,
+                                            double left, double right,
+                                            const std::vector<int> &maxRows);

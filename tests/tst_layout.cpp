@@ -73,6 +73,8 @@ QString Name(ChartText kind)
     switch (kind) {
     case ChartText::Title:
         return QStringLiteral("title");
+    case ChartText::Caption:
+        return QStringLiteral("caption");
     case ChartText::Stats:
         return QStringLiteral("panel");
     case ChartText::QuartileLabel:
