@@ -85,7 +85,7 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
         });
     };
     std::optional<QRectF> crossing;
-    for (const double shift : {0.0, 0.5, 1.0, 1.5, 2.0}) {
+    for (const double shift : {0.0, 0.5, 1.0}) {
         for (const double y : tops) {
             if (y + size.height() > bounds.bottom())
                 break;

@@ -207,6 +207,7 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     layout.target = LayOutTarget(data, layout, view, fonts, device, true);
     if (layout.target) {
         layout.target->labelBox = {};
+        layout.gaveWay.targetCompact = true;
         layout.gaveWay.targetLabelLeftOut = true;
     }
     CutLines(layout);
