@@ -137,9 +137,7 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, const QR
         const double rowsUp = std::floor((firstCentre - room.height / 2 - lowestTop) / room.height);
         rowLimits.push_back(rowsUp < 0.0 ? 0 : std::min(maxRows, static_cast<int>(rowsUp) + 1));
     }
-    const auto leavesLine = [&](std::size_t k, int row) {
-        return row >= rowLimits[k];
-    };
+    const auto leavesLine = [&](std::size_t k, int row) { return row >= rowLimits[k]; };
     if (std::any_of(rowLimits.begin(), rowLimits.end(), [](int limit) { return limit == 0; }))
         return 0;
 
@@ -233,9 +231,8 @@ struct PanelPlace
 // curves run high there, else where along the plot's top they run lowest;
 // the plot is made lower, by at most a third, where the curves still reach
 // the panel there.
-PanelPlace ChoosePanelPlace(const ChartData &data, const ChartView &view,
-                            const ChartLayout &layout, const ChartFonts &fonts,
-                            const QPaintDevice *device)
+PanelPlace ChoosePanelPlace(const ChartData &data, const ChartView &view, const ChartLayout &layout,
+                            const ChartFonts &fonts, const QPaintDevice *device)
 {
     PanelPlace chosen;
     chosen.plotTop = layout.plot.top();
@@ -263,8 +260,9 @@ PanelPlace ChoosePanelPlace(const ChartData &data, const ChartView &view,
         float highest = 0.0f;
         for (const std::optional<DerivedSet> *set : {&data.main, &data.second}) {
             if (*set)
-                highest = std::max(highest, HighestIn((*set)->samples, box.left() - reach,
-                                                      box.right() + reach, layout.plot.width()));
+                highest = std::max(highest,
+                                   HighestIn((*set)->samples, box.left() - reach,
+                                             box.right() + reach, layout.plot.width()));
         }
         if (!(highest > 0.0f))
             return double(layout.plot.top());

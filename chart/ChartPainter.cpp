@@ -75,9 +75,14 @@ void PaintQuartileLabels(QPainter &painter, const CurveShape &shape, const Chart
     painter.setFont(fonts.quartileFont);
     painter.setPen(ChartPen(Qt::white, kMarkerWidth));
     constexpr double kDiagonal = 0.7071;
-    for (const auto &[dx, dy] : {std::pair{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0},
-                                 {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
-                                 {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}}) {
+    for (const auto &[dx, dy] : {std::pair{1.0, 0.0},
+                                 {-1.0, 0.0},
+                                 {0.0, 1.0},
+                                 {0.0, -1.0},
+                                 {kDiagonal, kDiagonal},
+                                 {-kDiagonal, kDiagonal},
+                                 {kDiagonal, -kDiagonal},
+                                 {-kDiagonal, -kDiagonal}}) {
         for (const QuartileLabel &label : shape.labels)
             painter.drawText(label.box.translated(dx * kHaloWidth, dy * kHaloWidth),
                              kCenteredNoClip, label.text);
@@ -115,9 +120,9 @@ void PaintCaption(QPainter &painter, const ChartLayout &layout, const ChartFonts
     painter.setBrush(Qt::NoBrush);
     painter.setFont(fonts.statsFont);
     for (const CaptionBox &line : layout.captionBoxes) {
-        painter.setPen(ChartPen(line.set ? ReadableOnWhite(ColorOf(*line.set, view))
-                                         : QColor(Qt::black),
-                                kStatsPenWidth));
+        painter.setPen(
+            ChartPen(line.set ? ReadableOnWhite(ColorOf(*line.set, view)) : QColor(Qt::black),
+                     kStatsPenWidth));
         painter.drawText(line.baseline, line.text);
     }
 }

@@ -59,7 +59,8 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
 }
 
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines)
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines,
+                        bool offCurves)
 {
     QRectF bounds = LabelBounds(layout);
     if (layout.scale)
@@ -101,7 +102,7 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
                                       bounds.left(), bounds.right() - size.width()));
             for (const QRectF &box : {near, other}) {
                 if (!Inside(box, bounds) || !ClearOf(box, avoid, kTextClearance)
-                    || !AboveCurves(box, layout))
+                    || (offCurves && !AboveCurves(box, layout)))
                     continue;
                 if (!crossesLine(box))
                     return box;
@@ -118,7 +119,7 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
 
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device, bool compact)
+                                       const QPaintDevice *device, bool compact, bool offCurves)
 {
     if (!view.targetTime || !std::isfinite(*view.targetTime) || !layout.scale)
         return std::nullopt;
@@ -153,7 +154,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                 markers.emplace_back(line);
         }
     }
-    target.labelBox = PlaceTargetLabel(size, guideX, layout, avoid, markers);
+    target.labelBox = PlaceTargetLabel(size, guideX, layout, avoid, markers, offCurves);
     return target;
 }
 

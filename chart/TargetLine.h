@@ -37,15 +37,18 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
 // upright `lines` (the quartile markers). Empty where no place is clear of
 // `avoid` and the curves.
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines);
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines,
+                        bool offCurves = true);
 
 // The view's target on the laid-out chart: its line, its shares from the kept
 // sorted copies and its label, clear of the layout's other texts (an empty
 // label box where there is no room). Nothing without a target or without
 // times. Text is measured as LayOut measures it.
+// Without `offCurves` the label may stand over the curves (on its box).
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device = nullptr, bool compact = false);
+                                       const QPaintDevice *device = nullptr, bool compact = false,
+                                       bool offCurves = true);
 
 // The line and its label, in every image of the chart, on screen and exported:
 // the line as its pieces, the label unless it gave way.

@@ -98,8 +98,8 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     const std::vector<double> captionBaselines = CaptionBaselines(view, fonts, device);
     const double captionRoom = layout.card.right() - kCardBorderWidth - double(kTitleX);
     for (std::size_t k = 0; k < view.caption.size(); ++k) {
-        CaptionBox line{view.caption[k].text, view.caption[k].set,
-                        QPointF(kTitleX, captionBaselines[k]), {}};
+        CaptionBox line{
+            view.caption[k].text, view.caption[k].set, QPointF(kTitleX, captionBaselines[k]), {}};
         if (captionMetrics.horizontalAdvance(line.text) > captionRoom) {
             line.text = captionMetrics.elidedText(line.text, Qt::ElideRight, captionRoom);
             layout.gaveWay.captionShortened = true;
@@ -164,8 +164,8 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
         }
         if (bandBottom > 0.0) {
             const double top = bandBottom + kTextClearance + statsMetricsF.ascent();
-            layout.stats = LayOutStats(statsText, layout.size.width(), rows, top, statsMetrics,
-                                       layout.statsX);
+            layout.stats =
+                LayOutStats(statsText, layout.size.width(), rows, top, statsMetrics, layout.statsX);
             layout.statsBox = StatsBoxOf(layout.stats, statsText, statsMetricsF);
         }
         std::vector<QRectF> others;
@@ -204,8 +204,12 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     // No room for the target's label even with all else given way: the
     // others as they fitted before, and the target's line without its label.
     arrange(labelSteps[firstFit->first], firstFit->second);
-    layout.target = LayOutTarget(data, layout, view, fonts, device, true);
-    if (layout.target) {
+    // Where the curves fill the plot's top, the compact label stands over
+    // them on its box rather than go.
+    layout.target = LayOutTarget(data, layout, view, fonts, device, true, false);
+    if (layout.target && !layout.target->labelBox.isEmpty()) {
+        layout.gaveWay.targetCompact = true;
+    } else if (layout.target) {
         layout.target->labelBox = {};
         layout.gaveWay.targetCompact = true;
         layout.gaveWay.targetLabelLeftOut = true;

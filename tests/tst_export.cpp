@@ -479,7 +479,6 @@ void TstExport::svgHoldsPathsTextAndTransparency()
     QVERIFY2(difference.mean < 2.5, qPrintable(QString::number(difference.mean)));
 }
 
-
 void TstExport::textsHideNoCurve_data()
 {
     QTest::addColumn<QString>("format");
@@ -533,8 +532,8 @@ void TstExport::textsHideNoCurve()
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chart.") + format);
         QString error;
-        if (!WriteChart(format == QLatin1String("svg") ? ChartFormat::Svg : ChartFormat::Png,
-                        size, scale, paint, path, &error))
+        if (!WriteChart(format == QLatin1String("svg") ? ChartFormat::Svg : ChartFormat::Png, size,
+                        scale, paint, path, &error))
             return QImage();
         QImage image;
         if (format == QLatin1String("svg")) {
@@ -586,13 +585,12 @@ void TstExport::textsHideNoCurve()
                 ++hidden;
         }
         QVERIFY(shown > 0);
-        QVERIFY2(hidden <= 0.03 * shown, qPrintable(QStringLiteral("%1 of %2 columns hidden")
-                                                        .arg(hidden)
-                                                        .arg(shown)));
+        QVERIFY2(hidden <= 0.03 * shown,
+                 qPrintable(QStringLiteral("%1 of %2 columns hidden").arg(hidden).arg(shown)));
         // The peak's top shows.
-        const QPointF peak = *std::min_element(
-            (*shape)->outline.begin(), (*shape)->outline.end(),
-            [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        const QPointF peak =
+            *std::min_element((*shape)->outline.begin(), (*shape)->outline.end(),
+                              [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
         const int peakX = static_cast<int>(peak.x() * scale);
         const int peakY = static_cast<int>(peak.y() * scale);
         const int reach = static_cast<int>(kCurveOutlineReach * scale);

@@ -183,10 +183,10 @@ void TstLayout::dataStaysInView_data()
         const char *name;
         ChartState chart;
     };
-    ChartState apart = Chart(singles, Session(22, 1000, 15.8), true, true, 15.0f,
-                             QStringLiteral("Two sessions"));
-    ChartState ao5s = Chart(Ao5s(singles), singles, true, true, 15.0f,
-                            QStringLiteral("ao5s against singles"));
+    ChartState apart =
+        Chart(singles, Session(22, 1000, 15.8), true, true, 15.0f, QStringLiteral("Two sessions"));
+    ChartState ao5s =
+        Chart(Ao5s(singles), singles, true, true, 15.0f, QStringLiteral("ao5s against singles"));
     ao5s.figure = ShownFigure::Ao5;
     ChartState spike = Chart(Session(23, 500, 17.0), {}, true, false, std::nullopt,
                              QStringLiteral("One slow attempt"));
@@ -213,8 +213,7 @@ void TstLayout::dataStaysInView()
 {
     QFETCH(ChartState, chart);
     QFETCH(QSize, size);
-    const ChartLayout layout =
-        LayOut(Derive(chart), chart, size, ChartFonts::fromBase(QFont()));
+    const ChartLayout layout = LayOut(Derive(chart), chart, size, ChartFonts::fromBase(QFont()));
     std::vector<TextBox> texts;
     for (const TextBox &text : TextBoxesOf(layout)) {
         if (text.kind != ChartText::TickLabel)
@@ -228,9 +227,9 @@ void TstLayout::dataStaysInView()
         const CurveShape &curve = **shape;
         const char *set = curve.set == ChartSet::Main ? "foreground" : "background";
         // No text over the peak.
-        const QPointF peak = *std::min_element(
-            curve.outline.begin(), curve.outline.end(),
-            [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        const QPointF peak =
+            *std::min_element(curve.outline.begin(), curve.outline.end(),
+                              [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
         for (const TextBox &text : texts) {
             QVERIFY2(!text.box.adjusted(-reach, -reach, reach, reach).contains(peak),
                      qPrintable(Name(text.kind) + Describe(text.box) + QStringLiteral(" over the ")
@@ -247,8 +246,9 @@ void TstLayout::dataStaysInView()
                 continue;
             ++shown;
             if (std::any_of(texts.begin(), texts.end(), [&](const TextBox &text) {
-                    return text.kind != ChartText::QuartileLabel && x >= text.box.left() && x <= text.box.right()
-                        && *y + reach >= text.box.top() && *y - reach <= text.box.bottom();
+                    return text.kind != ChartText::QuartileLabel && x >= text.box.left()
+                        && x <= text.box.right() && *y + reach >= text.box.top()
+                        && *y - reach <= text.box.bottom();
                 }))
                 ++hidden;
         }
@@ -289,10 +289,11 @@ void TstLayout::dataStaysInView()
         QCOMPARE(layout.target->labelBox.isEmpty(), gave.targetLabelLeftOut);
     // Roomy charts give nothing way.
     if (size.width() >= 1920)
-        QVERIFY2(!gave.any(), qPrintable(QStringLiteral("rows %1, labels %2, target %3")
-                                             .arg(gave.statsRowsLeftOut)
-                                             .arg(gave.quartileLabelsLeftOut.size())
-                                             .arg(gave.targetLabelLeftOut)));
+        QVERIFY2(!gave.any(),
+                 qPrintable(QStringLiteral("rows %1, labels %2, target %3")
+                                .arg(gave.statsRowsLeftOut)
+                                .arg(gave.quartileLabelsLeftOut.size())
+                                .arg(gave.targetLabelLeftOut)));
 }
 
 void TstLayout::captionTakesTheBand()
