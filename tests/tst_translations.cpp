@@ -852,8 +852,9 @@ void TestTranslations::germanEndToEnd()
     QCOMPARE(caption, QStringLiteral("Zweitfarbe des Diagramms wählen"));
 
     // The exported chart: the title as a first start shows it, and both
-    // blocks of the panel with German labels; "MoXAo5" stays.
-    const auto record = RecordPaint(*dialog, {800, 400});
+    // blocks of the panel with German labels; "MoXAo5" stays. Tall enough
+    // for both blocks above the curves.
+    const auto record = RecordPaint(*dialog, {1200, 800});
     QStringList labels;
     for (const auto &row : PanelRows(record))
         labels << row.text.section(QStringLiteral(": "), 0, 0);
