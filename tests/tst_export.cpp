@@ -492,21 +492,24 @@ void TstExport::textsHideNoCurve()
 {
     QFETCH(QString, format);
     QFETCH(qreal, scale);
-    // Two vivid sessions 1.8 s apart, every text shown: a title, a caption,
-    // the panel, a target and both sets' quartile labels.
+    // A vivid foreground peaking where the title stands, a vivid background
+    // peaking at the slow end, where the panel stands; every text shown: a
+    // title, a caption, the panel, a target and both sets' quartile labels.
     ChartState state;
     std::mt19937 random(11);
-    std::lognormal_distribution<float> fast(std::log(14.0f), 0.12f);
-    std::lognormal_distribution<float> slow(std::log(15.8f), 0.12f);
-    for (int i = 0; i < 1000; ++i) {
+    std::normal_distribution<float> fast(11.0f, 0.4f);
+    std::normal_distribution<float> slow(14.55f, 0.12f);
+    for (int i = 0; i < 500; ++i)
         state.mainTimes.push_back(fast(random));
-        state.secondTimes.push_back(slow(random));
-    }
+    for (int i = 0; i < 500; ++i)
+        state.secondTimes.push_back(std::min(slow(random), 14.95f));
+    state.mainTimes.push_back(14.0f);
+    state.secondTimes.push_back(10.0f);
     state.mainColor = QColor(255, 0, 0);
     state.secondColor = QColor(0, 170, 0);
     state.showSecondQuartiles = true;
-    state.targetTime = 15.0f;
-    state.title = QStringLiteral("Two sessions");
+    state.targetTime = 12.0f;
+    state.title = QStringLiteral("Sub-12 run over the peak");
     state.caption = {{QStringLiteral("Last 1,000 solves"), ChartSet::Main}};
     const QSize size(800, 400);
 
@@ -596,6 +599,23 @@ void TstExport::textsHideNoCurve()
         const int reach = static_cast<int>(kCurveOutlineReach * scale);
         QVERIFY(outlined(without, peakX, peakY - reach, peakY + reach, colour));
         QVERIFY(outlined(with, peakX, peakY - reach, peakY + reach, colour));
+        // The quartile labels punch no holes into the fills: between and
+        // around their letters the chart shows as it is without them.
+        for (const QuartileLabel &label : (*shape)->labels) {
+            const QRect box = QRectF(label.box.topLeft() * scale, label.box.size() * scale)
+                                  .toAlignedRect()
+                                  .intersected(with.rect());
+            int unchanged = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    unchanged += with.pixel(x, y) == without.pixel(x, y) ? 1 : 0;
+            }
+            QVERIFY2(unchanged >= box.width() * box.height() / 3,
+                     qPrintable(label.text
+                                + QStringLiteral(": %1 of %2 pixels as without it")
+                                      .arg(unchanged)
+                                      .arg(box.width() * box.height())));
+        }
     }
 }
 
