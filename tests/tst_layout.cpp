@@ -9,6 +9,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
+#include "chart/HoverReadout.h"
 #include "chart/TextGeometry.h"
 #include "chart/TextLayout.h"
 
@@ -163,6 +164,7 @@ private slots:
     void dataStaysInView();
     void captionTakesTheBand();
     void bandMovesOnlyWithTheTitlesPresence();
+    void readoutKeepsOffTheCurves();
     void textsKeepApart_data();
     void textsKeepApart();
     void closeQuartilesStaggerOnTheirLines();
@@ -371,6 +373,28 @@ void TstLayout::bandMovesOnlyWithTheTitlesPresence()
     LayOutTexts(layout, data, chart, fonts);
     QCOMPARE(layout.plot, bare.plot);
     QCOMPARE(layout.main->path, bare.main->path);
+}
+
+void TstLayout::readoutKeepsOffTheCurves()
+{
+    const ChartState chart =
+        Chart(LongTailedSession(), {}, true, false, std::nullopt, QStringLiteral("3x3"));
+    const ChartData data = Derive(chart);
+    const ChartLayout layout = LayOut(data, chart, kDefaultWindow, ChartFonts::fromBase(QFont()));
+    // Low on the tail, where the label beside the pointer would sink into
+    // the curve and the axis: just above them instead.
+    const double x = double(layout.scale->xOf(60.0));
+    const double low = layout.baseline.y1() - 5.0;
+    std::optional<HoverReadout> readout = ReadoutAt(layout, data, QPointF(x, low));
+    QVERIFY(readout);
+    LayOutReadoutLabel(*readout, layout);
+    QVERIFY(AboveCurves(readout->labelBox, layout));
+    QVERIFY(readout->labelBox.bottom() > layout.baseline.y1() - 40.0);
+    // High above the curves it stays at the pointer.
+    readout = ReadoutAt(layout, data, QPointF(x, layout.plot.center().y()));
+    QVERIFY(readout);
+    LayOutReadoutLabel(*readout, layout);
+    QCOMPARE(readout->labelBox.center().y(), layout.plot.center().y());
 }
 
 void TstLayout::textsKeepApart_data()
