@@ -55,6 +55,18 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
     return ticks;
 }
 
+// Where the marker of sample `q` meets its curve.
+QPoint MarkerTop(const DerivedSet &set, int q, const QRect &plot)
+{
+    const float count = static_cast<float>(set.samples.size());
+    const float offset = static_cast<float>(q) / count * static_cast<float>(plot.width());
+    const int x = static_cast<int>(static_cast<float>(kPlotLeft) + offset);
+    const int y = static_cast<int>((1.0f - set.samples[static_cast<std::size_t>(q)])
+                                       * static_cast<float>(plot.height())
+                                   + static_cast<float>(plot.top()));
+    return {x, y};
+}
+
 // How many rows the labels of `widths` need so that each row fits into
 // `room`: label k goes to row k % rows, so a row holds every rows-th label.
 std::size_t RowsFor(const std::vector<double> &widths, double gap, double room)
@@ -101,13 +113,13 @@ struct LabelRoom
 // sideways on the rows there are. Returns the number of rows taken; the
 // labels stay empty when they do not fit at all.
 int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, const QRect &plot,
-                  double firstCentre, const LabelRoom &room, const QFontMetricsF &metrics)
+                  double firstCentre, const LabelRoom &room, const QFontMetricsF &metrics,
+                  const std::vector<QPointF> &keepClear)
 {
     const std::array<QString, 3> texts{
         QCoreApplication::translate("TimesDistributionDialog", "25%"),
         QCoreApplication::translate("TimesDistributionDialog", "50%"),
         QCoreApplication::translate("TimesDistributionDialog", "75%")};
-    const float count = static_cast<float>(set.samples.size());
     std::vector<double> centres;
     std::vector<double> widths;
     std::vector<QString> shown;
@@ -115,12 +127,9 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, const QR
         const int q = set.quartiles[m];
         if (q == -1)
             continue;
-        const float offset = static_cast<float>(q) / count * static_cast<float>(plot.width());
-        const int x = static_cast<int>(static_cast<float>(kPlotLeft) + offset);
-        const int y = static_cast<int>((1.0f - set.samples[static_cast<std::size_t>(q)])
-                                           * static_cast<float>(plot.height())
-                                       + static_cast<float>(plot.top()));
-        shape.markers.emplace_back(x, y, x, size.height() - kPlotBottomInset);
+        const QPoint top = MarkerTop(set, q, plot);
+        const int x = top.x();
+        shape.markers.emplace_back(top, QPoint(x, size.height() - kPlotBottomInset));
         centres.push_back(x);
         widths.push_back(metrics.horizontalAdvance(texts[m]));
         shown.push_back(texts[m]);
@@ -129,22 +138,27 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, const QR
     if (shown.empty() || maxRows <= 0)
         return 0;
 
-    // A label on its line leaves a visible piece of it above: its row's top
-    // stays that far below the curve.
-    std::vector<int> rowLimits;
-    for (const QLine &marker : shape.markers) {
-        const double lowestTop = double(marker.y1()) + kTextClearance + kMarkerShownLength;
-        const double rowsUp = std::floor((firstCentre - room.height / 2 - lowestTop) / room.height);
-        rowLimits.push_back(rowsUp < 0.0 ? 0 : std::min(maxRows, static_cast<int>(rowsUp) + 1));
-    }
-    const auto leavesLine = [&](std::size_t k, int row) { return row >= rowLimits[k]; };
-    if (std::any_of(rowLimits.begin(), rowLimits.end(), [](int limit) { return limit == 0; }))
-        return 0;
+    // A label across its line leaves a visible piece of it above, between
+    // the curve and the label; one above the curve's point leaves it whole.
+    const auto leavesLine = [&](std::size_t k, int row) {
+        const double top = firstCentre - double(row) * room.height - room.height / 2;
+        const double curve = double(shape.markers[k].y1());
+        if (top - kTextClearance - curve < kMarkerShownLength
+            && top + room.height + kTextClearance > curve)
+            return true;
+        // Nor does it hide where another marker meets its curve.
+        const QRectF box(centres[k] - widths[k] / 2 - kTextClearance, top - kTextClearance,
+                         widths[k] + 2 * kTextClearance, room.height + 2 * kTextClearance);
+        return std::any_of(keepClear.begin(), keepClear.end(), [&](const QPointF &point) {
+            return point.x() != centres[k] && box.contains(point);
+        });
+    };
 
     std::vector<double> lefts(shown.size());
     std::vector<int> rows(shown.size(), 0);
     if (const auto staggered =
-            StaggerRows(centres, widths, room.gap, room.left, room.right, rowLimits)) {
+            StaggerRows(centres, widths, room.gap, room.left, room.right, maxRows,
+                        [&](std::size_t k, int row) { return !leavesLine(k, row); })) {
         rows = *staggered;
         for (std::size_t k = 0; k < shown.size(); ++k)
             lefts[k] = std::clamp(centres[k] - widths[k] / 2, room.left, room.right - widths[k]);
@@ -415,6 +429,17 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
 
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;
+    // Where every shown marker meets its curve, for no label to hide.
+    std::vector<QPointF> markerTops;
+    for (const auto &[derived, shown] :
+         {std::pair{&data.main, mainMarkers}, std::pair{&data.second, secondMarkers}}) {
+        if (!shown)
+            continue;
+        for (const int q : (*derived)->quartiles) {
+            if (q != -1)
+                markerTops.emplace_back(MarkerTop(**derived, q, layout.plot));
+        }
+    }
     int mainRows = 0;
     auto shapeOf = [&](ChartSet set, const DerivedSet &derived, bool markers, double firstCentre) {
         CurveShape shape;
@@ -425,8 +450,8 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
         shape.outline = OutlineOf(derived.samples, layout.plot);
         shape.keyed = mainMarkers && secondMarkers;
         if (markers) {
-            const int rows =
-                LayOutMarkers(shape, derived, size, layout.plot, firstCentre, room, labelMetrics);
+            const int rows = LayOutMarkers(shape, derived, size, layout.plot, firstCentre, room,
+                                           labelMetrics, markerTops);
             if (set == ChartSet::Main)
                 mainRows = rows;
         }

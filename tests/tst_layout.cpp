@@ -267,9 +267,15 @@ void TstLayout::dataStaysInView()
             const std::vector<QLine> &pieces = curve.markerPieces[k];
             QVERIFY2(!pieces.empty(), set);
             QCOMPARE(pieces.front().y1(), curve.markers[k].y1());
+            // A label across its line leaves a piece above it; one above the
+            // curve's point leaves the line whole.
             if (labelled) {
                 const QRectF &own = curve.labels[k].box;
-                QVERIFY(own.top() - pieces.front().y1() >= kMarkerShownLength + kTextClearance - 1);
+                if (own.bottom() + kTextClearance > pieces.front().y1())
+                    QVERIFY(own.top() - pieces.front().y1()
+                            >= kMarkerShownLength + kTextClearance - 1);
+                else
+                    QCOMPARE(pieces.front().y2() >= curve.markers[k].y2() - 1, pieces.size() == 1);
             }
         }
     }
@@ -519,10 +525,12 @@ void TstLayout::textsKeepApart()
                 QVERIFY2(apart >= gap - 1e-6,
                          qPrintable(label.text + QStringLiteral(" touches ") + other.text));
             }
-            // Its line shows above it, from the curve down.
+            // Its line shows above it, from the curve down, unless the label
+            // stands above the curve's point.
             const auto &pieces = curve.markerPieces[k];
             QVERIFY(!pieces.empty());
-            QVERIFY(pieces.front().y2() < label.box.top());
+            QVERIFY(pieces.front().y2() < label.box.top()
+                    || label.box.bottom() < pieces.front().y1());
         }
     }
     // Background rows above the foreground's.
