@@ -75,6 +75,9 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
     if (gaveWay.titleShortened)
         parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
                                              "The title is shortened to fit the chart."));
+    if (gaveWay.captionShortened)
+        parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
+                                             "The caption is shortened to fit the chart."));
     if (gaveWay.targetCompact)
         parts << Translate(QT_TRANSLATE_NOOP(
             "TimesDistributionDialog", "The target's label shows the shares without counts."));

@@ -51,6 +51,9 @@ inline constexpr qreal kTickLabelBoxHeight = 10.0;
 inline constexpr int kTickLabelGap = 6;
 
 inline constexpr qreal kMarkerWidth = 1.0;
+// A quartile label on its marker leaves at least this much of the line
+// showing between the curve and the label.
+inline constexpr qreal kMarkerShownLength = 6.0;
 // The centre line of the quartile labels' lowest row lies at H - 45 (higher
 // only where a font's labels would reach the tick labels); further rows, for
 // staggered labels and for the background set, one label height apart above.
@@ -63,6 +66,10 @@ inline constexpr qreal kQuartileLabelGapChars = 0.5;
 // opaque, reaching this far around its text. Two texts keep at least
 // kTextClearance apart, and a line that meets a text stops that far from it.
 inline constexpr int kBackdropAlpha = 235;
+// Quartile labels stand on the fills without a backdrop: a white halo this
+// wide around their glyphs keeps them readable while the curves show between
+// the letters.
+inline constexpr qreal kHaloWidth = 2.0;
 inline constexpr qreal kBackdropPadding = 2.0;
 inline constexpr qreal kTextClearance = 4.0;
 

@@ -79,7 +79,8 @@ QList<const RecordingDevice::Text *> TextsIn(const RecordingDevice::Record &reco
 {
     QList<const RecordingDevice::Text *> texts;
     for (const auto &t : record.texts) {
-        if (t.font.pointSize() == pointSize && t.font.bold() == bold)
+        // White copies around a text are its halo, not a text of their own.
+        if (t.font.pointSize() == pointSize && t.font.bold() == bold && t.pen.color() != Qt::white)
             texts << &t;
     }
     return texts;
@@ -111,11 +112,11 @@ QList<const RecordingDevice::Line *> DashedLines(const RecordingDevice::Record &
     return lines;
 }
 
-// A data set whose curve is flat at half height with the given quartiles.
+// A data set whose curve is flat near the top with the given quartiles.
 DerivedSet SetWithQuartiles(const QList<int> &quartiles)
 {
     DerivedSet set;
-    set.samples = TimeList(256, 0.5f);
+    set.samples = TimeList(256, 0.9f);
     for (qsizetype m = 0; m < quartiles.size() && m < 3; ++m)
         set.quartiles[static_cast<std::size_t>(m)] = quartiles[m];
     set.figures = {9.0f, 14.0f, 11.0f, 11.5f, 11.2f};
@@ -129,6 +130,9 @@ ChartLayout LayOutSets(const QList<int> &mainQuartiles, const QList<int> &second
     data.range = {10.0f, 14.0f};
     data.main = SetWithQuartiles(mainQuartiles);
     ChartView view;
+    // The panel would lower the flat curves and with them the room the
+    // labels have on their lines.
+    view.showStats = false;
     if (!secondQuartiles.isEmpty()) {
         data.second = SetWithQuartiles(secondQuartiles);
         view.showSecondQuartiles = true;
@@ -464,14 +468,22 @@ void TstChart::quartileMarkerStandsOnItsSample()
 
 void TstChart::quartileBoxesChooseTheSets()
 {
+    // A marker may be drawn in pieces where texts cross it: counted by its x.
+    const auto markers = [](const ChartState &state) {
+        QSet<double> xs;
+        const RecordingDevice::Record record = Record(state);
+        for (const RecordingDevice::Line *line : DashedLines(record))
+            xs.insert(line->line.x1());
+        return xs.size();
+    };
     ChartState state = MakeState({10.5f, 12.0f, 13.5f}, {10.0f, 11.0f, 14.5f});
-    QCOMPARE(DashedLines(Record(state)).size(), 3); // defaults: foreground only
+    QCOMPARE(markers(state), 3); // defaults: foreground only
     state.showMainQuartiles = false;
-    QCOMPARE(DashedLines(Record(state)).size(), 0);
+    QCOMPARE(markers(state), 0);
     state.showSecondQuartiles = true;
-    QCOMPARE(DashedLines(Record(state)).size(), 3);
+    QCOMPARE(markers(state), 3);
     state.showMainQuartiles = true;
-    QCOMPARE(DashedLines(Record(state)).size(), 6);
+    QCOMPARE(markers(state), 6);
 }
 
 void TstChart::quartileLabelsStandOnTheirLines_data()
@@ -694,7 +706,9 @@ void TstChart::statsPanelBlocks()
     for (int k = 0; k < texts.size(); ++k) {
         // One empty line separates the two blocks.
         const int line = k < 5 ? k : k + 1;
-        QCOMPARE(texts[k]->baseline.y(), 20.0 + line * h);
+        // From y = 20, or lower where the curves leave it room.
+        QVERIFY(texts[0]->baseline.y() >= 20.0);
+        QCOMPARE(texts[k]->baseline.y(), texts[0]->baseline.y() + line * h);
         QCOMPARE(texts[k]->baseline.x(), texts[0]->baseline.x());
         QCOMPARE(texts[k]->pen.color(), QColor(Qt::black));
     }

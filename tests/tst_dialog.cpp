@@ -1243,6 +1243,9 @@ void TstDialog::descriptionSaysWhatGaveWay()
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, times);
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, times);
     Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))->setChecked(true);
+    // Roomy enough for both panels' rows above the flat curves.
+    dialog.resize(1400, 1000);
+    QCoreApplication::processEvents();
     display->repaint();
     QVERIFY(!display->accessibleDescription().contains(QStringLiteral("Too small")));
 

@@ -80,6 +80,7 @@ enum class Change {
     Quartiles,
     Stats,
     Title,
+    NoTitle,
     Target,
     NoTarget,
     Colour,
@@ -152,7 +153,9 @@ void TstScene::figureDescribesTheChosenAverage()
     scene.setAttempts(ChartSet::Main, main);
     scene.setAttempts(ChartSet::Second, second);
     scene.setTargetTime(12.5f);
-    scene.setSize(kScreen);
+    // Room for both blocks of six rows above the curves.
+    const QSize roomy(960, 720);
+    scene.setSize(roomy);
     scene.setShownFigure(figure);
 
     const RollingFigures mainFigures = GetRollingFigures(main, figure);
@@ -162,7 +165,7 @@ void TstScene::figureDescribesTheChosenAverage()
     if (figure == ShownFigure::Ao5)
         QVERIFY(mainFigures.dnfCount > 0);
 
-    Screen(scene, kScreen, 1.0);
+    Screen(scene, roomy, 1.0);
     const ChartLayout *layout = scene.layout();
     QVERIFY(layout);
     QCOMPARE(layout->stats.size(), std::size_t(2));
@@ -197,6 +200,8 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates_data()
     QTest::newRow("quartiles") << Change::Quartiles << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("statistics") << Change::Stats << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("title") << Change::Title << 0 << 0 << 1 << 0 << 0;
+    // The title's band goes, and the curves rise into it: drawn again.
+    QTest::newRow("title removed") << Change::NoTitle << 0 << 0 << 1 << 2 << 0;
     QTest::newRow("target") << Change::Target << 0 << 0 << 1 << 0 << 0;
     QTest::newRow("target that is none") << Change::NoTarget << 0 << 0 << 1 << 0 << 0;
     QTest::newRow("colour") << Change::Colour << 0 << 0 << 0 << 1 << 0;
@@ -237,6 +242,9 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates()
         break;
     case Change::Title:
         scene.setTitle(QStringLiteral("Session äß"));
+        break;
+    case Change::NoTitle:
+        scene.setTitle(QString());
         break;
     case Change::Target:
         scene.setTargetTime(14.0f);
