@@ -9,6 +9,7 @@
 #include "stats/SolveShares.h"
 #include "stats/WorkerPool.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -90,5 +91,14 @@ std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
         shares.push_back({ChartSet::Main, ShareAtOrBelow(data.main->sortedTimes, seconds)});
     if (data.second)
         shares.push_back({ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds)});
+    return shares;
+}
+
+std::vector<SetShare> SharesAt(const ChartData &data, const ChartView &view, float seconds)
+{
+    std::vector<SetShare> shares = SharesAt(data, seconds);
+    for (SetShare &share : shares)
+        share.share.total += static_cast<std::size_t>(
+            std::max(share.set == ChartSet::Main ? view.mainDnfFigures : view.secondDnfFigures, 0));
     return shares;
 }

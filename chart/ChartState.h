@@ -42,7 +42,9 @@ struct ChartView
     // "of ao5s"): the scene's choice, or the command line's.
     ShownFigure figure = ShownFigure::Single;
     ShownFigure secondFigure = ShownFigure::Single; // the background's, the same in the window
-    // Each set's DNF averages, left out of its times and named in the panel.
+    // Each set's values of its figure that are a DNF (singles or averages),
+    // left out of its times: the panel names DNF averages, and every share
+    // at a time counts them all, since a DNF is never at or under a time.
     int mainDnfFigures = 0;
     int secondDnfFigures = 0;
     // Drawn near the title; empty for a chart of all the singles of its sets.

@@ -36,7 +36,7 @@ std::string ShareText(const SolveShare &share)
     if (share.atOrBelow > 0)
         percent = std::max(percent, 0.1);
     return Fixed(percent, 1) + " % (" + std::to_string(share.atOrBelow) + " of "
-        + std::to_string(share.total) + ")";
+        + std::to_string(share.total) + (share.total == 1 ? " attempt)" : " attempts)");
 }
 
 } // namespace

@@ -77,7 +77,7 @@ enum class DetailRow {
 // The English label ("Best ao5", "≤ 15.00"), kept for scripts.
 std::string DetailLabel(const SessionDetails &details, DetailRow row);
 // The value as printed: a count, a time to two decimals in seconds, "DNF",
-// "-", or for the target "40.0 % (4 of 10)".
+// "-", or for the target "40.0 % (4 of 10 attempts)".
 std::string DetailValue(const SessionDetails &details, DetailRow row);
 // The rows that apply: all but Target without a target.
 std::vector<DetailRow> DetailRows(const SessionDetails &details);

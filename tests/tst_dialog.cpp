@@ -1366,7 +1366,7 @@ void TstDialog::phaseSolvesAndCompareMenus()
     QCOMPARE(Times(dialog.chartState().secondTimes),
              Times(ValidTimes(LastSolves(sample.sets[1].attempts, 100).attempts)));
     // A range typed in its dialog.
-    dialog.setRangePrompt([](QWidget *) {
+    dialog.setRangePrompt([](QWidget *, const RangeLimits &) {
         return std::optional<std::pair<QString, QString>>(
             {QStringLiteral("11"), QStringLiteral("60")});
     });
