@@ -108,10 +108,11 @@ CheckedComparison ChartScene::compare(const CompareSpec &comparison, int utcOffs
     if (!checked.parts)
         return checked;
     SetInput read = readMain ? std::move(*readMain) : std::move(mainInput);
-    SolveComparison &parts = *checked.parts;
-    secondInput = {std::move(parts.older.attempts), read.phaseNames, 0, true,
+    // Copied: the caller's parts still say what each holds.
+    const SolveComparison &parts = *checked.parts;
+    secondInput = {parts.older.attempts, read.phaseNames, 0, true,
                    OlderPart(parts.older, comparison)};
-    mainInput = {std::move(parts.newer.attempts), read.phaseNames, 0, true,
+    mainInput = {parts.newer.attempts, read.phaseNames, 0, true,
                  NewerPart(parts.newer, comparison)};
     readMain = std::move(read);
     chooseBoth();

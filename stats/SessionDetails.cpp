@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,16 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
+// "8,781": grouped as the chart groups every count, so that a share reads
+// the same here and on the chart.
+std::string Grouped(std::size_t count)
+{
+    std::string digits = std::to_string(count);
+    for (std::ptrdiff_t at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), 1, ',');
+    return digits;
+}
+
 std::string ShareText(const SolveShare &share)
 {
     double percent = share.fraction() * 100.0;
@@ -35,8 +46,8 @@ std::string ShareText(const SolveShare &share)
         percent = std::min(percent, 99.9);
     if (share.atOrBelow > 0)
         percent = std::max(percent, 0.1);
-    return Fixed(percent, 1) + " % (" + std::to_string(share.atOrBelow) + " of "
-        + std::to_string(share.total) + (share.total == 1 ? " attempt)" : " attempts)");
+    return Fixed(percent, 1) + " % (" + Grouped(share.atOrBelow) + " of " + Grouped(share.total)
+        + (share.total == 1 ? " attempt)" : " attempts)");
 }
 
 } // namespace
