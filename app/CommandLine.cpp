@@ -16,8 +16,8 @@
 #include "import/Import.h"
 #include "stats/Phases.h"
 #include "stats/SessionDetails.h"
-#include "stats/SolveWindow.h"
 #include "stats/SolveShares.h"
+#include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
 
 #include <QCommandLineParser>
@@ -739,7 +739,8 @@ QString StatsText(const ChartState &state, const QString &targetText,
     for (const PrintedBlock &block : blocks) {
         const TimeList &times = block.set == ChartSet::Main ? state.mainTimes : state.secondTimes;
         const ShownFigure figure = FigureOf(block.set, state);
-        const int dnfs = block.set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures;
+        const int dnfs =
+            block.set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures;
         QStringList rows;
         if (!block.head.isEmpty())
             rows << block.head;
@@ -800,8 +801,7 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         const CheckedComparison checked = CompareSolvesChecked(
             sets.front().attempts, comparison, commandLine.figureChoice.utcOffsetMinutes);
         if (!checked.parts) {
-            *error = CompareRefusalLine(*checked.problem, comparison,
-                                        sets.front().attempts.size(),
+            *error = CompareRefusalLine(*checked.problem, comparison, sets.front().attempts.size(),
                                         DataName(commandLine.data.front()));
             return std::nullopt;
         }
@@ -820,10 +820,9 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
     } else if (sets.size() == 2) {
         // The set's own name, else the file's.
         for (std::size_t i = 0; i < sets.size(); ++i)
-            chart.blocks.push_back({i == 0 ? ChartSet::Main : ChartSet::Second,
-                                    sets[i].name.isEmpty()
-                                        ? DataName(commandLine.data[qsizetype(i)])
-                                        : sets[i].name});
+            chart.blocks.push_back(
+                {i == 0 ? ChartSet::Main : ChartSet::Second,
+                 sets[i].name.isEmpty() ? DataName(commandLine.data[qsizetype(i)]) : sets[i].name});
     } else {
         chart.blocks = {{ChartSet::Main, {}}};
     }

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 QString SpecText(const CompareSpec &comparison)

@@ -70,8 +70,7 @@ std::optional<QString> BoundProblem(const QString &text, const std::optional<Sol
 
 } // namespace
 
-RangeLimits RangeLimitsOf(const AttemptList &main, const AttemptList &second,
-                          int utcOffsetMinutes)
+RangeLimits RangeLimitsOf(const AttemptList &main, const AttemptList &second, int utcOffsetMinutes)
 {
     RangeLimits limits;
     Widen(main, utcOffsetMinutes, limits);

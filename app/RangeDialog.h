@@ -25,8 +25,7 @@ struct RangeLimits
     std::optional<std::int64_t> lastDay;
 };
 
-RangeLimits RangeLimitsOf(const AttemptList &main, const AttemptList &second,
-                          int utcOffsetMinutes);
+RangeLimits RangeLimitsOf(const AttemptList &main, const AttemptList &second, int utcOffsetMinutes);
 
 // What exists, in one line: "Solves 1 to 3,000; dates 2024-01-02 to 2024-06-30".
 QString RangeLimitsText(const RangeLimits &limits);

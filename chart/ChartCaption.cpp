@@ -40,8 +40,7 @@ QString FigureCaption(ShownFigure figure)
 // One end of a window as the caption names it.
 QString BoundCaption(const SolveBound &bound)
 {
-    return bound.kind == SolveBound::Kind::Day ? Day(bound.value)
-                                               : QString::number(bound.value);
+    return bound.kind == SolveBound::Kind::Day ? Day(bound.value) : QString::number(bound.value);
 }
 
 QString WindowCaption(const FigureChoice &choice)
@@ -64,14 +63,14 @@ QString WindowCaption(const FigureChoice &choice)
         else
             //: The caption of a chart of a range of solves given by a solve number and a date.
             text = QCoreApplication::translate("TimesDistributionDialog", "From %1 to %2")
-                       .arg(isDay(from) ? BoundCaption(*from)
-                                        : QCoreApplication::translate("TimesDistributionDialog",
-                                                                      "solve %1")
-                                              .arg(BoundCaption(*from)),
-                            isDay(to) ? BoundCaption(*to)
-                                      : QCoreApplication::translate("TimesDistributionDialog",
-                                                                    "solve %1")
-                                            .arg(BoundCaption(*to)));
+                       .arg(isDay(from)
+                                ? BoundCaption(*from)
+                                : QCoreApplication::translate("TimesDistributionDialog", "solve %1")
+                                      .arg(BoundCaption(*from)),
+                            isDay(to)
+                                ? BoundCaption(*to)
+                                : QCoreApplication::translate("TimesDistributionDialog", "solve %1")
+                                      .arg(BoundCaption(*to)));
     } else if (from) {
         text = isDay(from)
             //: The caption of a chart of the solves from a date on.
@@ -180,11 +179,10 @@ std::vector<CaptionLine> ChartCaption(const CaptionInput &input)
           std::tuple{ChartSet::Second, &input.secondPart, input.secondFigure}}) {
         QString text = *part ? PartCaption(**part) : QString();
         if (!sameFigure)
-            text = text.isEmpty()
-                ? FigureCaption(figure)
-                : QCoreApplication::translate("TimesDistributionDialog", " · ")
-                      .prepend(text)
-                      .append(FigureCaption(figure));
+            text = text.isEmpty() ? FigureCaption(figure)
+                                  : QCoreApplication::translate("TimesDistributionDialog", " · ")
+                                        .prepend(text)
+                                        .append(FigureCaption(figure));
         if (!text.isEmpty())
             lines.push_back({text, set});
     }

@@ -103,8 +103,7 @@ std::optional<CompareProblem> ChartScene::compareProblem(const CompareSpec &comp
 
 CheckedComparison ChartScene::compare(const CompareSpec &comparison, int utcOffsetMinutes)
 {
-    CheckedComparison checked =
-        CompareSolvesChecked(readAttempts(), comparison, utcOffsetMinutes);
+    CheckedComparison checked = CompareSolvesChecked(readAttempts(), comparison, utcOffsetMinutes);
     if (!checked.parts)
         return checked;
     SetInput read = readMain ? std::move(*readMain) : std::move(mainInput);

@@ -58,10 +58,7 @@ public:
     // The foreground's attempts as they were read, before any comparison.
     const AttemptList &readAttempts() const;
     // The compared part a set holds, if it holds one.
-    const std::optional<ComparedPart> &comparedPart(ChartSet set) const
-    {
-        return input(set).part;
-    }
+    const std::optional<ComparedPart> &comparedPart(ChartSet set) const { return input(set).part; }
     void setShownFigure(ShownFigure figure);
     void setDetail(int detail);
     void setTrim(int trim);

@@ -11,8 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
-#include "app/TimesDistributionDialog.h"
 #include "app/SessionDetailsDialog.h"
+#include "app/TimesDistributionDialog.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
@@ -28,8 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -578,13 +578,13 @@ void TstCommandLine::printDetails()
     Run result = details({});
     QCOMPARE(result.status, 0);
     // Each block headed by its set's name, as the panel's rows are.
-    QCOMPARE(result.out,
-             file.sets[0].name.toUtf8() + '\n'
-                 + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts))
-                                             + "\n")
-                 + file.sets[1].name.toUtf8() + '\n'
-                 + QByteArray::fromStdString(
-                     DetailsText(GetSessionDetails(file.sets[1].attempts))));
+    QCOMPARE(
+        result.out,
+        file.sets[0].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts))
+                                        + "\n")
+            + file.sets[1].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[1].attempts))));
     QVERIFY(result.out.startsWith(file.sets[0].name.toUtf8() + "\nSolves: 3000\nDNF: "));
     QVERIFY(result.out.contains("\nCurrent ao100: "));
 
@@ -1151,20 +1151,19 @@ void TstCommandLine::sessionsOfABackup_data()
     QTest::newRow("the number 1, also a name")
         << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{}
         << QStringList{};
-    QTest::newRow("by exact name")
-        << QStringList{session, QStringLiteral("OH & feet"), Backup()} << oneHanded << TimeList{}
-        << QStringList{};
+    QTest::newRow("by exact name") << QStringList{session, QStringLiteral("OH & feet"), Backup()}
+                                   << oneHanded << TimeList{} << QStringList{};
     QTest::newRow("by name in another case")
         << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{}
         << QStringList{};
-    QTest::newRow("both files, second session") << QStringList{session,
-                                                               QStringLiteral("2"),
-                                                               Backup(),
-                                                               QStringLiteral("--second-session"),
-                                                               QStringLiteral("Clock"),
-                                                               Backup()}
-                                                << oneHanded << clock
-                                                << QStringList{"OH & feet", "Clock"};
+    QTest::newRow("both files, second session")
+        << QStringList{session,
+                       QStringLiteral("2"),
+                       Backup(),
+                       QStringLiteral("--second-session"),
+                       QStringLiteral("Clock"),
+                       Backup()}
+        << oneHanded << clock << QStringList{"OH & feet", "Clock"};
     QTest::newRow("a plain list beside a chosen session")
         << QStringList{QStringLiteral("MAIN"), QStringLiteral("--second-session"),
                        QStringLiteral("1"), Backup()}
@@ -1188,8 +1187,9 @@ void TstCommandLine::sessionsOfABackup()
         QCOMPARE(result.out, StatsOf(main, second));
     } else {
         // The set's name heads its block, else the file's.
-        QCOMPARE(result.out, heads[0].toUtf8() + '\n' + StatsOf(main) + '\n' + heads[1].toUtf8()
-                                 + '\n' + StatsOf(second));
+        QCOMPARE(result.out,
+                 heads[0].toUtf8() + '\n' + StatsOf(main) + '\n' + heads[1].toUtf8() + '\n'
+                     + StatsOf(second));
     }
 }
 
@@ -1350,9 +1350,10 @@ QStringList CaptionOf(const ChartView &view)
 {
     QStringList texts;
     for (const CaptionLine &line : view.caption)
-        texts << line.text + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
-                                                                     : QStringLiteral(" [second]")
-                                       : QString());
+        texts << line.text
+                + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
+                                                         : QStringLiteral(" [second]")
+                            : QString());
     return texts;
 }
 
@@ -1376,18 +1377,18 @@ void TstCommandLine::captionOfEachView_data()
     QTest::newRow("last against before")
         << QStringList{"--compare", "last:200"}
         << QStringList{"Newer: solves 2801–3000 [main]", "Older: solves 2601–2800 [second]"};
-    QTest::newRow("month against before") << QStringList{"--compare", "month"}
-                                          << QStringList{"MONTH"};
+    QTest::newRow("month against before")
+        << QStringList{"--compare", "month"} << QStringList{"MONTH"};
 }
 
 void TstCommandLine::captionOfEachView()
 {
     QFETCH(QStringList, options);
     QFETCH(QStringList, caption);
-    const CommandLine commandLine = ParseCommandLine(
-        QStringList{QStringLiteral("tamberlune"), QStringLiteral("--print-stats"), Sample(),
-                    QStringLiteral("--session"), QStringLiteral("1")}
-        + options);
+    const CommandLine commandLine =
+        ParseCommandLine(QStringList{QStringLiteral("tamberlune"), QStringLiteral("--print-stats"),
+                                     Sample(), QStringLiteral("--session"), QStringLiteral("1")}
+                         + options);
     QCOMPARE(commandLine.mode, CommandLine::Mode::Headless);
     QString error;
     const std::optional<HeadlessChart> chart = PrepareHeadlessChart(commandLine, &error);
@@ -1396,9 +1397,8 @@ void TstCommandLine::captionOfEachView()
         // The parts' days, in the zone the run counts days in.
         QString err;
         const DataSet set = *LoadCommandLineSet(Sample(), QStringLiteral("1"), &err);
-        const SolveComparison parts =
-            *CompareSolves(set.attempts, {CompareSpec::Kind::Month, 0},
-                           commandLine.figureChoice.utcOffsetMinutes);
+        const SolveComparison parts = *CompareSolves(set.attempts, {CompareSpec::Kind::Month, 0},
+                                                     commandLine.figureChoice.utcOffsetMinutes);
         const auto days = [](const SolvePart &part) {
             return QString::fromStdString(FormatDay(*part.firstDay) + " to "
                                           + FormatDay(*part.lastDay));
@@ -1415,9 +1415,9 @@ void TstCommandLine::captionOfEachView()
 
 void TstCommandLine::comparisonBlocksAreNamed()
 {
-    const Run result = run({QStringLiteral("--print-stats"), QStringLiteral("--compare"),
-                            QStringLiteral("halves"), Sample(), QStringLiteral("--session"),
-                            QStringLiteral("1")});
+    const Run result =
+        run({QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("halves"),
+             Sample(), QStringLiteral("--session"), QStringLiteral("1")});
     QCOMPARE(result.status, 0);
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
@@ -1438,12 +1438,13 @@ void TstCommandLine::comparisonWithAnEmptyPartIsRefused_data()
     QTest::addColumn<QString>("times"); // a plain list: no dates
     QTest::addColumn<QString>("comparison");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("halves of one solve") << "12.34" << "halves"
+    QTest::newRow("halves of one solve") << "12.34"
+                                         << "halves"
                                          << "--compare halves: too few solves in";
     QTest::newRow("last 1000 of 240") << TimesText(3, 240, 12.0f, 1.0f) << "last:1000"
                                       << "(240): it needs at least 1,001";
-    QTest::newRow("month of undated solves")
-        << TimesText(4, 40, 12.0f, 1.0f) << "month" << "holds no dated solves";
+    QTest::newRow("month of undated solves") << TimesText(4, 40, 12.0f, 1.0f) << "month"
+                                             << "holds no dated solves";
 }
 
 void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
@@ -1465,7 +1466,8 @@ void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
 void TstCommandLine::everySetHasItsBlock()
 {
     // No valid ao5: two DNFs in every window of five.
-    const QString noAo5 = write(QStringLiteral("noao5.txt"), QStringLiteral("DNF, 12.00, DNF, 13.00, 14.00, DNF"));
+    const QString noAo5 =
+        write(QStringLiteral("noao5.txt"), QStringLiteral("DNF, 12.00, DNF, 13.00, 14.00, DNF"));
     const QString plenty = write(QStringLiteral("plenty.txt"), TimesText(5, 50, 12.0f, 1.0f));
     const QString show = QStringLiteral("--show");
     const QString ao5 = QStringLiteral("ao5");
@@ -1488,7 +1490,8 @@ void TstCommandLine::everySetHasItsBlock()
     const QString png = dir.filePath(QStringLiteral("blank.png"));
     const Run drawn = run({QStringLiteral("--output"), png, show, ao5, noAo5});
     QCOMPARE(drawn.status, 1);
-    QVERIFY2(drawn.err.contains("nothing to draw: no set holds a valid ao5"), drawn.err.constData());
+    QVERIFY2(drawn.err.contains("nothing to draw: no set holds a valid ao5"),
+             drawn.err.constData());
     QVERIFY(!QFile::exists(png));
 }
 
@@ -1517,8 +1520,9 @@ void TstCommandLine::shareIsTheSameEverywhere()
     QVERIFY(readout);
     const float target = readout->seconds;
     const QString share = ReadoutRows(*readout).at(1).text;
-    QVERIFY2(share.endsWith(QStringLiteral(" of %1 attempts)").arg(FormatCount(set.attempts.size()))),
-             qPrintable(share));
+    QVERIFY2(
+        share.endsWith(QStringLiteral(" of %1 attempts)").arg(FormatCount(set.attempts.size()))),
+        qPrintable(share));
 
     scene.setTargetTime(target);
     {
@@ -1537,9 +1541,9 @@ void TstCommandLine::shareIsTheSameEverywhere()
     QCOMPARE(printed.status, 0);
     QVERIFY2(printed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
              printed.out.constData());
-    const Run detailed =
-        run({QStringLiteral("--print-stats"), QStringLiteral("--details"), QStringLiteral("--target"),
-             targetText, path, QStringLiteral("--session"), QStringLiteral("1")});
+    const Run detailed = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
+                              QStringLiteral("--target"), targetText, path,
+                              QStringLiteral("--session"), QStringLiteral("1")});
     QCOMPARE(detailed.status, 0);
     QVERIFY2(detailed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
              detailed.out.constData());

@@ -1470,25 +1470,38 @@ void TstDialog::rangeIsCheckedAsTyped_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("dated");
     QTest::addColumn<QString>("problem"); // empty: a range that holds solves
-    QTest::newRow("numbers") << "11" << "60" << false << "";
-    QTest::newRow("open start") << "" << "60" << false << "";
-    QTest::newRow("open end") << "200" << "" << false << "";
-    QTest::newRow("dates") << "2024-05-02" << "2024-05-03" << true << "";
-    QTest::newRow("dates reaching past both ends") << "2020-01-01" << "2030-01-01" << true << "";
-    QTest::newRow("both empty") << "" << " " << false << "Give the first solve, the last, or both.";
-    QTest::newRow("letters") << "abc" << "" << false << "“abc” is not a solve number from 1 to 240.";
-    QTest::newRow("zero") << "0" << "" << false << "“0” is not a solve number from 1 to 240.";
+    QTest::newRow("numbers") << "11"
+                             << "60" << false << "";
+    QTest::newRow("open start") << ""
+                                << "60" << false << "";
+    QTest::newRow("open end") << "200"
+                              << "" << false << "";
+    QTest::newRow("dates") << "2024-05-02"
+                           << "2024-05-03" << true << "";
+    QTest::newRow("dates reaching past both ends") << "2020-01-01"
+                                                   << "2030-01-01" << true << "";
+    QTest::newRow("both empty") << ""
+                                << " " << false << "Give the first solve, the last, or both.";
+    QTest::newRow("letters") << "abc"
+                             << "" << false << "“abc” is not a solve number from 1 to 240.";
+    QTest::newRow("zero") << "0"
+                          << "" << false << "“0” is not a solve number from 1 to 240.";
     QTest::newRow("no such day")
-        << "2025-02-30" << "" << true
+        << "2025-02-30"
+        << "" << true
         << "“2025-02-30” is not a solve number from 1 to 240, or a date from 2024-05-01 to "
            "2024-05-10 written YYYY-MM-DD.";
     QTest::newRow("past the last solve")
-        << "241" << "" << false << "There is no solve 241: the numbers run from 1 to 240.";
-    QTest::newRow("backwards") << "60" << "11" << false << "From comes after To.";
+        << "241"
+        << "" << false << "There is no solve 241: the numbers run from 1 to 240.";
+    QTest::newRow("backwards") << "60"
+                               << "11" << false << "From comes after To.";
     QTest::newRow("dates of undated solves")
-        << "2024-05-02" << "" << false << "These solves have no dates: give solve numbers.";
+        << "2024-05-02"
+        << "" << false << "These solves have no dates: give solve numbers.";
     QTest::newRow("after the last day")
-        << "2024-06-01" << "" << true
+        << "2024-06-01"
+        << "" << true
         << "No solve lies in that range: the dates run from 2024-05-01 to 2024-05-10.";
 }
 
@@ -1527,8 +1540,8 @@ void TstDialog::rangeIsCheckedAsTyped()
     if (!from.trimmed().isEmpty() || !to.trimmed().isEmpty())
         QCOMPARE(reason->text(), problem);
     // The fields take a date whole, and the dialog its content's size.
-    QVERIFY(fromEdit->minimumWidth() >= fromEdit->fontMetrics().horizontalAdvance(
-                QStringLiteral("2024-05-31")));
+    QVERIFY(fromEdit->minimumWidth()
+            >= fromEdit->fontMetrics().horizontalAdvance(QStringLiteral("2024-05-31")));
     QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
 }
 

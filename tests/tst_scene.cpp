@@ -171,9 +171,10 @@ QStringList CaptionTexts(const ChartView &view)
 {
     QStringList texts;
     for (const CaptionLine &line : view.caption)
-        texts << line.text + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
-                                                                     : QStringLiteral(" [second]")
-                                       : QString());
+        texts << line.text
+                + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
+                                                         : QStringLiteral(" [second]")
+                            : QString());
     return texts;
 }
 
@@ -197,7 +198,8 @@ void TstScene::captionSaysWhatIsShown_data()
                             << QStringList{"Newer: solves 121–240 [main]",
                                            "Older: solves 1–120 [second]"};
     QTest::newRow("last against before")
-        << "last:100" << QStringList{"Newer: solves 141–240 [main]", "Older: solves 41–140 [second]"};
+        << "last:100"
+        << QStringList{"Newer: solves 141–240 [main]", "Older: solves 41–140 [second]"};
     QTest::newRow("month against before")
         << "month"
         << QStringList{"Newer: 2024-12-01 to 2024-12-07 [main]",

@@ -55,7 +55,8 @@ void TstSessionDetails::lines_data()
     QTest::newRow("a DNF among six, with a target")
         << Attempts("10 11 DNF 12 9 13") << std::optional(11.0f)
         << "Solves: 6\nDNF: 1\nMean: 11.00\nσ: 1.58\nBest: 9.00\nWorst: DNF\n"
-            + Averages({"11.33", "11.00"}, {"11.33", "12.00"}) + "≤ 11.00: 50.0 % (3 of 6 attempts)\n";
+            + Averages({"11.33", "11.00"}, {"11.33", "12.00"})
+            + "≤ 11.00: 50.0 % (3 of 6 attempts)\n";
     QTest::newRow("every attempt a DNF")
         << Attempts("DNF DNF(8.5) DNF") << std::optional(30.0f)
         << "Solves: 3\nDNF: 3\nMean: -\nσ: -\nBest: DNF\nWorst: DNF\n" + Averages({"DNF"}, {"DNF"})

@@ -472,8 +472,9 @@ void TstWindow::hoverReadsAndDoubleClickPinsTarget()
     QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
 
     // A double click pins the time the readout shows: a whole hundredth.
-    tool(xdotool, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                   QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    tool(xdotool,
+         {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+          QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
     const float pinned = storedSetting(QStringLiteral("targetTime")).toFloat();
     QCOMPARE(pinned, float(std::round(double(pinned) * 100.0) / 100.0));
