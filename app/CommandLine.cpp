@@ -990,6 +990,18 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     }
     if (loads.empty())
         return true;
+    // A comparison that would leave a part empty is refused as a headless
+    // run refuses it, before the window takes the set.
+    if (commandLine.compare && loads.front().result && loads.front().result->sets.size() == 1) {
+        const AttemptList &attempts = loads.front().result->sets.front().attempts;
+        const CheckedComparison checked = CompareSolvesChecked(
+            attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
+        if (checked.problem) {
+            Complain(CompareRefusalLine(*checked.problem, *commandLine.compare, attempts.size(),
+                                        DataName(loads.front().path)));
+            return false;
+        }
+    }
     DataSetLoader *loader = dialog.dataSetLoader();
     for (Load &load : loads) {
         if (load.result && load.result->sets.size() == 1)

@@ -132,14 +132,15 @@ std::optional<QString> RangeProblem(const QString &fromText, const QString &toTe
 RangeDialog::RangeDialog(const RangeLimits &rangeLimits, QWidget *parent)
     : QDialog(parent)
     , limits(rangeLimits)
+    , from(new QLineEdit(this))
+    , to(new QLineEdit(this))
+    , problem(new QLabel(this))
 {
     setWindowTitle(QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
     auto *form = new QFormLayout(this);
     // The dialog takes the size its texts need, and no less.
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->addRow(new QLabel(RangeLimitsText(limits), this));
-    from = new QLineEdit(this);
-    to = new QLineEdit(this);
     from->setObjectName(QStringLiteral("rangeFrom"));
     to->setObjectName(QStringLiteral("rangeTo"));
     //: A solve number or a date; "YYYY-MM-DD" is the date's form and stays as it is.
@@ -154,7 +155,6 @@ RangeDialog::RangeDialog(const RangeLimits &rangeLimits, QWidget *parent)
     form->addRow(QCoreApplication::translate("TimesDistributionDialog", "From:"), from);
     //: The last solve of a range of solves: a solve number or a date.
     form->addRow(QCoreApplication::translate("TimesDistributionDialog", "To:"), to);
-    problem = new QLabel(this);
     problem->setObjectName(QStringLiteral("rangeProblem"));
     problem->setWordWrap(true);
     // As wide as the fields and labels, so that a long reason wraps rather

@@ -1461,6 +1461,14 @@ void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
     QCOMPARE(result.out, QByteArray());
     QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
     QVERIFY(!QFile::exists(png));
+
+    // A window run refuses it alike, before the window takes the set.
+    const CommandLine windowRun = ParseCommandLine(
+        {QStringLiteral("tamberlune"), QStringLiteral("--compare"), comparison, path});
+    QCOMPARE(windowRun.mode, CommandLine::Mode::Window);
+    TimesDistributionDialog dialog;
+    QVERIFY(!LoadIntoWindow(windowRun, dialog));
+    QVERIFY(dialog.chartState().mainTimes.empty());
 }
 
 void TstCommandLine::everySetHasItsBlock()
