@@ -89,13 +89,17 @@ QString WindowCaption(const FigureChoice &choice)
                   .arg(BoundCaption(*to));
     }
     if (choice.last) {
-        //: The caption of a chart of the latest solves.
-        const QString last = QCoreApplication::translate("TimesDistributionDialog",
-                                                         "Last %n solves", nullptr, *choice.last);
-        //: The caption of a chart of the latest solves of a range: %1 the last, %2 the range.
+        // English has no plural of its own in the sources: one solve is said apart.
+        const QString last = *choice.last == 1
+            //: The caption of a chart of the one latest solve.
+            ? QCoreApplication::translate("TimesDistributionDialog", "The last solve")
+            //: The caption of a chart of the latest solves.
+            : QCoreApplication::translate("TimesDistributionDialog", "Last %n solves", nullptr,
+                                          *choice.last);
+        // The range first, then the last of it: the order they are taken in.
         text = text.isEmpty()
             ? last
-            : QCoreApplication::translate("TimesDistributionDialog", "%1 of %2").arg(last, text);
+            : text + QCoreApplication::translate("TimesDistributionDialog", " · ") + last;
     }
     return text;
 }

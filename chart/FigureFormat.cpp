@@ -43,11 +43,11 @@ double SharePercent(SolveShare share)
 QString FormatShare(SolveShare share)
 {
     // The count is grouped as every figure is; the number picks the plural.
+    const int plural = static_cast<int>(std::min<std::size_t>(share.total, INT_MAX));
     //: A share of every attempt at or under a time, DNFs counted: "63.2 % (1,480 of 2,345
     //: attempts)".
-    return QCoreApplication::translate(
-               "TimesDistributionDialog", "%1 % (%2 of %3 attempts)", nullptr,
-               static_cast<int>(std::min<std::size_t>(share.total, std::size_t(INT_MAX))))
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 attempts)",
+                                       nullptr, plural)
         .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
              FormatCount(share.total));
 }

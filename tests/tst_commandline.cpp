@@ -1365,6 +1365,9 @@ void TstCommandLine::captionOfEachView_data()
     QTest::addColumn<QStringList>("caption"); // a line's set in brackets; MONTH: computed
     QTest::newRow("all singles") << QStringList{} << QStringList{};
     QTest::newRow("last N") << QStringList{"--last", "100"} << QStringList{"Last 100 solves"};
+    QTest::newRow("last one") << QStringList{"--last", "1"} << QStringList{"The last solve"};
+    QTest::newRow("last N of a range") << QStringList{"--last", "10", "--from", "11", "--to", "60"}
+                                       << QStringList{"Solves 11–60 · Last 10 solves"};
     QTest::newRow("range") << QStringList{"--from", "11", "--to", "60"}
                            << QStringList{"Solves 11–60"};
     QTest::newRow("dates") << QStringList{"--from", "2024-05-02", "--to", "2024-05-09"}

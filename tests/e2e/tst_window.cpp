@@ -478,6 +478,12 @@ void TstWindow::hoverReadsAndDoubleClickPinsTarget()
     QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
     const float pinned = storedSetting(QStringLiteral("targetTime")).toFloat();
     QCOMPARE(pinned, float(std::round(double(pinned) * 100.0) / 100.0));
+    // A plain click elsewhere leaves it where it was.
+    moveTo(260, 200);
+    tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    QVERIFY(TallestColumn(screen(), kGuide, 8) > 150);
+    QCOMPARE(storedSetting(QStringLiteral("targetTime")).toFloat(), pinned);
 
     // The click gave the chart area the focus. From there past the title
     // line, Detail, Trim, Statistics, "Paste data", Color, Quartiles, "Paste
