@@ -37,6 +37,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -604,6 +605,16 @@ void TimesDistributionDialog::describeChart()
             + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
                  chartView().mainDnfFigures + chartView().secondDnfFigures)
                   .arg(FigureText(figure));
+    if (const std::vector<CaptionLine> &caption = chartView().caption;
+        !caption.empty() && !derived.empty()) {
+        // The caption in words: what the image says beside its title.
+        QStringList lines;
+        for (const CaptionLine &line : caption)
+            lines << line.text;
+        //: Read by screen readers: %1 is the chart's caption ("Last 100 solves", "Newer:
+        //: solves 121–240; Older: solves 1–120").
+        description += u' ' + tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
+    }
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())

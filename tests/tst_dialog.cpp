@@ -1462,6 +1462,11 @@ void TstDialog::compareMenuSaysWhatCannotWork()
     QCOMPARE(dialog.chartState().secondTimes.size(), std::size_t(75));
     QCOMPARE(dialog.chartView().caption.size(), std::size_t(2));
     QCOMPARE(dialog.chartView().caption[0].text, QStringLiteral("Newer: solves 76–150"));
+    QVERIFY2(
+        Child<QWidget>(dialog, QStringLiteral("display"))
+            ->accessibleDescription()
+            .endsWith(QStringLiteral("Shown: Newer: solves 76–150; Older: solves 1–75.")),
+        qPrintable(Child<QWidget>(dialog, QStringLiteral("display"))->accessibleDescription()));
 }
 
 void TstDialog::rangeIsCheckedAsTyped_data()
