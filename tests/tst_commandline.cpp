@@ -630,6 +630,24 @@ void TstCommandLine::phasesAndWindows_data()
                                       << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
     QTest::newRow("smart cube PLL by number")
         << QStringList{stats, details, cube, "--phase", "4"} << QStringList{"Solves: 4", "DNF: 1"};
+    // Steps timed backwards or past the solve's total are in no phase's figures.
+    const QString faults = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast_phase_faults.csv");
+    QTest::newRow("impossible steps left out")
+        << QStringList{stats, details, faults, "--phase", "cross"}
+        << QStringList{"Solves: 3", "Best: 1.50", "Worst: 2.00"};
+    QTest::newRow("the file's solve numbers with a phase")
+        << QStringList{stats, details, faults, "--phase", "cross", "--from", "2", "--to", "4"}
+        << QStringList{"Solves: 1", "Best: 2.00"};
+    QTest::newRow("the file's last solves with a phase")
+        << QStringList{stats, details, faults, "--phase", "F2L", "--last", "2"}
+        << QStringList{"Solves: 1", "Best: 6.00"};
+    QTest::newRow("an unclosed quote costs its row")
+        << QStringList{stats, details,
+                       QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast_unclosed_quote.csv")}
+        << QStringList{"Solves: 7", "Best: 11.13"};
+    QTest::newRow("solve time beside the time of day")
+        << QStringList{stats, QStringLiteral(TAMBERLUNE_FIXTURES "/formats/sheet_time_of_day.csv")}
+        << QStringList{"Best: 11.87", "Worst: 13.01"};
     QTest::newRow("last 100") << QStringList{stats, details,  sample, "--session",
                                              "1",   "--last", "100"}
                               << QStringList{"Solves: 100"};
