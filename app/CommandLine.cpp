@@ -5,9 +5,12 @@
 
 #include "app/ComparisonText.h"
 #include "app/DataSetLoader.h"
+#include "app/JsonReport.h"
 #include "app/PhaseNames.h"
+#include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
+#include "app/Translations.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartDefaults.h"
 #include "chart/ChartScene.h"
@@ -221,6 +224,18 @@ struct Options
             "one line each as %1, the labels in English.")
             .arg(QStringLiteral("\"Label: value\"")),
     };
+    QCommandLineOption json{
+        QStringLiteral("json"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Print every figure of every set to standard output as one "
+                                    "JSON document and exit.")};
+    QCommandLineOption timeFormat{
+        QStringLiteral("time-format"),
+        //: The words "seconds" and "clock" stay as they are: they are the option's values.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "How times are written: seconds, or clock for 1:16.16 from a "
+                                    "minute on (seconds)."),
+        QStringLiteral("FORMAT")};
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -229,10 +244,9 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,        printStats, title,   detail,     trim,        size,
-                scale,         quartiles,  noStats, color,      secondColor, session,
-                secondSession, target,     show,    secondShow, details,     phase,
-                last,          from,       to,      compare};
+        return {output,  printStats, title,       detail,  trim,          size,   scale, quartiles,
+                noStats, color,      secondColor, session, secondSession, target, show,  secondShow,
+                details, json,       timeFormat,  phase,   last,          from,   to,    compare};
     }
 };
 
@@ -346,7 +360,7 @@ std::optional<QString> ImageSizeError(QSize size, qreal scale)
             .arg(width)
             .arg(height)
             .arg(kMaxOutputSide)
-            .arg(kMaxOutputPixels);
+            .arg(FormatCount(static_cast<std::size_t>(kMaxOutputPixels)));
     return std::nullopt;
 }
 
@@ -495,13 +509,29 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 "--compare cannot be combined with --last, --from or --to"));
     }
 
+    if (parser.isSet(options.timeFormat)) {
+        const std::optional<TimeFormat> format = ParseTimeFormat(parser.value(options.timeFormat));
+        if (!format)
+            return Failed(BadValue(
+                QStringLiteral("time-format"), parser.value(options.timeFormat),
+                //: The words stay as they are: they are the option's values.
+                QCoreApplication::translate("TimesDistributionDialog", "seconds or clock")));
+        result.state.timeFormat = *format;
+        result.timeFormatGiven = true;
+    }
+
     result.printStats = parser.isSet(options.printStats);
     result.details = parser.isSet(options.details);
+    result.json = parser.isSet(options.json);
     if (result.details && !result.printStats)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--details needs --print-stats"));
+    if (result.json && result.printStats)
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "--json and --print-stats both print to standard output: choose one"));
     result.output = parser.value(options.output);
-    const bool headless = parser.isSet(options.output) || result.printStats;
+    const bool headless = parser.isSet(options.output) || result.printStats || result.json;
     if (!headless) {
         // The window has its own controls for these; a run that opens it
         // and silently drops them would surprise.
@@ -720,6 +750,20 @@ QSize DefaultChartSize()
 
 namespace {
 
+// The target as the readout writes it, from the digits the user gave when
+// there are any: a float holds only about seven of them.
+QString TargetText(float target, const QString &given, TimeFormat format)
+{
+    if (given.isEmpty())
+        return FormatReadoutTime(target, format);
+    const QString time = format == TimeFormat::Clock
+        ? QString::fromStdString(ClockText(given.toStdString()))
+        : given;
+    return time.contains(u':')
+        ? time
+        : QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
+}
+
 // A set without a valid value of its figure prints its block too, its
 // figures "-" rather than the zeros of an empty list.
 SummaryFigures FiguresOf(const TimeList &times)
@@ -744,16 +788,18 @@ QString StatsText(const ChartState &state, const QString &targetText,
         QStringList rows;
         if (!block.head.isEmpty())
             rows << block.head;
-        rows << StatsRows(FiguresOf(times), figure, dnfs);
+        StatsInput input = StatsInputOf(times, figure, dnfs, state.timeFormat);
+        if (times.empty()) {
+            input.figures = FiguresOf(times);
+            input.mean = std::numeric_limits<float>::quiet_NaN();
+        }
+        rows << StatsRows(input);
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             SolveShare share = CountAtOrBelow(times, *state.targetTime);
             share.total += static_cast<std::size_t>(std::max(dnfs, 0));
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
-                        .arg(targetText.isEmpty()
-                                 ? FormatReadoutTime(*state.targetTime)
-                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 s")
-                                       .arg(targetText),
+                        .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
                              FormatShare(share, figure));
         }
         texts << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -832,9 +878,12 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         if (i == 1)
             choice.figure = commandLine.secondFigure;
         const std::vector<std::string> phaseNames = PhaseNamesOf(set->phaseNames);
+        SessionDetails setDetails;
+        if (commandLine.details || commandLine.json)
+            setDetails = GetSessionDetails(ChosenAttempts(set->attempts, phaseNames, choice),
+                                           state.targetTime);
         if (commandLine.details)
-            chart.details.push_back(GetSessionDetails(
-                ChosenAttempts(set->attempts, phaseNames, choice), state.targetTime));
+            chart.details.push_back(setDetails);
         ChosenFigures chosen = ChooseFigures(set->attempts, phaseNames, choice);
         if (!chosen.phaseFound) {
             *error = QCoreApplication::translate("TimesDistributionDialog",
@@ -846,6 +895,16 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         }
         if (!choice.phase.empty() && !caption.phase)
             caption.phase = FindPhaseChoice(PhaseChoices(set->attempts, phaseNames), choice.phase);
+        if (commandLine.json) {
+            const QString &file = commandLine.data[qsizetype(
+                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
+            const QString part = !commandLine.compare ? QString()
+                : i == 0                              ? QStringLiteral("newer")
+                                                      : QStringLiteral("older");
+            chart.report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"),
+                                    part, file, set->name, set->event, choice.figure, chosen.values,
+                                    chosen.dnfCount, setDetails});
+        }
         (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
         (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) = chosen.dnfCount;
     }
@@ -916,19 +975,27 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             return 1;
         }
     }
-    if (commandLine.printStats) {
+    if (commandLine.printStats || commandLine.json) {
         QByteArray text;
-        if (commandLine.details) {
-            // Each block as the panel's are, headed alike.
-            for (std::size_t i = 0; i < chart->details.size(); ++i) {
-                if (i > 0)
-                    text += '\n';
-                if (!chart->blocks[i].head.isEmpty())
-                    text += chart->blocks[i].head.toUtf8() + '\n';
-                text += QByteArray::fromStdString(DetailsText(chart->details[i]));
+        {
+            // Scripts read the same words in every language; the chart above
+            // and the messages stay in the user's.
+            const SourceLanguageScope english;
+            if (commandLine.json) {
+                text = JsonReport(chart->report, state.targetTime);
+            } else if (commandLine.details) {
+                // Each block as the panel's are, headed alike.
+                for (std::size_t i = 0; i < chart->details.size(); ++i) {
+                    if (i > 0)
+                        text += '\n';
+                    if (!chart->blocks[i].head.isEmpty())
+                        text += chart->blocks[i].head.toUtf8() + '\n';
+                    text += QByteArray::fromStdString(
+                        DetailsText(chart->details[i], commandLine.state.timeFormat));
+                }
+            } else {
+                text = StatsText(state, commandLine.targetText, chart->blocks).toUtf8();
             }
-        } else {
-            text = StatsText(state, commandLine.targetText, chart->blocks).toUtf8();
         }
         if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
@@ -943,6 +1010,8 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     if (!commandLine.figureGiven)
         choice.figure = dialog.shownFigure();
     dialog.setFigureChoice(choice);
+    if (commandLine.timeFormatGiven)
+        dialog.setTimeFormat(commandLine.state.timeFormat);
     // What the window does with each file once it shows.
     struct Load
     {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/JsonReport.h"
 #include "chart/ChartState.h"
 #include "export/ChartExport.h"
 #include "import/Import.h"
@@ -41,6 +42,8 @@ struct CommandLine
     ChartFormat outputFormat = ChartFormat::Png;
     bool printStats = false;
     bool details = false; // --details: the session's details in place of the panel's rows
+    bool json = false; // --json: every figure of every set as one JSON document
+    bool timeFormatGiven = false; // a window run keeps the stored format without --time-format
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times
@@ -125,6 +128,7 @@ struct HeadlessChart
     // ("Newer: solves 121–240", the set's or the file's name).
     std::vector<PrintedBlock> blocks;
     std::vector<SessionDetails> details; // with --details, one per block
+    std::vector<ReportBlock> report; // with --json, one per block
 };
 // Reads the run's files; empty with `error` set when one cannot be read or
 // the comparison or phase cannot be made.
