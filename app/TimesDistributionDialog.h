@@ -7,6 +7,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartScene.h"
 #include "chart/ChartState.h"
+#include "stats/SolveWindow.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -17,9 +18,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ChartContextMenu;
+struct RangeLimits;
 class ChartPointer;
 class QAction;
 class QActionGroup;
@@ -94,14 +97,16 @@ public:
     QMenu *phaseMenu() const { return phases; }
     QMenu *solvesMenu() const { return solves; }
     QMenu *compareMenu() const { return comparisons; }
-    // Splits the foreground's attempts: the newer part stays in front, the
-    // older goes behind, and the notice says what each holds. False when the
-    // foreground has nothing to split that way (no dated solve for a month).
+    // Splits the foreground as it was read (never a part an earlier
+    // comparison left): the newer part stays in front, the older goes behind,
+    // and the notice says what each holds. False, with both sets kept and the
+    // reason in the notice, when a part would be empty.
     bool compareSolves(const CompareSpec &comparison);
 
-    // Asks for a range of solves ("From", "To": numbers or dates); nothing
-    // when cancelled.
-    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(QWidget *parent)>;
+    // Asks for a range of solves ("From", "To": numbers or dates) within
+    // `limits`; nothing when cancelled.
+    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(
+        QWidget *parent, const RangeLimits &limits)>;
     void setRangePrompt(RangePrompt prompt);
 
     void setColorPicker(ColorPicker picker);
@@ -165,6 +170,7 @@ private:
     void updatePhaseMenu();
     void choiceChanged();
     void setUpSolvesMenus(QMenu &menu);
+    void updateCompareMenu();
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
@@ -189,6 +195,7 @@ private:
     QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
     QMenu *solves = nullptr;
     QMenu *comparisons = nullptr;
+    std::vector<std::pair<QAction *, CompareSpec>> compareActions;
     RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -107,3 +107,12 @@ std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
         shares.push_back({ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds)});
     return shares;
 }
+
+std::vector<SetShare> SharesAt(const ChartData &data, const ChartView &view, float seconds)
+{
+    std::vector<SetShare> shares = SharesAt(data, seconds);
+    for (SetShare &share : shares)
+        share.share.total += static_cast<std::size_t>(
+            std::max(share.set == ChartSet::Main ? view.mainDnfFigures : view.secondDnfFigures, 0));
+    return shares;
+}

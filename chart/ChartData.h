@@ -62,3 +62,6 @@ struct SetShare
 // The shares at `seconds` of each set of `data` that has solves, foreground
 // first, from the kept sorted copies.
 std::vector<SetShare> SharesAt(const ChartData &data, float seconds);
+// The same, each total counting the set's DNFs of the figure `view` shows:
+// the share of every attempt (or every average), as each text names it.
+std::vector<SetShare> SharesAt(const ChartData &data, const ChartView &view, float seconds);

@@ -137,6 +137,8 @@ inline QPen ChartPen(const QColor &color, qreal width, Qt::PenStyle style = Qt::
 // dashed black quartile markers in colour and in pattern alike.
 inline const QColor kTargetColor{0x9e, 0x1b, 0x32};
 inline constexpr qreal kTargetWidth = 2.0;
+// How near the target line, either side, a press takes hold of it to drag.
+inline constexpr qreal kTargetGrabReach = 4.0;
 // The hover guide: thin and grey, under the pointer only.
 inline const QColor kHoverGuideColor{0x40, 0x40, 0x40};
 inline constexpr qreal kHoverGuideWidth = 1.0;

@@ -42,11 +42,12 @@ QString FormatTickTime(double seconds, TimeFormat format);
 // "1,480" or "1 480" (see CountGrouping).
 QString FormatCount(std::size_t count, CountGrouping grouping);
 QString FormatCount(std::size_t count);
-// "63.2 % (1,480 of 2,345)". The percentage never reads 0.0 or 100.0 unless
+// "63.2 % (1,480 of 2,345 attempts)": the total counts DNFs, which are never
+// at or under a time, so the share is the cuber's real rate. The percentage never reads 0.0 or 100.0 unless
 // no solve or every solve is at or below the time.
 QString FormatShare(SolveShare share);
 // The same for `figure`: singles as above, an average named in the count
-// ("63.2 % (1,480 of 2,341 ao5s)").
+// ("63.2 % (1,480 of 2,341 ao5s)", DNF averages counted).
 QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);

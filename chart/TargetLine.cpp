@@ -136,7 +136,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                              double(layout.plot.top() + layout.plot.height()));
         target.linePieces = {*target.line};
     }
-    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact,
+    target.rows = TargetRows(scale, target.seconds, SharesAt(data, view, target.seconds), compact,
                              view.figure, view.secondFigure, view.timeFormat);
     const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.

@@ -762,7 +762,7 @@ void TstChart::countsGroupedByLanguage()
     SetCountGrouping(CountGroupingOf(language));
     QCOMPARE(FormatCount(count), expected);
     QCOMPARE(FormatShare(SolveShare{std::size_t(count), std::size_t(count)}),
-             QStringLiteral("100.0 % (%1 of %1)").arg(expected));
+             QStringLiteral("100.0 % (%1 of %1 attempts)").arg(expected));
     SetCountGrouping(before);
 }
 

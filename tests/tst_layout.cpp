@@ -593,10 +593,11 @@ void TstLayout::roomyChartsGiveNothingWay()
             LayOut(Derive(chart), chart, size, ChartFonts::fromBase(QFont()));
         const GaveWay &gave = layout.gaveWay;
         // In the window the panel's two blocks may drop rows rather than
-        // cover the background's peak at the slow end.
+        // cover the background's peak at the slow end, and the target's label
+        // its counts ("of 300 attempts") rather than cover the foreground's.
         QVERIFY2(size == kFourK ? !gave.any()
-                                : !gave.targetCompact && gave.quartileLabelsLeftOut.empty()
-                         && !gave.targetLabelLeftOut && !gave.statsLeftOut,
+                                : gave.quartileLabelsLeftOut.empty() && !gave.targetLabelLeftOut
+                         && !gave.statsLeftOut,
                  qPrintable(QStringLiteral("%1: compact %2, rows %3, labels %4, target %5")
                                 .arg(size.width())
                                 .arg(gave.targetCompact)

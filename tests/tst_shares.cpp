@@ -130,12 +130,13 @@ void TstShares::formatShare_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("issue example") << 1480 << 2345 << "63.1 % (1,480 of 2,345)";
-    QTest::newRow("none") << 0 << 12 << "0.0 % (0 of 12)";
-    QTest::newRow("all") << 12 << 12 << "100.0 % (12 of 12)";
-    QTest::newRow("all but one of many") << 99999 << 100000 << "99.9 % (99,999 of 100,000)";
-    QTest::newRow("one of many") << 1 << 100000 << "0.1 % (1 of 100,000)";
-    QTest::newRow("millions") << 1234567 << 2000000 << "61.7 % (1,234,567 of 2,000,000)";
+    QTest::newRow("issue example") << 1480 << 2345 << "63.1 % (1,480 of 2,345 attempts)";
+    QTest::newRow("none") << 0 << 12 << "0.0 % (0 of 12 attempts)";
+    QTest::newRow("all") << 12 << 12 << "100.0 % (12 of 12 attempts)";
+    QTest::newRow("all but one of many")
+        << 99999 << 100000 << "99.9 % (99,999 of 100,000 attempts)";
+    QTest::newRow("one of many") << 1 << 100000 << "0.1 % (1 of 100,000 attempts)";
+    QTest::newRow("millions") << 1234567 << 2000000 << "61.7 % (1,234,567 of 2,000,000 attempts)";
 }
 
 void TstShares::formatShare()
@@ -293,7 +294,7 @@ void TstShares::targetOffAxis()
     const auto rows = TargetRows(kScale, seconds, {{ChartSet::Main, {1, 3}}});
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].text, head);
-    QCOMPARE(rows[1].text, QStringLiteral("33.3 % (1 of 3)"));
+    QCOMPARE(rows[1].text, QStringLiteral("33.3 % (1 of 3 attempts)"));
 }
 
 QTEST_MAIN(TstShares)
