@@ -862,102 +862,40 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     if (!commandLine.figureGiven)
         choice.figure = dialog.shownFigure();
     dialog.setFigureChoice(choice);
-    // What the window does with each file once it shows.
-    struct Load
-    {
-        QString path;
-        Role role = Role::Main;
-        QString choice;
-        std::optional<ImportResult> result; // empty: the window reads it (a pipe, "-")
-    };
-    // Both regular files are read before either set is replaced, so that a
-    // run that fails on the second file leaves the window as it was and ends
-    // with the line on standard error.
-    std::vector<Load> loads;
+    // What needs no read is told at once, on standard error, and the window
+    // does not open: a name that is not there, a folder, a closed standard
+    // input. Everything else is read once the window shows, on a thread of
+    // its own, as a dropped file is.
+    std::vector<DataSetLoader::FileLoad> loads;
     for (int i = 0; i < commandLine.data.size(); ++i) {
-        Load load{commandLine.data[i], i == 0 ? Role::Main : Role::Second,
-                  i == 0 ? commandLine.session : commandLine.secondSession, std::nullopt};
-        const QFileInfo info(load.path);
-        const bool mayWait =
-            load.path == QLatin1String("-") || (info.exists() && !info.isFile() && !info.isDir());
-        if (mayWait && !(load.path == QLatin1String("-") && standardInputClosed)) {
-            loads.push_back(std::move(load));
-            continue;
-        }
-        if (mayWait) {
+        const QString &path = commandLine.data[i];
+        const QFileInfo info(path);
+        const bool closedInput = path == QLatin1String("-") && standardInputClosed;
+        if (closedInput || (path != QLatin1String("-") && (!info.exists() || info.isDir()))) {
             QString error;
-            LoadCommandLineData(load.path, load.choice, &error); // says it is closed
+            LoadCommandLineData(path, QString(), &error); // says why, without waiting
             Complain(error);
             return false;
         }
-        ImportResult result = ImportFile(load.path);
-        // Several sets and no choice: the window offers them.
-        if (result.ok() && result.sets.size() > 1 && load.choice.isEmpty()) {
-            load.result = std::move(result);
-            loads.push_back(std::move(load));
-            continue;
-        }
-        QString error;
-        const std::optional<std::size_t> chosen =
-            ChosenSet(result, DataName(load.path), load.choice, &error);
-        if (!chosen) {
-            Complain(error);
-            return false;
-        }
-        load.result = ImportResult{result.format, {std::move(result.sets[*chosen])}, {}};
-        loads.push_back(std::move(load));
+        loads.push_back({path, i == 0 ? Role::Main : Role::Second,
+                         i == 0 ? commandLine.session : commandLine.secondSession});
     }
     if (loads.empty())
         return true;
     DataSetLoader *loader = dialog.dataSetLoader();
-    for (Load &load : loads) {
-        if (load.result && load.result->sets.size() == 1)
-            dialog.loadDataSet(load.role, load.result->sets.front());
-    }
-    // Once the window shows: the notices, the choices and the reads that may
-    // wait, each as after a paste.
-    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads = std::move(loads)] {
-        // Two sets read already share one notice: a second would hide the first.
-        const bool both =
-            loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
-                return load.result && load.result->sets.size() == 1;
-            });
-        if (both) {
-            loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
+    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads] {
+        // --compare takes one file: its parts are made once that file's set
+        // is taken, and only then; its notice says what each part holds.
+        if (compare) {
+            loader->loadFile(
+                loads.front().path, loads.front().role, loads.front().choice,
+                [&dialog, comparison = *compare] { dialog.compareSolves(comparison); });
             return;
         }
-        // --compare takes one file. Its notice says what each part holds, so
-        // it replaces the load's; a set still to be chosen or read is split
-        // once it is loaded.
-        QMetaObject::Connection splitOnLoad;
-        if (compare && !(loads.front().result && loads.front().result->sets.size() == 1)) {
-            auto connection = std::make_shared<QMetaObject::Connection>();
-            *connection =
-                QObject::connect(loader, &DataSetLoader::loaded, &dialog,
-                                 [&dialog, connection, comparison = *compare](DataSetRole role) {
-                                     if (role != DataSetRole::Main)
-                                         return;
-                                     // The window has taken the set by now: its own slot
-                                     // was connected first.
-                                     QObject::disconnect(*connection);
-                                     dialog.compareSolves(comparison);
-                                 });
-            splitOnLoad = *connection;
-        }
-        for (const Load &load : loads) {
-            if (!load.result) {
-                loader->loadFile(load.path, load.role, load.choice);
-            } else if (load.result->sets.size() > 1) {
-                loader->offer(*load.result, load.path, load.role);
-                // The choice is made, or cancelled, by now: a later paste is
-                // not split.
-                QObject::disconnect(splitOnLoad);
-            } else if (compare) {
-                dialog.compareSolves(*compare);
-            } else {
-                loader->tell(load.result->sets.front());
-            }
-        }
+        if (loads.size() == 1)
+            loader->loadFile(loads.front().path, loads.front().role, loads.front().choice);
+        else
+            loader->loadFiles(loads);
     });
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -100,10 +101,21 @@ public:
     // notice at `globalPos`.
     void load(const QMimeData &data, Role role, const QPoint &globalPos);
     void load(const LoadSource &source, Role role, const QPoint &globalPos);
+    // What runs once a load has handed its set on, and only then.
+    using AfterLoad = std::function<void()>;
     // A file named on the command line, `choice` picking one of its sets as
-    // --session does (empty: ask when there are several); the notice goes
-    // below the button of `role`.
-    void loadFile(const QString &path, Role role, const QString &choice = {});
+    // --session does (empty: ask when there are several), read on a thread
+    // of its own whatever its size, so that the window shows at once.
+    void loadFile(const QString &path, Role role, const QString &choice = {},
+                  AfterLoad afterLoad = {});
+    // One file for each set at once; the notice then tells both in one.
+    struct FileLoad
+    {
+        QString path;
+        Role role = Role::Main;
+        QString choice;
+    };
+    void loadFiles(const std::vector<FileLoad> &files);
     // What the command line has read already, handled as a load of `path`.
     void offer(const ImportResult &result, const QString &path, Role role,
                const QString &choice = {});
@@ -114,7 +126,14 @@ public:
     // Runs `work` once the event loop runs, after the window has shown.
     void whenRunning(std::function<void()> work);
     // Whether a read is still waiting for its file.
-    bool reading() const { return pending != nullptr; }
+    bool reading() const { return pending[0] != nullptr || pending[1] != nullptr; }
+    bool reading(Role role) const { return pending[Slot(role)] != nullptr; }
+
+    // A line that heads every notice until a load's outcome has shown it (a
+    // settings file that cannot be kept, at the start).
+    void setNote(const QString &text) { note = text; }
+    // The note alone, while no load has told it yet.
+    void showNote();
 
     void setPrompts(std::unique_ptr<LoadPrompts> prompts);
     LoadNotice *notice() const { return loadNotice; }
@@ -135,10 +154,17 @@ private:
     void highlightTarget(Role role);
     // A drag event at a position `offset` from the dialog's top left.
     bool handleDrag(QEvent *event, const QPoint &offset);
+    static std::size_t Slot(Role role) { return role == Role::Main ? 0 : 1; }
     void readInBackground(const QString &path, Role role, const QPoint &globalPos,
-                          const QString &choice);
+                          const QString &choice, AfterLoad afterLoad);
     void finish(const ImportResult &result, bool fromFile, const QString &path, Role role,
-                const QPoint &globalPos, const QString &choice);
+                const QPoint &globalPos, const QString &choice, const AfterLoad &afterLoad = {});
+    // Gives up `role`'s read still under way; the line that says so, or
+    // nothing when there was none.
+    QString giveUp(Role role);
+    // `text`, with the note above it and what the other set still waits for
+    // below it. A final notice (the outcome of a load) uses the note up.
+    void showNotice(const QString &text, Role role, bool final);
 
     struct PendingRead;
     QWidget &dialog;
@@ -149,7 +175,10 @@ private:
     LoadNotice *loadNotice;
     QWidget *highlight;
     QString lastFolder;
-    std::shared_ptr<PendingRead> pending;
+    std::array<std::shared_ptr<PendingRead>, 2> pending; // by Slot()
+    QString note;
+    // Both sets' notices while the command line's two files are read.
+    std::optional<std::array<QString, 2>> batch;
     std::vector<std::function<void()>> queued;
     QTimer queueTimer;
 };

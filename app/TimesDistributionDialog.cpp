@@ -12,6 +12,7 @@
 #include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
+#include "app/Translations.h"
 #include "chart/ChartLayout.h"
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,20 +203,39 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     describeChart();
 
     // A stored empty title is still the user's choice, so only an absent key
-    // keeps the default text.
+    // keeps the default text. Earlier builds stored the default itself, in
+    // the language of the day; that is no choice of the user's either, and
+    // each language shows its own.
     storedTitle = LoadTitle();
+    if (storedTitle && InEveryLanguage(kDefaultTitle).contains(*storedTitle))
+        staleDefaultTitle = std::exchange(storedTitle, std::nullopt);
     if (storedTitle)
         form->nameEdit->setText(*storedTitle);
+    startTitle = form->nameEdit->text();
+
+    if (const std::optional<QString> problem = SettingsFileProblem()) {
+        ReportSettingsProblem(*problem);
+        loader->setNote(*problem);
+        loader->whenRunning([this] { loader->showNote(); });
+    }
 }
 
 TimesDistributionDialog::~TimesDistributionDialog()
 {
-    // Another instance may have stored its title since this one started; a
-    // stored title this run left alone must not overwrite it. With none
-    // stored yet, the title shown is kept, as it always was.
-    if (!storedTitle || form->nameEdit->text() != *storedTitle)
+    // Only a title the user typed is stored: the default stays each
+    // language's own. Another instance may have stored its title since this
+    // one started; a title this run left alone must not overwrite it.
+    if (form->nameEdit->text() != startTitle)
         StoreTitle(form->nameEdit->text());
+    else if (staleDefaultTitle)
+        ForgetTitle(*staleDefaultTitle);
     form.reset();
+}
+
+void TimesDistributionDialog::tellNotStored(bool stored, const QString &message)
+{
+    if (!stored)
+        loader->notice()->showIn(*form->display, message);
 }
 
 ChartView TimesDistributionDialog::chartView() const
@@ -354,7 +375,8 @@ void TimesDistributionDialog::setShownFigure(ShownFigure figure)
     if (figure == shownFigure())
         return;
     scene.setShownFigure(figure);
-    StoreShownFigure(figure);
+    QString message;
+    tellNotStored(StoreShownFigure(figure, kTargetLockWait, &message), message);
     choiceChanged();
 }
 
@@ -362,8 +384,8 @@ void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
 {
     const bool figureChanged = choice.figure != shownFigure();
     scene.setFigureChoice(choice);
-    if (figureChanged)
-        StoreShownFigure(choice.figure);
+    if (QString message; figureChanged)
+        tellNotStored(StoreShownFigure(choice.figure, kTargetLockWait, &message), message);
     figureActions.at(static_cast<qsizetype>(choice.figure))->setChecked(true);
     updatePhaseMenu();
     choiceChanged();
@@ -546,7 +568,8 @@ void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
 {
     scene.setTargetTime(seconds);
     removeTargetAction->setEnabled(targetTime().has_value());
-    StoreTargetTime(targetTime());
+    QString message;
+    tellNotStored(StoreTargetTime(targetTime(), kTargetLockWait, &message), message);
     describeChart();
     repaintDisplay();
 }

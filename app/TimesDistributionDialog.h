@@ -158,12 +158,16 @@ private:
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
+    // The notice of a setting that could not be stored.
+    void tellNotStored(bool stored, const QString &message);
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
     ChartScene scene;
     GaveWay describedGaveWay; // what the accessible description says gave way
     std::optional<QString> storedTitle; // as the store held it at the start
+    QString startTitle; // as the window showed it at the start
+    std::optional<QString> staleDefaultTitle; // a default an earlier build stored
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;

@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "export/SafeFile.h"
+
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class QFileDevice;
 class QPainter;
 class QWidget;
 
@@ -66,10 +67,6 @@ QString CompletePngName(const QString &name);
 // `name` unchanged when its suffix names a chart format, else with the suffix
 // of `chosen` appended.
 QString CompleteChartName(const QString &name, ChartFormat chosen);
-
-// Why a write to `file` failed, in the system's words ("No space left on
-// device"), or `fallback` when the file itself reports no error.
-QString WriteFailureReason(const QFileDevice &file, const QString &fallback);
 
 // Writes `image` as PNG so that a failed or interrupted write leaves any file
 // already at `path` untouched. On failure returns false and sets `error`.

@@ -813,8 +813,6 @@ void TstCommandLine::unreadableData_data()
     QTest::newRow("second file broken")
         << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("FORMATS/broken.json")}
         << "broken.json: The JSON is broken";
-    QTest::newRow("window run, unknown JSON") << QStringList{QStringLiteral("FORMATS/unknown.json")}
-                                              << "unknown.json: This JSON is not a timer file";
     QTest::newRow("window run, missing file")
         << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: The file does not exist.";
 }
@@ -1079,19 +1077,24 @@ void TstCommandLine::windowRunLoadsTheFiles()
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
 
     TimesDistributionDialog dialog;
+    // The files are read once the window runs, off its thread.
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
-    QCOMPARE(dialog.chartState().mainTimes, main);
+    QVERIFY(dialog.chartState().mainTimes.empty());
+    QTRY_COMPARE(dialog.chartState().mainTimes, main);
     QVERIFY(dialog.chartState().secondTimes.empty());
 
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), secondFile, mainFile}),
                            dialog));
-    QCOMPARE(dialog.chartState().mainTimes, second);
-    QCOMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().mainTimes, second);
+    QTRY_VERIFY(!dialog.dataSetLoader()->reading());
 
-    // A file that cannot be read changes neither set.
+    // A name that is not there is told before the window opens, and
+    // changes neither set.
     QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile,
                                               dir.filePath(QStringLiteral("gone.txt"))}),
                             dialog));
+    QTest::qWait(50);
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
 }
@@ -1243,8 +1246,8 @@ void TstCommandLine::windowRunLoadsChosenSessions()
                                          QStringLiteral("Clock"),
                                          QStringLiteral("--second-session=1"), Backup(), Backup()}),
                        dialog));
-    QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
-    QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     // The sets chosen with --session are named in one notice, as after a paste.
     QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
                  QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
