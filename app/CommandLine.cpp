@@ -5,6 +5,7 @@
 
 #include "app/DataSetLoader.h"
 #include "app/PhaseNames.h"
+#include "app/SelectionCheck.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartDefaults.h"
@@ -128,7 +129,8 @@ struct Options
         QStringLiteral("size"),
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "The chart's size in pixels (the chart area's size in a new window)."),
+            "The chart's size in pixels, at most 30000 a side and 100,000,000 in all (the "
+            "chart area's size in a new window)."),
         QStringLiteral("WxH")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
@@ -320,6 +322,24 @@ QString BadValue(const QString &option, const QString &value, const QString &exp
         .arg(option, value, expected);
 }
 
+// Only ASCII digits, not all of them 0: a number from 1 up, of any size.
+bool PositiveDigits(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'0'; });
+}
+
+// A count or solve number with more digits than any set holds: not a wrong
+// kind of value, so not told as one.
+QString TooLarge(const QString &option, const QString &value)
+{
+    return QCoreApplication::translate("TimesDistributionDialog",
+                                       "--%1: \"%2\" is too large: at most %3")
+        .arg(option, value)
+        .arg(std::numeric_limits<int>::max());
+}
+
 // Why an image of `size` chart pixels at `scale` cannot be made, for every
 // format alike: one of under a pixel a side would be empty (or a PDF page
 // of no size), one beyond the bounds would not fit in memory.
@@ -434,7 +454,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     for (const QCommandLineOption *option : {&options.show, &options.secondShow}) {
         if (!parser.isSet(*option))
             continue;
-        const QByteArray word = parser.value(*option).toUtf8();
+        // Any case, as --phase takes it: "AO5" is what many timers show.
+        const QByteArray word = parser.value(*option).toLower().toUtf8();
         const std::optional<ShownFigure> figure =
             ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
         if (!figure)
@@ -452,11 +473,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-show needs a second data file"));
 
+    if (parser.isSet(options.phase) && parser.value(options.phase).trimmed().isEmpty())
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "--phase: the phase is empty; give total, a phase's number or its name"));
     result.figureChoice.phase = parser.value(options.phase).toStdString();
     result.figureChoice.utcOffsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
     if (parser.isSet(options.last)) {
         const std::optional<int> count =
             WholeNumber(parser.value(options.last), 1, std::numeric_limits<int>::max());
+        if (!count && PositiveDigits(parser.value(options.last)))
+            return Failed(TooLarge(QStringLiteral("last"), parser.value(options.last)));
         if (!count)
             return Failed(BadValue(QStringLiteral("last"), parser.value(options.last),
                                    QCoreApplication::translate("TimesDistributionDialog",
@@ -468,6 +495,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(*option))
             continue;
         *bound = ParseSolveBound(parser.value(*option).toStdString());
+        if ((!*bound && PositiveDigits(parser.value(*option)))
+            || (*bound && (*bound)->kind == SolveBound::Kind::Number
+                && (*bound)->value > std::numeric_limits<int>::max()))
+            return Failed(TooLarge(option->names().constFirst(), parser.value(*option)));
         if (!*bound)
             return Failed(BadValue(
                 option->names().constFirst(), parser.value(*option),
@@ -771,6 +802,18 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
 
+    if (!commandLine.output.isEmpty()) {
+        // Compared as files, not names: "./in.png", a link to it or a hard
+        // link would all replace the times with their own chart.
+        QStringList inputs = commandLine.data;
+        inputs.removeAll(QStringLiteral("-"));
+        if (const std::optional<QString> refused = InputFileError(commandLine.output, inputs)) {
+            Complain(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output),
+                                                  *refused));
+            return 1;
+        }
+    }
+
     ChartState state = commandLine.state;
     std::string details; // the English lines of --details, for scripts
     state.figure = commandLine.figureChoice.figure;
@@ -812,6 +855,14 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
+        // A chart or figures of no solve would answer nothing that was asked.
+        if (const std::optional<QString> empty = EmptySelectionReason(set->attempts, choice)) {
+            Complain(QStringLiteral("%1: %2").arg(
+                DataName(commandLine.data[qsizetype(
+                    std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))]),
+                *empty));
+            return 1;
+        }
         if (commandLine.details)
             details += (details.empty() ? "" : "\n")
                 + DetailsText(GetSessionDetails(

@@ -361,6 +361,16 @@ void DataSetLoader::tellBoth(const DataSet &main, const DataSet &second)
                            + QLatin1Char('\n') + DescribeLoad(second));
 }
 
+QStringList DataSetLoader::filesRead() const
+{
+    QStringList files = readPaths;
+    for (const std::shared_ptr<PendingRead> &read : pending) {
+        if (read)
+            files << read->path;
+    }
+    return files;
+}
+
 void DataSetLoader::showNote()
 {
     if (!note.isEmpty() && !loadNotice->isVisible())
@@ -469,6 +479,8 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
                            Role role, const QPoint &globalPos, const QString &choice,
                            const AfterLoad &afterLoad)
 {
+    if (fromFile && path != QLatin1String("-") && !readPaths.contains(path))
+        readPaths << path;
     if (!result.ok() || result.sets.empty()) {
         batch.reset();
         const QString what = fromFile

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -135,6 +136,10 @@ public:
     // The note alone, while no load has told it yet.
     void showNote();
 
+    // Every file this loader has read or is reading in this run, which a
+    // chart must never be saved over.
+    QStringList filesRead() const;
+
     void setPrompts(std::unique_ptr<LoadPrompts> prompts);
     LoadNotice *notice() const { return loadNotice; }
     // The widget that shows where a drag would drop; hidden otherwise.
@@ -177,6 +182,7 @@ private:
     QString lastFolder;
     std::array<std::shared_ptr<PendingRead>, 2> pending; // by Slot()
     QString note;
+    QStringList readPaths;
     // Both sets' notices while the command line's two files are read.
     std::optional<std::array<QString, 2>> batch;
     std::vector<std::function<void()>> queued;

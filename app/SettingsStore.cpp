@@ -45,6 +45,18 @@ constexpr bool kStoreIsFile = true;
 constexpr bool kStoreIsFile = false;
 #endif
 
+// The store's file, found without reading it: QSettings reads its file as
+// it is made, which for a pipe nobody writes to waits for ever. A store of
+// another name, never there, lies in the same folder.
+QString StoreFileName()
+{
+    if (!kStoreIsFile)
+        return Store().fileName();
+    const QSettings probe(QSettings::UserScope, QStringLiteral("Vantrel"),
+                          QStringLiteral("Tamberlune.never-stored"));
+    return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("Tamberlune.conf"));
+}
+
 // Why the store's file cannot be read: not a regular file, or not ours to
 // read. QSettings would block for ever on a pipe nobody writes to, read
 // nothing from a folder, and then replace either with a file of its own.
@@ -109,8 +121,7 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
                                     std::chrono::milliseconds lockWait, QString *fileName,
                                     const std::optional<QVariant> &onlyIf = std::nullopt)
 {
-    QSettings settings = Store();
-    *fileName = settings.fileName();
+    *fileName = StoreFileName();
 
     QString notRegular;
     const std::optional<QString> target =
@@ -165,6 +176,7 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
     }
 
     lock.unlock(); // QSettings takes it again to write
+    QSettings settings = Store();
     if (onlyIf && settings.value(key) != *onlyIf)
         return std::nullopt;
     if (value.isValid())
@@ -189,7 +201,7 @@ void ReportSettingsProblem(const QString &message)
 
 std::optional<QString> SettingsFileProblem()
 {
-    const QString fileName = Store().fileName();
+    const QString fileName = StoreFileName();
     const std::optional<QString> problem = ReadProblem(fileName);
     if (!problem)
         return std::nullopt;
@@ -200,7 +212,7 @@ std::optional<QString> SettingsFileProblem()
 
 std::optional<QString> LoadTitle()
 {
-    if (ReadProblem(Store().fileName()))
+    if (ReadProblem(StoreFileName()))
         return std::nullopt;
     const QVariant stored = Store().value(QLatin1String(kTitleKey));
     if (!stored.isValid())
@@ -210,7 +222,7 @@ std::optional<QString> LoadTitle()
 
 std::optional<float> LoadTargetTime()
 {
-    if (ReadProblem(Store().fileName()))
+    if (ReadProblem(StoreFileName()))
         return std::nullopt;
     const QVariant stored = Store().value(QLatin1String(kTargetKey));
     if (!stored.isValid())
@@ -224,7 +236,7 @@ std::optional<float> LoadTargetTime()
 
 ShownFigure LoadShownFigure()
 {
-    if (ReadProblem(Store().fileName()))
+    if (ReadProblem(StoreFileName()))
         return ShownFigure::Single;
     const QByteArray stored = Store().value(QLatin1String(kShownFigureKey)).toString().toUtf8();
     return ParseShownFigure(std::string_view(stored.constData(), std::size_t(stored.size())))

@@ -369,8 +369,51 @@ void TimesDistributionDialog::showSessionDetails()
     details->open();
 }
 
+std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice &choice) const
+{
+    bool anySet = false;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        if (attempts.empty())
+            continue;
+        anySet = true;
+        if (!ChooseFigures(attempts, scene.phaseNames(set), choice).values.empty())
+            return std::nullopt;
+    }
+    if (!anySet)
+        return std::nullopt;
+    if (choice.figure == ShownFigure::Single)
+        return tr("No set holds a solve there, so the chart stays as it was.");
+    //: %1 is an average's name, such as ao12.
+    return tr("No set holds a valid %1 (too few solves, or only DNF averages), so the chart "
+              "stays as it was.")
+        .arg(FigureText(choice.figure));
+}
+
+void TimesDistributionDialog::refuseChoice(const QString &reason)
+{
+    // The menus show what is still drawn.
+    figureActions.at(static_cast<qsizetype>(shownFigure()))->setChecked(true);
+    const FigureChoice &current = figureChoice();
+    const QList<QAction *> entries = solves->actions();
+    const int shown = current.from || current.to ? 3
+        : !current.last                          ? 0
+        : *current.last == 100                   ? 1
+                                                 : 2;
+    entries.at(shown)->setChecked(true);
+    loader->notice()->showIn(*form->display, reason);
+}
+
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)
 {
+    if (figure != shownFigure()) {
+        FigureChoice changed = figureChoice();
+        changed.figure = figure;
+        if (const std::optional<QString> reason = nothingToDraw(changed)) {
+            refuseChoice(*reason);
+            return;
+        }
+    }
     figureActions.at(static_cast<qsizetype>(figure))->setChecked(true);
     if (figure == shownFigure())
         return;
@@ -432,6 +475,10 @@ void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<S
     changed.from = from;
     changed.to = to;
     changed.utcOffsetMinutes = UtcOffsetMinutes();
+    if (const std::optional<QString> reason = nothingToDraw(changed)) {
+        refuseChoice(*reason);
+        return;
+    }
     setFigureChoice(changed);
 }
 
@@ -545,8 +592,9 @@ void TimesDistributionDialog::copyChart(qreal scale)
 
 void TimesDistributionDialog::saveChart(qreal scale)
 {
-    SaveChart(this, *savePrompts, form->display->size(), scale,
-              [this](QPainter &painter) { scene.render(painter); });
+    SaveChart(
+        this, *savePrompts, form->display->size(), scale,
+        [this](QPainter &painter) { scene.render(painter); }, loader->filesRead());
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)

@@ -82,6 +82,12 @@ public:
     std::vector<NamedDetails> sessionDetails() const;
     QAction *sessionDetailsAction() const { return detailsAction; }
 
+    // Why `choice` would leave nothing to draw while a set is loaded (no
+    // valid average, no solve in the window), or nothing when it draws.
+    std::optional<QString> nothingToDraw(const FigureChoice &choice) const;
+    // Keeps the chart as it is, and the menus' marks, and says why.
+    void refuseChoice(const QString &reason);
+
     // The phase, window of solves and figure both sets' curves are taken from.
     void setFigureChoice(const FigureChoice &choice);
     const FigureChoice &figureChoice() const { return scene.figureChoice(); }

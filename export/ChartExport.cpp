@@ -286,8 +286,19 @@ bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &p
     return WriteFileAtomically(path, *bytes, error);
 }
 
+std::optional<QString> InputFileError(const QString &path, const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        if (SameFile(path, input))
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "This is a file of solves read in this run; "
+                                               "nothing was written.");
+    }
+    return std::nullopt;
+}
+
 bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
-               const ChartPaint &paint)
+               const ChartPaint &paint, const QStringList &inputs)
 {
     const QString chosen = prompts.askFileName(parent);
     if (chosen.isEmpty())
@@ -299,6 +310,10 @@ bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
     if (path != chosen && QFileInfo::exists(path) && !prompts.confirmReplace(parent, path))
         return false;
 
+    if (const std::optional<QString> refused = InputFileError(path, inputs)) {
+        prompts.reportFailure(parent, path, *refused);
+        return false;
+    }
     QString error;
     const ChartFormat format = ChartFormatOfName(path).value_or(ChartFormat::Png);
     if (!WriteChart(format, size, scale, paint, path, &error)) {

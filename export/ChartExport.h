@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -83,5 +84,10 @@ bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &p
 
 // The whole "Save" flow: asks for a name and type, completes the name, draws
 // the chart only then, and writes it. Returns true when a file was written.
+// A name that leads to one of `inputs` (the files of solves read in this
+// run) is refused: the chart would replace the times it was drawn from.
 bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
-               const ChartPaint &paint);
+               const ChartPaint &paint, const QStringList &inputs = {});
+
+// Why `path` must not be written in a run that read `inputs`, or nothing.
+std::optional<QString> InputFileError(const QString &path, const QStringList &inputs);
