@@ -446,6 +446,7 @@ void DataSetLoader::readInBackground(const QString &path, Role role, const QPoin
                                      const QString &choice, AfterLoad afterLoad)
 {
     const QString replaced = giveUp(role);
+    gaveUp[Slot(role)] = replaced; // told again with the outcome
     auto read = std::make_shared<PendingRead>();
     read->path = path;
     pending[Slot(role)] = read;
@@ -528,7 +529,10 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
     }
     const DataSet &set = result.sets[index];
     QString text = DescribeLoad(set);
-    if (const QString replaced = giveUp(role); !replaced.isEmpty())
+    QString replaced = giveUp(role);
+    if (replaced.isEmpty())
+        replaced = std::exchange(gaveUp[Slot(role)], QString());
+    if (!replaced.isEmpty())
         text += QLatin1Char('\n') + replaced;
     // Told before it is handed on, so that whatever the receiver says of it
     // (the parts of a comparison) is the notice that stays.

@@ -183,6 +183,7 @@ private:
     std::array<std::shared_ptr<PendingRead>, 2> pending; // by Slot()
     QString note;
     QStringList readPaths;
+    std::array<QString, 2> gaveUp; // what each set's read under way replaced
     // Both sets' notices while the command line's two files are read.
     std::optional<std::array<QString, 2>> batch;
     std::vector<std::function<void()>> queued;
