@@ -379,7 +379,7 @@ void DataSetLoader::showNote()
 
 QString DataSetLoader::giveUp(Role role)
 {
-    const std::shared_ptr<PendingRead> read = std::exchange(pending[Slot(role)], nullptr);
+    const std::shared_ptr<PendingRead> read = std::exchange(pending[slot(role)], nullptr);
     if (!read)
         return {};
     read->abandon();
@@ -413,10 +413,10 @@ void DataSetLoader::showNotice(const QString &text, Role role, bool final)
         parts << note;
     if (batch) {
         if (!text.isEmpty())
-            (*batch)[Slot(role)] = text;
+            (*batch)[slot(role)] = text;
         for (const Role each : {Role::Main, Role::Second}) {
-            const QString &told = (*batch)[Slot(each)];
-            const std::shared_ptr<PendingRead> &read = pending[Slot(each)];
+            const QString &told = (*batch)[slot(each)];
+            const std::shared_ptr<PendingRead> &read = pending[slot(each)];
             parts << (each == Role::Main
                           ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
                           : QCoreApplication::translate("TimesDistributionDialog", "Background"))
@@ -428,7 +428,7 @@ void DataSetLoader::showNotice(const QString &text, Role role, bool final)
         parts << text;
         // The other set's read is not forgotten behind this notice.
         const Role other = role == Role::Main ? Role::Second : Role::Main;
-        if (const std::shared_ptr<PendingRead> &read = pending[Slot(other)]) {
+        if (const std::shared_ptr<PendingRead> &read = pending[slot(other)]) {
             parts << (other == Role::Main
                           ? QCoreApplication::translate("TimesDistributionDialog",
                                                         "Still reading %1 for the foreground.")
@@ -446,10 +446,10 @@ void DataSetLoader::readInBackground(const QString &path, Role role, const QPoin
                                      const QString &choice, AfterLoad afterLoad)
 {
     const QString replaced = giveUp(role);
-    gaveUp[Slot(role)] = replaced; // told again with the outcome
+    gaveUp[slot(role)] = replaced; // told again with the outcome
     auto read = std::make_shared<PendingRead>();
     read->path = path;
-    pending[Slot(role)] = read;
+    pending[slot(role)] = read;
     if (!batch) {
         QString text = ReadingText(path);
         if (!replaced.isEmpty())
@@ -467,9 +467,9 @@ void DataSetLoader::readInBackground(const QString &path, Role role, const QPoin
         QMetaObject::invokeMethod(
             receiver,
             [read, result, path, receiver, role, globalPos, choice, afterLoad] {
-                if (receiver->pending[Slot(role)] != read)
+                if (receiver->pending[slot(role)] != read)
                     return;
-                receiver->pending[Slot(role)].reset();
+                receiver->pending[slot(role)].reset();
                 receiver->finish(*result, true, path, role, globalPos, choice, afterLoad);
             },
             Qt::QueuedConnection);
@@ -531,7 +531,7 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
     QString text = DescribeLoad(set);
     QString replaced = giveUp(role);
     if (replaced.isEmpty())
-        replaced = std::exchange(gaveUp[Slot(role)], QString());
+        replaced = std::exchange(gaveUp[slot(role)], QString());
     if (!replaced.isEmpty())
         text += QLatin1Char('\n') + replaced;
     // Told before it is handed on, so that whatever the receiver says of it

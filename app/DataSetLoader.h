@@ -128,7 +128,7 @@ public:
     void whenRunning(std::function<void()> work);
     // Whether a read is still waiting for its file.
     bool reading() const { return pending[0] != nullptr || pending[1] != nullptr; }
-    bool reading(Role role) const { return pending[Slot(role)] != nullptr; }
+    bool reading(Role role) const { return pending[slot(role)] != nullptr; }
 
     // A line that heads every notice until a load's outcome has shown it (a
     // settings file that cannot be kept, at the start).
@@ -159,7 +159,7 @@ private:
     void highlightTarget(Role role);
     // A drag event at a position `offset` from the dialog's top left.
     bool handleDrag(QEvent *event, const QPoint &offset);
-    static std::size_t Slot(Role role) { return role == Role::Main ? 0 : 1; }
+    static std::size_t slot(Role role) { return role == Role::Main ? 0 : 1; }
     void readInBackground(const QString &path, Role role, const QPoint &globalPos,
                           const QString &choice, AfterLoad afterLoad);
     void finish(const ImportResult &result, bool fromFile, const QString &path, Role role,
@@ -180,7 +180,7 @@ private:
     LoadNotice *loadNotice;
     QWidget *highlight;
     QString lastFolder;
-    std::array<std::shared_ptr<PendingRead>, 2> pending; // by Slot()
+    std::array<std::shared_ptr<PendingRead>, 2> pending; // by slot()
     QString note;
     QStringList readPaths;
     std::array<QString, 2> gaveUp; // what each set's read under way replaced

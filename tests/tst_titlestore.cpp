@@ -207,32 +207,32 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
     QFETCH(QString, reason);
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    const QString file = UseStoreIn(home);
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-    const QString elsewhere = home.filePath(QStringLiteral("elsewhere.conf"));
-    const QByteArray name = QFile::encodeName(file);
+    const QString settingsPath = UseStoreIn(home);
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).absolutePath()));
+    const QString linkedPath = home.filePath(QStringLiteral("linkedPath.conf"));
+    const QByteArray name = QFile::encodeName(settingsPath);
     switch (place) {
     case Place::Link: {
-        QFile target(elsewhere);
+        QFile target(linkedPath);
         QVERIFY(target.open(QIODevice::WriteOnly));
         target.write("[General]\ntargetTime=9.5\n");
         target.close();
-        QVERIFY(QFile::link(elsewhere, file));
+        QVERIFY(QFile::link(linkedPath, settingsPath));
         break;
     }
     case Place::DanglingLink:
-        QVERIFY(QFile::link(elsewhere, file));
+        QVERIFY(QFile::link(linkedPath, settingsPath));
         break;
     case Place::Folder:
-        QVERIFY(QDir().mkpath(file));
+        QVERIFY(QDir().mkpath(settingsPath));
         break;
 #ifdef Q_OS_UNIX
     case Place::Pipe:
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         break;
     case Place::LinkToPipe:
-        QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
-        QVERIFY(QFile::link(elsewhere, file));
+        QCOMPARE(::mkfifo(QFile::encodeName(linkedPath).constData(), 0600), 0);
+        QVERIFY(QFile::link(linkedPath, settingsPath));
         break;
     case Place::Socket: {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -247,11 +247,11 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
         break;
     }
     case Place::LinkLoop:
-        QVERIFY(QFile::link(file + QStringLiteral(".other"), file));
-        QVERIFY(QFile::link(file, file + QStringLiteral(".other")));
+        QVERIFY(QFile::link(settingsPath + QStringLiteral(".other"), settingsPath));
+        QVERIFY(QFile::link(settingsPath, settingsPath + QStringLiteral(".other")));
         break;
     case Place::Unreadable: {
-        QFile locked(file);
+        QFile locked(settingsPath);
         QVERIFY(locked.open(QIODevice::WriteOnly));
         locked.write("[General]\ntimeDistributionName=Kept\n");
         locked.close();
@@ -263,7 +263,7 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
         QSKIP("POSIX only");
 #endif
     }
-    const QFileInfo before(file);
+    const QFileInfo before(settingsPath);
     const bool wasLink = before.isSymLink();
 
     QString message;
@@ -274,22 +274,22 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
         QVERIFY(message.isEmpty());
         QCOMPARE(problem, std::nullopt);
         QCOMPARE(LoadTitle(), std::optional<QString>(QStringLiteral("Square-1")));
-        QVERIFY(QFileInfo(file).isSymLink());
-        QVERIFY(QFileInfo(elsewhere).isFile() && !QFileInfo(elsewhere).isSymLink());
-        // The other settings the file held are kept.
+        QVERIFY(QFileInfo(settingsPath).isSymLink());
+        QVERIFY(QFileInfo(linkedPath).isFile() && !QFileInfo(linkedPath).isSymLink());
+        // The other settings the settingsPath held are kept.
         if (place == Place::Link)
             QCOMPARE(LoadTargetTime(), std::optional<float>(9.5f));
         return;
     }
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(settingsPath)), qPrintable(message));
     // Whatever stood there still stands, untouched.
-    const QFileInfo after(file);
+    const QFileInfo after(settingsPath);
     QCOMPARE(after.isSymLink(), wasLink);
     QCOMPARE(after.isDir(), before.isDir());
     QCOMPARE(after.isFile(), before.isFile());
     if (place == Place::LinkToPipe)
-        QVERIFY(!QFileInfo(elsewhere).isFile() && QFileInfo::exists(elsewhere));
+        QVERIFY(!QFileInfo(linkedPath).isFile() && QFileInfo::exists(linkedPath));
     // Nothing is read from it, and the window is told why (a loop holds
     // nothing to read and says so only when written).
     QCOMPARE(LoadTitle(), std::nullopt);
@@ -297,7 +297,7 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
     if (place != Place::LinkLoop)
         QVERIFY2(problem && problem->contains(reason), qPrintable(problem.value_or(QString())));
     if (place == Place::Unreadable) {
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(LoadTitle(), std::optional<QString>(QStringLiteral("Kept")));
     }
 }

@@ -712,16 +712,16 @@ void TstWindow::settingsFileIsWrittenOnlyAsAFile()
     QSKIP("named pipes are POSIX");
 #else
     QFETCH(bool, toPipe);
-    const QString file = home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf"));
-    const QString target = home->filePath(QStringLiteral("kept-elsewhere"));
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString settingsPath = home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf"));
+    const QString linkedPath = home->filePath(QStringLiteral("kept-elsewhere"));
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).absolutePath()));
     if (toPipe) {
-        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(linkedPath).constData(), 0600), 0);
     } else {
-        QSettings kept(target, QSettings::IniFormat);
+        QSettings kept(linkedPath, QSettings::IniFormat);
         kept.setValue(QStringLiteral("targetTime"), 11.5);
     }
-    QVERIFY(QFile::link(target, file));
+    QVERIFY(QFile::link(linkedPath, settingsPath));
     // Reading the pipe would hold up the start for good.
     startProgram({}, QProcess::SeparateChannels);
     if (QTest::currentTestFailed())
@@ -735,11 +735,11 @@ void TstWindow::settingsFileIsWrittenOnlyAsAFile()
     QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
     QCOMPARE(program.exitCode(), 0);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY(QFileInfo(file).isSymLink());
+    QVERIFY(QFileInfo(settingsPath).isSymLink());
     if (!toPipe) {
         QVERIFY2(!error.contains(QStringLiteral("stored")), qPrintable(error));
-        QVERIFY(QFileInfo(target).isFile());
-        const QSettings kept(target, QSettings::IniFormat);
+        QVERIFY(QFileInfo(linkedPath).isFile());
+        const QSettings kept(linkedPath, QSettings::IniFormat);
         QCOMPARE(kept.value(QStringLiteral("timeDistributionName")).toString(),
                  QStringLiteral("Through the link"));
         QCOMPARE(kept.value(QStringLiteral("targetTime")).toDouble(), 11.5);
@@ -748,7 +748,7 @@ void TstWindow::settingsFileIsWrittenOnlyAsAFile()
     struct stat info
     {
     };
-    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(::lstat(QFile::encodeName(linkedPath).constData(), &info), 0);
     QVERIFY2(S_ISFIFO(info.st_mode), "the pipe was replaced");
     QVERIFY2(error.contains(QStringLiteral("are not read or stored")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("the chart title could not be stored")),
