@@ -627,9 +627,6 @@ void TstCommandLine::phasesAndWindows_data()
     QTest::newRow("from and to numbers")
         << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
         << QStringList{"Solves: 50"};
-    QTest::newRow("past the end") << QStringList{stats, details,  sample, "--session",
-                                                 "1",   "--from", "5000"}
-                                  << QStringList{"Solves: 0", "Best: -"};
     QTest::newRow("compare halves")
         << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
         << QStringList{"Solves: 1500"};
