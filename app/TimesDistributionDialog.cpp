@@ -186,8 +186,14 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // Not in the initializer list: it needs the widgets setupForm() makes.
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
-    connect(loader, &DataSetLoader::loaded, this,
-            [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
+    connect(loader, &DataSetLoader::loaded, this, [this](DataSetRole role, const DataSet &set) {
+        loadDataSet(role, set);
+        // A window of solves chosen before (on the command line) may hold
+        // none of them: the empty chart says why instead of how to start.
+        if (const std::optional<QString> reason = nothingToDraw(figureChoice(), false))
+            loader->notice()->showIn(*form->display,
+                                     loader->notice()->text() + QStringLiteral("\n\n") + *reason);
+    });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
@@ -369,7 +375,8 @@ void TimesDistributionDialog::showSessionDetails()
     details->open();
 }
 
-std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice &choice) const
+std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice &choice,
+                                                              bool refused) const
 {
     bool anySet = false;
     for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
@@ -383,10 +390,14 @@ std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice
     if (!anySet)
         return std::nullopt;
     if (choice.figure == ShownFigure::Single)
-        return tr("No set holds a solve there, so the chart stays as it was.");
+        return refused ? tr("No set holds a solve there, so the chart stays as it was.")
+                       : tr("No set holds a solve in the chosen range of solves.");
     //: %1 is an average's name, such as ao12.
-    return tr("No set holds a valid %1 (too few solves, or only DNF averages), so the chart "
-              "stays as it was.")
+    return (refused ? tr("No set holds a valid %1 (too few solves, or only DNF averages), so the "
+                         "chart stays as it was.")
+                    //: %1 is an average's name, such as ao12.
+                    : tr("No set holds a valid %1 among the chosen solves (too few solves, or "
+                         "only DNF averages)."))
         .arg(FigureText(choice.figure));
 }
 
@@ -409,7 +420,7 @@ void TimesDistributionDialog::setShownFigure(ShownFigure figure)
     if (figure != shownFigure()) {
         FigureChoice changed = figureChoice();
         changed.figure = figure;
-        if (const std::optional<QString> reason = nothingToDraw(changed)) {
+        if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
             refuseChoice(*reason);
             return;
         }
@@ -475,7 +486,7 @@ void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<S
     changed.from = from;
     changed.to = to;
     changed.utcOffsetMinutes = UtcOffsetMinutes();
-    if (const std::optional<QString> reason = nothingToDraw(changed)) {
+    if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
         refuseChoice(*reason);
         return;
     }

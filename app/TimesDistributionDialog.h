@@ -83,8 +83,9 @@ public:
     QAction *sessionDetailsAction() const { return detailsAction; }
 
     // Why `choice` would leave nothing to draw while a set is loaded (no
-    // valid average, no solve in the window), or nothing when it draws.
-    std::optional<QString> nothingToDraw(const FigureChoice &choice) const;
+    // valid average, no solve in the window), or nothing when it draws;
+    // worded for a choice `refused`, or for one already made.
+    std::optional<QString> nothingToDraw(const FigureChoice &choice, bool refused) const;
     // Keeps the chart as it is, and the menus' marks, and says why.
     void refuseChoice(const QString &reason);
 

@@ -682,6 +682,18 @@ void TstLoading::emptyChoicesKeepTheChart()
     // What can be drawn still is.
     window.dialog.shownFigureActions().at(2)->trigger();
     QCOMPARE(window.dialog.shownFigure(), ShownFigure::Ao5);
+
+    // A window chosen before the set came (on the command line) that holds
+    // none of it: the notice of the load says why the chart is empty.
+    FigureChoice past = window.dialog.figureChoice();
+    past.figure = ShownFigure::Single;
+    past.from = SolveBound{SolveBound::Kind::Number, 41};
+    window.dialog.setFigureChoice(past);
+    window.loader->load(LoadSource{QString(), QStringLiteral("12.1, 11.5, 13.0")}, Role::Main,
+                        QPoint());
+    QVERIFY2(window.loader->notice()->text().endsWith(
+                 QStringLiteral("No set holds a solve in the chosen range of solves.")),
+             qPrintable(window.loader->notice()->text()));
 }
 
 void TstLoading::realListFiltersAndPicks_data()
