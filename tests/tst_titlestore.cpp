@@ -9,6 +9,8 @@
 // each language's own.
 
 #include "FindChild.h"
+#include "app/DataSetLoader.h"
+#include "app/LoadNotice.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/Translations.h"
@@ -294,8 +296,16 @@ void TstTitleStore::storeIsWrittenOnlyAsAFile()
     // nothing to read and says so only when written).
     QCOMPARE(LoadTitle(), std::nullopt);
     QCOMPARE(LoadTargetTime(), std::nullopt);
-    if (place != Place::LinkLoop)
+    if (place != Place::LinkLoop) {
         QVERIFY2(problem && problem->contains(reason), qPrintable(problem.value_or(QString())));
+        // A window says so as it starts, and a change it cannot keep too.
+        TimesDistributionDialog dialog;
+        const LoadNotice *notice = dialog.dataSetLoader()->notice();
+        QTRY_VERIFY2(notice->text().contains(reason), qPrintable(notice->text()));
+        dialog.setTargetTime(12.5f);
+        QVERIFY2(notice->text().contains(QStringLiteral("the target time could not be stored")),
+                 qPrintable(notice->text()));
+    }
     if (place == Place::Unreadable) {
         QFile::setPermissions(settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(LoadTitle(), std::optional<QString>(QStringLiteral("Kept")));
