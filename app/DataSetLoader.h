@@ -79,9 +79,11 @@ std::optional<LoadSource> LoadSourceOf(const QMimeData &data);
 // All of them read through the importer, ask for one set when a file holds
 // several, refuse a file that cannot be read without changing either set,
 // emit what they read, and say so in a notice at the control or the drop
-// point. What is not a regular file (a pipe, a device, standard input) is
-// read on a thread of its own, so that the window keeps answering (and a
-// signal still ends the program) while nobody writes to it.
+// point. What is not a regular file (a pipe, a device, standard input), a
+// large file and every file named on the command line are read on a thread
+// of their own, so that the window keeps answering (and a signal still ends
+// the program) while nobody writes to it. Each set has a read of its own:
+// only a newer load of the same set gives it up, and says so.
 class DataSetLoader final : public QObject
 {
     Q_OBJECT

@@ -167,7 +167,7 @@ std::optional<QString> WriteSetting(const QString &key, const QVariant &value,
         if (!bytes)
             return QCoreApplication::translate("TimesDistributionDialog",
                                                "The settings file cannot be written.");
-        if (*bytes == current && QFileInfo::exists(*target))
+        if (*bytes == current) // nothing to change: no write, no new file
             return std::nullopt;
         QString error;
         if (!WriteFileAtomically(*target, *bytes, &error))
