@@ -7,6 +7,7 @@
 #include "app/DataSetLoader.h"
 #include "app/JsonReport.h"
 #include "app/PhaseNames.h"
+#include "app/SelectionCheck.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
@@ -138,7 +139,8 @@ struct Options
         QStringLiteral("size"),
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "The chart's size in pixels (the chart area's size in a new window)."),
+            "The chart's size in pixels, at most 30000 a side and 100,000,000 in all (the "
+            "chart area's size in a new window)."),
         QStringLiteral("WxH")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
@@ -341,6 +343,24 @@ QString BadValue(const QString &option, const QString &value, const QString &exp
         .arg(option, value, expected);
 }
 
+// Only ASCII digits, not all of them 0: a number from 1 up, of any size.
+bool PositiveDigits(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'0'; });
+}
+
+// A count or solve number with more digits than any set holds: not a wrong
+// kind of value, so not told as one.
+QString TooLarge(const QString &option, const QString &value)
+{
+    return QCoreApplication::translate("TimesDistributionDialog",
+                                       "--%1: \"%2\" is too large: at most %3")
+        .arg(option, value)
+        .arg(std::numeric_limits<int>::max());
+}
+
 // Why an image of `size` chart pixels at `scale` cannot be made, for every
 // format alike: one of under a pixel a side would be empty (or a PDF page
 // of no size), one beyond the bounds would not fit in memory.
@@ -455,7 +475,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     for (const QCommandLineOption *option : {&options.show, &options.secondShow}) {
         if (!parser.isSet(*option))
             continue;
-        const QByteArray word = parser.value(*option).toUtf8();
+        // Any case, as --phase takes it: "AO5" is what many timers show.
+        const QByteArray word = parser.value(*option).toLower().toUtf8();
         const std::optional<ShownFigure> figure =
             ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
         if (!figure)
@@ -473,11 +494,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-show needs a second data file"));
 
+    if (parser.isSet(options.phase) && parser.value(options.phase).trimmed().isEmpty())
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "--phase: the phase is empty; give total, a phase's number or its name"));
     result.figureChoice.phase = parser.value(options.phase).toStdString();
     result.figureChoice.utcOffsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
     if (parser.isSet(options.last)) {
         const std::optional<int> count =
             WholeNumber(parser.value(options.last), 1, std::numeric_limits<int>::max());
+        if (!count && PositiveDigits(parser.value(options.last)))
+            return Failed(TooLarge(QStringLiteral("last"), parser.value(options.last)));
         if (!count)
             return Failed(BadValue(QStringLiteral("last"), parser.value(options.last),
                                    QCoreApplication::translate("TimesDistributionDialog",
@@ -489,6 +516,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(*option))
             continue;
         *bound = ParseSolveBound(parser.value(*option).toStdString());
+        if ((!*bound && PositiveDigits(parser.value(*option)))
+            || (*bound && (*bound)->kind == SolveBound::Kind::Number
+                && (*bound)->value > std::numeric_limits<int>::max()))
+            return Failed(TooLarge(option->names().constFirst(), parser.value(*option)));
         if (!*bound)
             return Failed(BadValue(
                 option->names().constFirst(), parser.value(*option),
@@ -885,6 +916,14 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
+        // A chart or figures of no solve would answer nothing that was asked.
+        if (const std::optional<QString> empty = EmptySelectionReason(set->attempts, choice)) {
+            *error = QStringLiteral("%1: %2").arg(
+                DataName(commandLine.data[qsizetype(
+                    std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))]),
+                *empty);
+            return std::nullopt;
+        }
         const std::vector<std::string> phaseNames = PhaseNamesOf(set->phaseNames);
         SessionDetails setDetails;
         if (commandLine.details || commandLine.json)
@@ -952,6 +991,18 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         if (std::optional<QString> error = ImageSizeError(DefaultChartSize(), commandLine.scale)) {
             Complain(*error);
             return 2;
+        }
+    }
+
+    if (!commandLine.output.isEmpty()) {
+        // Compared as files, not names: "./in.png", a link to it or a hard
+        // link would all replace the times with their own chart.
+        QStringList inputs = commandLine.data;
+        inputs.removeAll(QStringLiteral("-"));
+        if (const std::optional<QString> refused = InputFileError(commandLine.output, inputs)) {
+            Complain(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output),
+                                                  *refused));
+            return 1;
         }
     }
 
@@ -1023,114 +1074,40 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     dialog.setFigureChoice(choice);
     if (commandLine.timeFormatGiven)
         dialog.setTimeFormat(commandLine.state.timeFormat);
-    // What the window does with each file once it shows.
-    struct Load
-    {
-        QString path;
-        Role role = Role::Main;
-        QString choice;
-        std::optional<ImportResult> result; // empty: the window reads it (a pipe, "-")
-    };
-    // Both regular files are read before either set is replaced, so that a
-    // run that fails on the second file leaves the window as it was and ends
-    // with the line on standard error.
-    std::vector<Load> loads;
+    // What needs no read is told at once, on standard error, and the window
+    // does not open: a name that is not there, a folder, a closed standard
+    // input. Everything else is read once the window shows, on a thread of
+    // its own, as a dropped file is.
+    std::vector<DataSetLoader::FileLoad> loads;
     for (int i = 0; i < commandLine.data.size(); ++i) {
-        Load load{commandLine.data[i], i == 0 ? Role::Main : Role::Second,
-                  i == 0 ? commandLine.session : commandLine.secondSession, std::nullopt};
-        const QFileInfo info(load.path);
-        const bool mayWait =
-            load.path == QLatin1String("-") || (info.exists() && !info.isFile() && !info.isDir());
-        if (mayWait && !(load.path == QLatin1String("-") && standardInputClosed)) {
-            loads.push_back(std::move(load));
-            continue;
-        }
-        if (mayWait) {
+        const QString &path = commandLine.data[i];
+        const QFileInfo info(path);
+        const bool closedInput = path == QLatin1String("-") && standardInputClosed;
+        if (closedInput || (path != QLatin1String("-") && (!info.exists() || info.isDir()))) {
             QString error;
-            LoadCommandLineData(load.path, load.choice, &error); // says it is closed
+            LoadCommandLineData(path, QString(), &error); // says why, without waiting
             Complain(error);
             return false;
         }
-        ImportResult result = ImportFile(load.path);
-        // Several sets and no choice: the window offers them.
-        if (result.ok() && result.sets.size() > 1 && load.choice.isEmpty()) {
-            load.result = std::move(result);
-            loads.push_back(std::move(load));
-            continue;
-        }
-        QString error;
-        const std::optional<std::size_t> chosen =
-            ChosenSet(result, DataName(load.path), load.choice, &error);
-        if (!chosen) {
-            Complain(error);
-            return false;
-        }
-        load.result = ImportResult{result.format, {std::move(result.sets[*chosen])}, {}};
-        loads.push_back(std::move(load));
+        loads.push_back({path, i == 0 ? Role::Main : Role::Second,
+                         i == 0 ? commandLine.session : commandLine.secondSession});
     }
     if (loads.empty())
         return true;
-    // A comparison that would leave a part empty is refused as a headless
-    // run refuses it, before the window takes the set.
-    if (commandLine.compare && loads.front().result && loads.front().result->sets.size() == 1) {
-        const AttemptList &attempts = loads.front().result->sets.front().attempts;
-        const CheckedComparison checked = CompareSolvesChecked(
-            attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
-        if (checked.problem) {
-            Complain(CompareRefusalLine(*checked.problem, *commandLine.compare, attempts.size(),
-                                        DataName(loads.front().path)));
-            return false;
-        }
-    }
     DataSetLoader *loader = dialog.dataSetLoader();
-    for (Load &load : loads) {
-        if (load.result && load.result->sets.size() == 1)
-            dialog.loadDataSet(load.role, load.result->sets.front());
-    }
-    // Once the window shows: the notices, the choices and the reads that may
-    // wait, each as after a paste.
-    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads = std::move(loads)] {
-        // Two sets read already share one notice: a second would hide the first.
-        const bool both =
-            loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
-                return load.result && load.result->sets.size() == 1;
-            });
-        if (both) {
-            loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
+    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads] {
+        // --compare takes one file: its parts are made once that file's set
+        // is taken, and only then; its notice says what each part holds.
+        if (compare) {
+            loader->loadFile(
+                loads.front().path, loads.front().role, loads.front().choice,
+                [&dialog, comparison = *compare] { dialog.compareSolves(comparison); });
             return;
         }
-        // --compare takes one file. Its notice says what each part holds, so
-        // it replaces the load's; a set still to be chosen or read is split
-        // once it is loaded.
-        QMetaObject::Connection splitOnLoad;
-        if (compare && !(loads.front().result && loads.front().result->sets.size() == 1)) {
-            auto connection = std::make_shared<QMetaObject::Connection>();
-            *connection =
-                QObject::connect(loader, &DataSetLoader::loaded, &dialog,
-                                 [&dialog, connection, comparison = *compare](DataSetRole role) {
-                                     if (role != DataSetRole::Main)
-                                         return;
-                                     // The window has taken the set by now: its own slot
-                                     // was connected first.
-                                     QObject::disconnect(*connection);
-                                     dialog.compareSolves(comparison);
-                                 });
-            splitOnLoad = *connection;
-        }
-        for (const Load &load : loads) {
-            if (!load.result) {
-                loader->loadFile(load.path, load.role, load.choice);
-            } else if (load.result->sets.size() > 1) {
-                loader->offer(*load.result, load.path, load.role);
-                // The choice is made, or cancelled, by now: a later paste is
-                // not split.
-                QObject::disconnect(splitOnLoad);
-            } else if (compare) {
-                dialog.compareSolves(*compare);
-            } else {
-                loader->tell(load.result->sets.front());
-            }
-        }
+        if (loads.size() == 1)
+            loader->loadFile(loads.front().path, loads.front().role, loads.front().choice);
+        else
+            loader->loadFiles(loads);
     });
     return true;
 }

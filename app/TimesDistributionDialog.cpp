@@ -14,6 +14,7 @@
 #include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
+#include "app/Translations.h"
 #include "chart/ChartLayout.h"
 #include "chart/FigureFormat.h"
 #include "export/ChartExport.h"
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,8 +213,14 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // Not in the initializer list: it needs the widgets setupForm() makes.
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
-    connect(loader, &DataSetLoader::loaded, this,
-            [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
+    connect(loader, &DataSetLoader::loaded, this, [this](DataSetRole role, const DataSet &set) {
+        loadDataSet(role, set);
+        // A window of solves chosen before (on the command line) may hold
+        // none of them: the empty chart says why instead of how to start.
+        if (const std::optional<QString> reason = nothingToDraw(figureChoice(), false))
+            loader->notice()->showIn(*form->display,
+                                     loader->notice()->text() + QStringLiteral("\n\n") + *reason);
+    });
     loader->notice()->setKeepClear([this] { return NoticeKeepClear(scene, *form->display); });
 
     pointer = new ChartPointer(form->display, [this] {
@@ -228,20 +236,39 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     describeChart();
 
     // A stored empty title is still the user's choice, so only an absent key
-    // keeps the default text.
+    // keeps the default text. Earlier builds stored the default itself, in
+    // the language of the day; that is no choice of the user's either, and
+    // each language shows its own.
     storedTitle = LoadTitle();
+    if (storedTitle && InEveryLanguage(kDefaultTitle).contains(*storedTitle))
+        staleDefaultTitle = std::exchange(storedTitle, std::nullopt);
     if (storedTitle)
         form->nameEdit->setText(*storedTitle);
+    startTitle = form->nameEdit->text();
+
+    if (const std::optional<QString> problem = SettingsFileProblem()) {
+        ReportSettingsProblem(*problem);
+        loader->setNote(*problem);
+        loader->whenRunning([this] { loader->showNote(); });
+    }
 }
 
 TimesDistributionDialog::~TimesDistributionDialog()
 {
-    // Another instance may have stored its title since this one started; a
-    // stored title this run left alone must not overwrite it. With none
-    // stored yet, the title shown is kept, as it always was.
-    if (!storedTitle || form->nameEdit->text() != *storedTitle)
+    // Only a title the user typed is stored: the default stays each
+    // language's own. Another instance may have stored its title since this
+    // one started; a title this run left alone must not overwrite it.
+    if (form->nameEdit->text() != startTitle)
         StoreTitle(form->nameEdit->text());
+    else if (staleDefaultTitle)
+        ForgetTitle(*staleDefaultTitle);
     form.reset();
+}
+
+void TimesDistributionDialog::tellNotStored(bool stored, const QString &message)
+{
+    if (!stored)
+        loader->notice()->showIn(*form->display, message);
 }
 
 ChartView TimesDistributionDialog::chartView() const
@@ -401,13 +428,62 @@ void TimesDistributionDialog::showSessionDetails()
     details->open();
 }
 
+std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice &choice,
+                                                              bool refused) const
+{
+    bool anySet = false;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        if (attempts.empty())
+            continue;
+        anySet = true;
+        if (!ChooseFigures(attempts, scene.phaseNames(set), choice).values.empty())
+            return std::nullopt;
+    }
+    if (!anySet)
+        return std::nullopt;
+    if (choice.figure == ShownFigure::Single)
+        return refused ? tr("No set holds a solve there, so the chart stays as it was.")
+                       : tr("No set holds a solve in the chosen range of solves.");
+    //: %1 is an average's name, such as ao12.
+    return (refused ? tr("No set holds a valid %1 (too few solves, or only DNF averages), so the "
+                         "chart stays as it was.")
+                    //: %1 is an average's name, such as ao12.
+                    : tr("No set holds a valid %1 among the chosen solves (too few solves, or "
+                         "only DNF averages)."))
+        .arg(FigureText(choice.figure));
+}
+
+void TimesDistributionDialog::refuseChoice(const QString &reason)
+{
+    // The menus show what is still drawn.
+    figureActions.at(static_cast<qsizetype>(shownFigure()))->setChecked(true);
+    const FigureChoice &current = figureChoice();
+    const QList<QAction *> entries = solves->actions();
+    const int shown = current.from || current.to ? 3
+        : !current.last                          ? 0
+        : *current.last == 100                   ? 1
+                                                 : 2;
+    entries.at(shown)->setChecked(true);
+    loader->notice()->showIn(*form->display, reason);
+}
+
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)
 {
+    if (figure != shownFigure()) {
+        FigureChoice changed = figureChoice();
+        changed.figure = figure;
+        if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
+            refuseChoice(*reason);
+            return;
+        }
+    }
     figureActions.at(static_cast<qsizetype>(figure))->setChecked(true);
     if (figure == shownFigure())
         return;
     scene.setShownFigure(figure);
-    StoreShownFigure(figure);
+    QString message;
+    tellNotStored(StoreShownFigure(figure, kTargetLockWait, &message), message);
     choiceChanged();
 }
 
@@ -417,7 +493,8 @@ void TimesDistributionDialog::setTimeFormat(TimeFormat format)
     if (format == timeFormat())
         return;
     scene.setTimeFormat(format);
-    StoreTimeFormat(format);
+    QString message;
+    tellNotStored(StoreTimeFormat(format, kTargetLockWait, &message), message);
     repaintDisplay();
 }
 
@@ -425,8 +502,8 @@ void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
 {
     const bool figureChanged = choice.figure != shownFigure();
     scene.setFigureChoice(choice);
-    if (figureChanged)
-        StoreShownFigure(choice.figure);
+    if (QString message; figureChanged)
+        tellNotStored(StoreShownFigure(choice.figure, kTargetLockWait, &message), message);
     figureActions.at(static_cast<qsizetype>(choice.figure))->setChecked(true);
     updatePhaseMenu();
     choiceChanged();
@@ -500,6 +577,10 @@ void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<S
     changed.from = from;
     changed.to = to;
     changed.utcOffsetMinutes = UtcOffsetMinutes();
+    if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
+        refuseChoice(*reason);
+        return;
+    }
     setFigureChoice(changed);
 }
 
@@ -615,8 +696,9 @@ void TimesDistributionDialog::copyChart(qreal scale)
 
 void TimesDistributionDialog::saveChart(qreal scale)
 {
-    SaveChart(this, *savePrompts, form->display->size(), scale,
-              [this](QPainter &painter) { scene.render(painter); });
+    SaveChart(
+        this, *savePrompts, form->display->size(), scale,
+        [this](QPainter &painter) { scene.render(painter); }, loader->filesRead());
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)
@@ -638,7 +720,8 @@ void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
 {
     scene.setTargetTime(seconds);
     removeTargetAction->setEnabled(targetTime().has_value());
-    StoreTargetTime(targetTime());
+    QString message;
+    tellNotStored(StoreTargetTime(targetTime(), kTargetLockWait, &message), message);
     describeChart();
     repaintDisplay();
 }

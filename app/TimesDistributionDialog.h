@@ -90,6 +90,13 @@ public:
     std::vector<NamedDetails> sessionDetails() const;
     QAction *sessionDetailsAction() const { return detailsAction; }
 
+    // Why `choice` would leave nothing to draw while a set is loaded (no
+    // valid average, no solve in the window), or nothing when it draws;
+    // worded for a choice `refused`, or for one already made.
+    std::optional<QString> nothingToDraw(const FigureChoice &choice, bool refused) const;
+    // Keeps the chart as it is, and the menus' marks, and says why.
+    void refuseChoice(const QString &reason);
+
     // The phase, window of solves and figure both sets' curves are taken from.
     void setFigureChoice(const FigureChoice &choice);
     const FigureChoice &figureChoice() const { return scene.figureChoice(); }
@@ -174,12 +181,16 @@ private:
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
+    // The notice of a setting that could not be stored.
+    void tellNotStored(bool stored, const QString &message);
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
     ChartScene scene;
     GaveWay describedGaveWay; // what the accessible description says gave way
     std::optional<QString> storedTitle; // as the store held it at the start
+    QString startTitle; // as the window showed it at the start
+    std::optional<QString> staleDefaultTitle; // a default an earlier build stored
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;

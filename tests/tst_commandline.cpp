@@ -132,6 +132,14 @@ private slots:
     void comparisonWithAnEmptyPartIsRefused();
     void everySetHasItsBlock();
     void shareIsTheSameEverywhere();
+    void outputNeverReplacesAnInput_data();
+    void outputNeverReplacesAnInput();
+    void windowRunReadsAfterShowing_data();
+    void windowRunReadsAfterShowing();
+    void emptySelectionsAreRefused_data();
+    void emptySelectionsAreRefused();
+    void messagesSayWhatIsWrong_data();
+    void messagesSayWhatIsWrong();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -854,9 +862,6 @@ void TstCommandLine::phasesAndWindows_data()
     QTest::newRow("from and to numbers")
         << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
         << QStringList{"Solves: 50"};
-    QTest::newRow("past the end") << QStringList{stats, details,  sample, "--session",
-                                                 "1",   "--from", "5000"}
-                                  << QStringList{"Solves: 0", "Best: -"};
     QTest::newRow("compare halves")
         << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
         << QStringList{"Solves: 1500"};
@@ -1055,8 +1060,6 @@ void TstCommandLine::unreadableData_data()
     QTest::newRow("second file broken")
         << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("FORMATS/broken.json")}
         << "broken.json: The JSON is broken";
-    QTest::newRow("window run, unknown JSON") << QStringList{QStringLiteral("FORMATS/unknown.json")}
-                                              << "unknown.json: This JSON is not a timer file";
     QTest::newRow("window run, missing file")
         << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: The file does not exist.";
 }
@@ -1321,19 +1324,24 @@ void TstCommandLine::windowRunLoadsTheFiles()
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
 
     TimesDistributionDialog dialog;
+    // The files are read once the window runs, off its thread.
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
-    QCOMPARE(dialog.chartState().mainTimes, main);
+    QVERIFY(dialog.chartState().mainTimes.empty());
+    QTRY_COMPARE(dialog.chartState().mainTimes, main);
     QVERIFY(dialog.chartState().secondTimes.empty());
 
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), secondFile, mainFile}),
                            dialog));
-    QCOMPARE(dialog.chartState().mainTimes, second);
-    QCOMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().mainTimes, second);
+    QTRY_VERIFY(!dialog.dataSetLoader()->reading());
 
-    // A file that cannot be read changes neither set.
+    // A name that is not there is told before the window opens, and
+    // changes neither set.
     QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile,
                                               dir.filePath(QStringLiteral("gone.txt"))}),
                             dialog));
+    QTest::qWait(50);
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
 
@@ -1511,8 +1519,8 @@ void TstCommandLine::windowRunLoadsChosenSessions()
                                          QStringLiteral("Clock"),
                                          QStringLiteral("--second-session=1"), Backup(), Backup()}),
                        dialog));
-    QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
-    QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     // The sets chosen with --session are named in one notice, as after a paste.
     QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
                  QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
@@ -1632,6 +1640,74 @@ void TstCommandLine::trimFitsTheSolves()
     QCOMPARE(trim->value(), 203);
     trim->setValue(1000);
     QCOMPARE(dialog.chartState().trim, 1000);
+}
+
+void TstCommandLine::outputNeverReplacesAnInput_data()
+{
+    QTest::addColumn<QString>("output"); // IN: the times' own file, named as given
+    QTest::addColumn<QStringList>("data");
+    // Times kept in a file of an image's name, as a careless script names them.
+    QTest::newRow("the same name") << "IN" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("another spelling") << "./sub/../IN" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("a link to it") << "LINK" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("read through a link") << "IN" << QStringList{QStringLiteral("LINK")};
+    QTest::newRow("a hard link") << "HARD" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("the second file")
+        << "IN" << QStringList{QStringLiteral("MAIN"), QStringLiteral("IN")};
+    QTest::newRow("with --print-stats")
+        << "IN" << QStringList{QStringLiteral("--print-stats"), QStringLiteral("IN")};
+}
+
+void TstCommandLine::outputNeverReplacesAnInput()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, data);
+    const QByteArray times = "12.34, 13.50, 11.02, 14.20\n";
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    const QString in = write(QStringLiteral("times.png"), QString::fromLatin1(times));
+    const QString link = dir.filePath(QStringLiteral("times-link.png"));
+    const QString hard = dir.filePath(QStringLiteral("times-hard.png"));
+    QFile::remove(link);
+    QFile::remove(hard);
+    QVERIFY(QFile::link(in, link));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(in).constData(), QFile::encodeName(hard).constData()), 0);
+#else
+    if (output == QLatin1String("HARD"))
+        QSKIP("hard links are POSIX here");
+#endif
+    const auto resolve = [&](QString name) {
+        return name.replace(QStringLiteral("LINK"), link)
+            .replace(QStringLiteral("HARD"), hard)
+            .replace(QStringLiteral("MAIN"), mainFile)
+            .replace(QStringLiteral("IN"), QStringLiteral("times.png"));
+    };
+    QStringList arguments{QStringLiteral("--output"), resolve(output)};
+    for (const QString &name : std::as_const(data))
+        arguments << resolve(name);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    const QString err = QString::fromLocal8Bit(result.err);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")) && err.count(u'\n') == 1,
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("a file of solves read in this run")), qPrintable(err));
+    QFile kept(in);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), times);
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void TstCommandLine::windowRunReadsAfterShowing_data()
+{
+    QTest::addColumn<QString>("first"); // a file that cannot be read, as named
+    QTest::addColumn<QString>("reason");
+    // Read once the window runs, as a dropped file is: told in the window,
+    // and both sets stay as they were.
+    QTest::newRow("unknown JSON") << QStringLiteral(TAMBERLUNE_FIXTURES "/formats/unknown.json")
+                                  << "This JSON is not a timer file";
+    QTest::newRow("no such session")
+        << QStringLiteral("--session=Megaminx") << "No set is called \"Megaminx\"";
 }
 
 namespace {
@@ -1760,13 +1836,18 @@ void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
     QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
     QVERIFY(!QFile::exists(png));
 
-    // A window run refuses it alike, before the window takes the set.
+    // A window run reads the file once the window shows, then refuses the
+    // comparison as the Compare menu does: the set read stays whole, and
+    // nothing is split into an empty part.
     const CommandLine windowRun = ParseCommandLine(
         {QStringLiteral("tamberlune"), QStringLiteral("--compare"), comparison, path});
     QCOMPARE(windowRun.mode, CommandLine::Mode::Window);
     TimesDistributionDialog dialog;
-    QVERIFY(!LoadIntoWindow(windowRun, dialog));
-    QVERIFY(dialog.chartState().mainTimes.empty());
+    QVERIFY(LoadIntoWindow(windowRun, dialog));
+    QTRY_VERIFY(!dialog.chartState().mainTimes.empty());
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(times.count(QLatin1Char(',')) + 1));
+    QVERIFY(dialog.chartState().secondTimes.empty());
 }
 
 void TstCommandLine::everySetHasItsBlock()
@@ -1853,6 +1934,152 @@ void TstCommandLine::shareIsTheSameEverywhere()
     QCOMPARE(detailed.status, 0);
     QVERIFY2(detailed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
              detailed.out.constData());
+}
+
+namespace {
+
+// Keeps what the window would say in a message box.
+struct RefusalPrompts final : LoadPrompts
+{
+    QStringList refusals;
+    std::optional<std::size_t> chooseDataSet(QWidget *, const QPoint &,
+                                             const ImportResult &) override
+    {
+        return std::nullopt;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    void refuse(QWidget *, const QString &, const QString &text) override { refusals << text; }
+};
+
+} // namespace
+
+void TstCommandLine::windowRunReadsAfterShowing()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, reason);
+    TimesDistributionDialog dialog;
+    auto owned = std::make_unique<RefusalPrompts>();
+    RefusalPrompts *prompts = owned.get();
+    dialog.dataSetLoader()->setPrompts(std::move(owned));
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {1.0f});
+    QStringList arguments{QStringLiteral("tamberlune"), first};
+    if (first.startsWith(QLatin1String("--")))
+        arguments << Backup();
+    // The window is to show at once: nothing is read yet.
+    QVERIFY(LoadIntoWindow(ParseCommandLine(arguments), dialog));
+    QVERIFY(prompts->refusals.isEmpty());
+    QTRY_COMPARE(prompts->refusals.size(), 1);
+    QVERIFY2(prompts->refusals.front().contains(reason), qPrintable(prompts->refusals.front()));
+    QVERIFY(prompts->refusals.front().endsWith(QStringLiteral("Both data sets are as they were.")));
+    QCOMPARE(dialog.chartState().mainTimes, TimeList{1.0f});
+}
+
+void TstCommandLine::emptySelectionsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QString forty = QStringLiteral("FORTY");
+    const QString dated = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast.csv");
+    const auto from = QStringLiteral("--from");
+    const auto to = QStringLiteral("--to");
+    QTest::newRow("from after to")
+        << QStringList{from, QStringLiteral("10"), to, QStringLiteral("5"), forty}
+        << "--from 10 comes after --to 5, so no solve is between them.";
+    QTest::newRow("from past the end") << QStringList{from, QStringLiteral("41"), forty}
+                                       << "--from 41 is past the last solve: there are 40.";
+    QTest::newRow("dates of undated solves")
+        << QStringList{from, QStringLiteral("2026-01-01"), forty}
+        << "No solve has a date, so a range of dates holds none of them.";
+    QTest::newRow("days in the wrong order")
+        << QStringList{from, QStringLiteral("2026-02-01"), to, QStringLiteral("2026-01-01"), dated}
+        << "--from 2026-02-01 comes after --to 2026-01-01";
+    QTest::newRow("no solve on those days")
+        << QStringList{from, QStringLiteral("2000-01-01"), to, QStringLiteral("2000-01-31"), dated}
+        << "No solve is dated in that range.";
+    QTest::newRow("the second file's range")
+        << QStringList{from, QStringLiteral("300"), QStringLiteral("MAIN"), forty}
+        << "--from 300 is past the last solve: there are 40.";
+}
+
+void TstCommandLine::emptySelectionsAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QStringList times;
+    for (int i = 0; i < 40; ++i)
+        times << QString::number(11.0 + (i % 7) * 0.37, 'f', 2);
+    const QString forty = write(QStringLiteral("forty.txt"), times.join(QStringLiteral(", ")));
+    arguments.replaceInStrings(QStringLiteral("FORTY"), forty);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    const QString out = dir.filePath(QStringLiteral("empty-selection.png"));
+    QFile::remove(out);
+    for (const QStringList &mode : {QStringList{QStringLiteral("--print-stats")},
+                                    QStringList{QStringLiteral("--output"), out}}) {
+        const Run result = run(mode + arguments);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QByteArray());
+        const QString err = QString::fromLocal8Bit(result.err);
+        QVERIFY2(err.count(u'\n') == 1 && err.contains(reason), qPrintable(err));
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+void TstCommandLine::messagesSayWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // empty: the run succeeds
+    const QString stats = QStringLiteral("--print-stats");
+    const QString data = QStringLiteral("MAIN");
+    QTest::newRow("a count beyond any set")
+        << QStringList{stats, QStringLiteral("--last"), QStringLiteral("1000000000000"), data} << 2
+        << "--last: \"1000000000000\" is too large: at most 2147483647";
+    QTest::newRow("a solve number beyond any set")
+        << QStringList{stats, QStringLiteral("--from"), QStringLiteral("99999999999999999999"),
+                       data}
+        << 2 << "--from: \"99999999999999999999\" is too large: at most 2147483647";
+    QTest::newRow("an empty phase") << QStringList{stats, QStringLiteral("--phase="), data} << 2
+                                    << "--phase: the phase is empty";
+    // Like a session the file does not hold: the file, not the value, is
+    // what the run cannot use.
+    QTest::newRow("a phase the file lacks")
+        << QStringList{stats, QStringLiteral("--phase"), QStringLiteral("4"), data} << 1
+        << "has no phase \"4\"";
+    QTest::newRow("the pixel cap")
+        << QStringList{QStringLiteral("--output"), QStringLiteral("big.png"),
+                       QStringLiteral("--size"), QStringLiteral("30000x30000"), data}
+        << 2 << "at most 30000 a side, 100,000,000 pixels in all";
+    QTest::newRow("--show in capitals")
+        << QStringList{stats, QStringLiteral("--show"), QStringLiteral("AO5"), data} << 0
+        << QString();
+    QTest::newRow("--second-show in mixed case")
+        << QStringList{stats, QStringLiteral("--second-show"), QStringLiteral("Mo3"), data, data}
+        << 0 << QString();
+}
+
+void TstCommandLine::messagesSayWhatIsWrong()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    const QString err = QString::fromLocal8Bit(result.err);
+    if (message.isEmpty()) {
+        QCOMPARE(err, QString());
+        // The same rows as the value in lower case gives.
+        QStringList lowered = arguments;
+        for (QString &argument : lowered) {
+            if (argument == QLatin1String("AO5") || argument == QLatin1String("Mo3"))
+                argument = argument.toLower();
+        }
+        QVERIFY(!result.out.isEmpty());
+        QCOMPARE(result.out, run(lowered).out);
+        return;
+    }
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(err.count(u'\n') == 1 && err.contains(message), qPrintable(err));
 }
 
 QTEST_MAIN(TstCommandLine)

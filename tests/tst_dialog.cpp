@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "FindChild.h"
+#include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/RangeDialog.h"
 #include "app/SessionDetailsDialog.h"
@@ -234,6 +235,8 @@ private slots:
 
     void clipboardGetsChartOfDisplaySize();
     void saveWritesChartAndCancelWritesNothing();
+    void saveNeverReplacesAFileItRead_data();
+    void saveNeverReplacesAFileItRead();
     void smallestWindowKeepsChartArea();
     void exportIsNeverEmpty_data();
     void exportIsNeverEmpty();
@@ -1088,6 +1091,50 @@ void TstDialog::clipboardGetsChartOfDisplaySize()
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), display->size());
     QCOMPARE(dialog.Export().size(), display->size());
+}
+
+void TstDialog::saveNeverReplacesAFileItRead_data()
+{
+    QTest::addColumn<QString>("named"); // the name typed in the save dialog
+    QTest::newRow("its name") << "times.png";
+    QTest::newRow("without its suffix") << "times";
+    QTest::newRow("a link to it") << "link.png";
+}
+
+void TstDialog::saveNeverReplacesAFileItRead()
+{
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString times = dir.filePath(QStringLiteral("times.png"));
+    const QByteArray content = "12.34, 13.50, 11.02, 14.20\n";
+    {
+        QFile file(times);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QVERIFY(QFile::link(times, dir.filePath(QStringLiteral("link.png"))));
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    dialog.dataSetLoader()->load(LoadSource{times, QString()},
+                                 TimesDistributionDialog::DataSetRole::Main, QPoint());
+    QTRY_COMPARE(dialog.chartState().mainTimes.size(), std::size_t{4});
+    auto prompts = std::make_unique<NoPrompts>();
+    NoPrompts *script = prompts.get();
+    dialog.setSavePrompts(std::move(prompts));
+    script->fileName = dir.filePath(named);
+    Child<QPushButton>(dialog, QStringLiteral("saveButton"))->click();
+    QCOMPARE(script->failures.size(), 1);
+    QVERIFY2(script->failures.front().contains(QStringLiteral("read in this run")),
+             qPrintable(script->failures.front()));
+    QFile kept(times);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    // Another name is saved as ever.
+    script->fileName = dir.filePath(QStringLiteral("chart.png"));
+    Child<QPushButton>(dialog, QStringLiteral("saveButton"))->click();
+    QCOMPARE(script->failures.size(), 1);
+    QVERIFY(QFileInfo(script->fileName).isFile());
 }
 
 void TstDialog::saveWritesChartAndCancelWritesNothing()

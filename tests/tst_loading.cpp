@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -203,6 +205,10 @@ private slots:
     void realMenuPicksOrLoadsNothing();
     void manySetsListOnlyWhatIsShown();
     void pipeIsReadWhileTheWindowRuns();
+    void eachSetKeepsItsOwnPendingRead_data();
+    void eachSetKeepsItsOwnPendingRead();
+    void emptyChoicesKeepTheChart_data();
+    void emptyChoicesKeepTheChart();
     void realListFiltersAndPicks_data();
     void realListFiltersAndPicks();
     void failuresKeepBothSets_data();
@@ -575,6 +581,124 @@ void TstLoading::pipeIsReadWhileTheWindowRuns()
     QCOMPARE(window.times(Role::Second), TimeList{9.5f});
     QVERIFY(!window.loader->reading());
 #endif
+}
+
+void TstLoading::eachSetKeepsItsOwnPendingRead_data()
+{
+    QTest::addColumn<bool>("replaceByPipe"); // else by a pasted text
+    QTest::newRow("replaced by a text") << false;
+    QTest::newRow("replaced by another pipe") << true;
+}
+
+void TstLoading::eachSetKeepsItsOwnPendingRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    QFETCH(bool, replaceByPipe);
+    const QString front = dir.filePath(QStringLiteral("front.fifo"));
+    const QString back = dir.filePath(QStringLiteral("back.fifo"));
+    const QString newer = dir.filePath(QStringLiteral("newer.fifo"));
+    for (const QString &name : {front, back, newer}) {
+        QFile::remove(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    }
+    Window window;
+    window.loader->load(LoadSource{front, QString()}, Role::Main, QPoint(10, 10));
+    window.loader->load(LoadSource{back, QString()}, Role::Second, QPoint(10, 10));
+    QVERIFY(window.loader->reading(Role::Main) && window.loader->reading(Role::Second));
+
+    // A newer load of the background gives up the background's read, says
+    // so, and leaves the foreground's be.
+    if (replaceByPipe) {
+        window.loader->load(LoadSource{newer, QString()}, Role::Second, QPoint(10, 10));
+        QFile writer(newer);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("9.50");
+    } else {
+        window.loader->load(LoadSource{QString(), QStringLiteral("9.50")}, Role::Second,
+                            QPoint(10, 10));
+    }
+    QTRY_COMPARE(window.times(Role::Second), TimeList{9.5f});
+    const QString notice = window.loader->notice()->text();
+    QVERIFY2(notice.contains(QStringLiteral("The unfinished read of %1 for the background was "
+                                            "given up for this one.")
+                                 .arg(QDir::toNativeSeparators(back))),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("Still reading %1 for the foreground.")
+                                 .arg(QDir::toNativeSeparators(front))),
+             qPrintable(notice));
+    QVERIFY(window.loader->reading(Role::Main));
+    QVERIFY(!window.loader->reading(Role::Second));
+
+    for (const auto &[pipe, text] : {std::pair{back, "20.00, 21.00"}, std::pair{front, "12.5"}}) {
+        QFile writer(pipe);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(text);
+    }
+    QTRY_COMPARE(window.times(Role::Main), TimeList{12.5f});
+    QTRY_VERIFY(!window.loader->reading());
+    QTest::qWait(100);
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    QCOMPARE(window.loader->notice()->text(), QStringLiteral("Solves read: 1"));
+#endif
+}
+
+void TstLoading::emptyChoicesKeepTheChart_data()
+{
+    QTest::addColumn<int>("figure"); // an index of kShownFigures
+    QTest::addColumn<QString>("reason");
+    // Seven solves hold no ao12, whatever the other set holds.
+    QTest::newRow("ao12 of 7") << 3 << "No set holds a valid ao12";
+    QTest::newRow("ao100 of 7") << 5 << "No set holds a valid ao100";
+}
+
+void TstLoading::emptyChoicesKeepTheChart()
+{
+    QFETCH(int, figure);
+    QFETCH(QString, reason);
+    // The Show menu stores its choice: in a store of this test's own, which
+    // the other windows here never see.
+    const QTemporaryDir store;
+    QVERIFY(store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    Window window;
+    window.dialog.loadDataSet(
+        Role::Main,
+        ImportText(QStringLiteral("12.1, 11.5, 13.0, 12.7, 10.9, 12.2, 11.8")).sets.front());
+    window.dialog.replaceDataSet(Role::Second, {});
+    window.dialog.setShownFigure(ShownFigure::Single);
+    const ChartData before = window.dialog.chartData();
+    QVERIFY(!before.empty());
+
+    QAction *entry = window.dialog.shownFigureActions().at(figure);
+    entry->trigger();
+    QCOMPARE(window.dialog.shownFigure(), ShownFigure::Single);
+    QVERIFY(window.dialog.shownFigureActions().at(0)->isChecked());
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!window.dialog.chartData().empty());
+    QCOMPARE(window.times(Role::Main).size(), std::size_t{7});
+    const QString notice = window.loader->notice()->text();
+    QVERIFY2(notice.startsWith(reason), qPrintable(notice));
+    // What can be drawn still is.
+    window.dialog.shownFigureActions().at(2)->trigger();
+    QCOMPARE(window.dialog.shownFigure(), ShownFigure::Ao5);
+
+    // A window chosen before the set came (on the command line) that holds
+    // none of it: the notice of the load says why the chart is empty.
+    FigureChoice past = window.dialog.figureChoice();
+    past.figure = ShownFigure::Single;
+    past.from = SolveBound{SolveBound::Kind::Number, 41};
+    window.dialog.setFigureChoice(past);
+    window.loader->load(LoadSource{QString(), QStringLiteral("12.1, 11.5, 13.0")}, Role::Main,
+                        QPoint());
+    QVERIFY2(window.loader->notice()->text().endsWith(
+                 QStringLiteral("No set holds a solve in the chosen range of solves.")),
+             qPrintable(window.loader->notice()->text()));
 }
 
 void TstLoading::realListFiltersAndPicks_data()
