@@ -70,13 +70,27 @@ bool WriteLine(FILE *stream, const QString &line)
     return WriteBytes(stream, (line + QLatin1Char('\n')).toLocal8Bit());
 }
 
-// One line on standard error, as every failure of a command-line run is told.
+// Parts of a message that go on lines of their own (a file's list of sets):
+// a character no file name or set name keeps, as OneLine takes it out.
+constexpr QChar kListBreak = QChar::LineSeparator;
+
+QString OneLine(QString text)
+{
+    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), kListBreak, QChar(QChar::ParagraphSeparator)})
+        text.replace(c, QLatin1Char(' '));
+    return text;
+}
+
+// One line on standard error, as every failure of a command-line run is told,
+// with a list of sets below it one set a line.
 void Complain(const QString &message)
 {
     // A file name or title may hold line breaks; the message stays one line.
-    QString line = message;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
+    const QStringList lines = message.split(kListBreak);
+    QString text = ProgramName() + QStringLiteral(": ") + OneLine(lines.front());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        text += QLatin1Char('\n') + OneLine(lines[i]);
+    WriteLine(stderr, text);
 }
 
 // A failed write to standard output, told where a script still sees it.
@@ -652,8 +666,13 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
     QString choiceError;
     const std::optional<std::size_t> chosen = ChooseDataSet(result, session, &choiceError);
     if (!chosen) {
-        *error =
-            QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(name, choiceError);
+        // The sentence, then the file's sets one a line, as ChooseDataSet
+        // lists them; each line's own breaks are taken out.
+        QStringList lines = choiceError.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = OneLine(line);
+        *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                     .arg(OneLine(name), lines.join(kListBreak));
         return std::nullopt;
     }
     // A chart of nothing is no answer to a script that named a file.

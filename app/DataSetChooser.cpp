@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,20 +60,40 @@ DataSetListModel::DataSetListModel(const std::vector<DataSet> &all, QObject *par
 void DataSetListModel::setFilter(const QString &text)
 {
     beginResetModel();
-    filter = text.trimmed();
+    words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     matches.clear();
     scanned = 0;
+    numbered.reset();
+    // A cuber who types a session's number wants that session, before the
+    // others whose rows hold the digits.
+    bool isNumber = false;
+    const qulonglong number = words.size() == 1 ? words.front().toULongLong(&isNumber) : 0;
+    if (isNumber && number >= 1 && number <= sets.size()) {
+        numbered = static_cast<std::size_t>(number - 1);
+        matches.push_back(*numbered);
+    }
     endResetModel();
+}
+
+QString DataSetListModel::rowText(std::size_t set) const
+{
+    // Numbered as the command line numbers them for --session.
+    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set]);
 }
 
 bool DataSetListModel::passes(std::size_t set) const
 {
-    if (filter.isEmpty())
+    if (set == numbered)
+        return false; // already first
+    if (words.isEmpty())
         return true;
-    const DataSet &candidate = sets[set];
-    return candidate.name.contains(filter, Qt::CaseInsensitive)
-        || candidate.event.contains(filter, Qt::CaseInsensitive)
-        || QString::number(set + 1) == filter;
+    // Every word must be found in what the row shows, or in the timer's id
+    // of the event ("444" as well as "4x4x4").
+    const QString shown = rowText(set);
+    const QString &id = sets[set].event;
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return shown.contains(word, Qt::CaseInsensitive) || id.contains(word, Qt::CaseInsensitive);
+    });
 }
 
 int DataSetListModel::rowCount(const QModelIndex &parent) const
@@ -80,11 +103,21 @@ int DataSetListModel::rowCount(const QModelIndex &parent) const
 
 QVariant DataSetListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const std::size_t set = setAt(index.row());
-    // Numbered as the command line numbers them for --session.
-    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set]);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: // the whole row, where the view elides it
+        return rowText(set);
+    case Qt::ForegroundRole:
+        // A set with no time to chart is offered, but not as one that holds some.
+        if (sets[set].times.empty())
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    default:
+        return {};
+    }
 }
 
 bool DataSetListModel::canFetchMore(const QModelIndex &parent) const
@@ -137,6 +170,10 @@ std::optional<std::size_t> ChooseDataSetFromList(QWidget *parent, const ImportRe
     auto *list = new QListView(&dialog);
     // Every row is one line: the view need not measure rows it never shows.
     list->setUniformItemSizes(true);
+    // A long row is elided in its middle, where names differ least, and shown
+    // whole in its tool tip: no row hides behind a horizontal scroll bar.
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setAccessibleName(
         QCoreApplication::translate("TimesDistributionDialog", "Sets of solves"));
     auto *model = new DataSetListModel(result.sets, list);

@@ -20,9 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -202,6 +204,10 @@ private slots:
     void pipeIsReadWhileTheWindowRuns();
     void realListFiltersAndPicks_data();
     void realListFiltersAndPicks();
+    void listFindsEveryWordItShows_data();
+    void listFindsEveryWordItShows();
+    void listMarksSetsWithoutTimes();
+    void longRowsAreElidedNotScrolled();
     void failuresKeepBothSets_data();
     void failuresKeepBothSets();
     void cancelledFileDialogChangesNothing();
@@ -610,6 +616,133 @@ void TstLoading::realListFiltersAndPicks()
             chooser->reject();
     });
     QCOMPARE(ChooseDataSetFromList(&parent, result), chosen);
+}
+
+namespace {
+
+// A session file's sets as a chooser meets them: events by their ids, one
+// set empty, one of DNFs only, then days of 3x3x3 up to 40 sets.
+std::vector<DataSet> ChooserSets()
+{
+    std::vector<DataSet> sets(40);
+    const auto set = [&sets](std::size_t i, const char *name, const char *event, TimeList times,
+                             int dnfs) {
+        sets[i].name = QString::fromUtf8(name);
+        sets[i].event = QString::fromUtf8(event);
+        sets[i].times = std::move(times);
+        sets[i].dnfCount = dnfs;
+    };
+    set(0, "Main", "444wca", {40.5f, 42.0f, 39.25f}, 0);
+    set(1, "OH", "333oh", {18.0f}, 0);
+    set(2, "Empty", "333", {}, 0);
+    set(3, "bad day", "clkwca", {}, 2);
+    set(4, "Practice", "edges", {3.5f}, 0);
+    for (std::size_t i = 5; i < sets.size(); ++i)
+        set(i, qPrintable(QStringLiteral("Day %1").arg(i + 1)), "333", {12.0f}, 0);
+    return sets;
+}
+
+std::vector<std::size_t> AllRows(DataSetListModel &model)
+{
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    std::vector<std::size_t> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.push_back(model.setAt(row));
+    return rows;
+}
+
+} // namespace
+
+void TstLoading::listFindsEveryWordItShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<std::size_t>>("sets");
+    std::vector<std::size_t> days; // every 3x3x3 day but the 33rd
+    for (std::size_t i = 5; i < 40; ++i) {
+        if (i != 32)
+            days.push_back(i);
+    }
+    // The event as the row names it, and as the timer's id.
+    QTest::newRow("event name") << "4x4x4" << std::vector<std::size_t>{0};
+    QTest::newRow("event id") << "444" << std::vector<std::size_t>{0};
+    QTest::newRow("name of a training event") << "edges only" << std::vector<std::size_t>{4};
+    // Every word must be found, anywhere in the row, in any order.
+    QTest::newRow("two words") << "oh 3X3X3" << std::vector<std::size_t>{1};
+    QTest::newRow("words of name and count") << "day 3 solves" << std::vector<std::size_t>{};
+    QTest::newRow("words of name and count, 1") << "1 solve day 12" << std::vector<std::size_t>{11};
+    QTest::newRow("a word nowhere") << "oh megaminx" << std::vector<std::size_t>{};
+    // A number puts its set first, then the rows that hold its digits (here
+    // the 3x3x3 sets, whose id is "333"), in the file's order.
+    std::vector<std::size_t> thirtyThree{32, 1, 2};
+    thirtyThree.insert(thirtyThree.end(), days.begin(), days.end());
+    QTest::newRow("number among digits") << "33" << thirtyThree;
+    QTest::newRow("number alone") << " 40 " << std::vector<std::size_t>{39};
+    QTest::newRow("number past the last") << "41" << std::vector<std::size_t>{};
+    QTest::newRow("number zero is digits") << "0" << std::vector<std::size_t>{9, 19, 29, 39};
+}
+
+void TstLoading::listFindsEveryWordItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::vector<std::size_t>, sets);
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(typed);
+    QCOMPARE(AllRows(model), sets);
+}
+
+void TstLoading::listMarksSetsWithoutTimes()
+{
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(QString());
+    QCOMPARE(AllRows(model).size(), all.size());
+    const auto text = [&model](int row) {
+        return model.data(model.index(row), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(text(2), QStringLiteral("3. 3x3x3 \u00b7 Empty, no solves"));
+    QCOMPARE(text(3), QStringLiteral("4. Clock \u00b7 bad day, 2 solves, all DNF"));
+    QCOMPARE(text(4), QStringLiteral("5. Edges only \u00b7 Practice, 1 solve"));
+    // Greyed as a row that holds nothing to chart; the others keep the view's colour.
+    const QVariant empty = model.data(model.index(2), Qt::ForegroundRole);
+    QVERIFY(empty.isValid());
+    QCOMPARE(model.data(model.index(3), Qt::ForegroundRole), empty);
+    QVERIFY(!model.data(model.index(0), Qt::ForegroundRole).isValid());
+    QVERIFY(!model.data(model.index(4), Qt::ForegroundRole).isValid());
+    // The whole row in its tool tip, whatever the view leaves out.
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(model.data(model.index(row), Qt::ToolTipRole).toString(), text(row));
+}
+
+void TstLoading::longRowsAreElidedNotScrolled()
+{
+    ImportResult result = ManySets(300);
+    result.sets[1].name =
+        QStringLiteral("A session named at length ").repeated(12) + QStringLiteral("the end");
+    QWidget parent;
+    parent.show();
+    bool looked = false;
+    QTimer::singleShot(0, &parent, [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (chooser == nullptr)
+            return;
+        auto *list = chooser->findChild<QListView *>();
+        QVERIFY(list != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        // The row is wider than the dialog, and still no scroll bar to the side.
+        QVERIFY(list->fontMetrics().horizontalAdvance(result.sets[1].name) > list->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        const QModelIndex row = list->model()->index(1, 0);
+        QVERIFY(list->visualRect(row).right() <= list->viewport()->width());
+        QVERIFY(
+            list->model()->data(row, Qt::ToolTipRole).toString().endsWith(u"the end, 1 solve"_qs));
+        looked = true;
+        chooser->reject();
+    });
+    QCOMPARE(ChooseDataSetFromList(&parent, result), std::optional<std::size_t>());
+    QVERIFY(looked);
 }
 
 void TstLoading::failuresKeepBothSets_data()
