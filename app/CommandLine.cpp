@@ -130,14 +130,16 @@ struct Options
                              QCoreApplication::translate("TimesDistributionDialog",
                                                          "The chart's title (none unless given)."),
                              QStringLiteral("TEXT")};
-    QCommandLineOption detail{QStringLiteral("detail"),
-                              QCoreApplication::translate("TimesDistributionDialog",
-                                                          "The Detail slider, 0 to 999 (500)."),
-                              QStringLiteral("N"), QString::number(kDetailDefault)};
-    QCommandLineOption trim{QStringLiteral("trim"),
-                            QCoreApplication::translate("TimesDistributionDialog",
-                                                        "The Trim slider, 1 to 1000 (1000)."),
-                            QStringLiteral("N"), QString::number(kTrimDefault)};
+    QCommandLineOption detail{
+        QStringLiteral("detail"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The Detail slider, 0 to 999 (default 500)."),
+        QStringLiteral("N"), QString::number(kDetailDefault)};
+    QCommandLineOption trim{
+        QStringLiteral("trim"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The Trim slider, 1 to 1000 (default 1000)."),
+        QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
         QCoreApplication::translate(
@@ -147,12 +149,14 @@ struct Options
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "Pixels of the image for each pixel of the chart (1)."),
+                                    "Pixels of the image for each pixel of the chart (default 1)."),
         QStringLiteral("FACTOR"), QStringLiteral("1")};
     QCommandLineOption quartiles{
         QStringLiteral("quartiles"),
-        QCoreApplication::translate("TimesDistributionDialog",
-                                    "Quartile markers of main, second, both or none (main)."),
+        //: main, second, both, none stay as they are: they are the option's values.
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "Quartile markers of main, second, both or none (default main)."),
         QStringLiteral("WHICH"), QStringLiteral("main")};
     QCommandLineOption noStats{
         QStringLiteral("no-stats"),
@@ -161,7 +165,7 @@ struct Options
     QCommandLineOption color{
         QStringLiteral("color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the first data set (#66CCFF)."),
+                                    "The colour of the first data set (default #66CCFF)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption target{
         QStringLiteral("target"),
@@ -172,7 +176,7 @@ struct Options
     QCommandLineOption secondColor{
         QStringLiteral("second-color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the second data set (#FF8200)."),
+                                    "The colour of the second data set (default #FF8200)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption session{
         QStringLiteral("session"),
@@ -184,10 +188,12 @@ struct Options
         QStringLiteral("NAME")};
     QCommandLineOption show{
         QStringLiteral("show"),
-        //: The words after "of" stay as they are: they are the option's values.
+        //: The words after the colon and the one after "default" stay as they are:
+        //: they are the option's values.
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single)."),
+            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default "
+            "single)."),
         QStringLiteral("FIGURE")};
     QCommandLineOption secondShow{
         QStringLiteral("second-show"),
@@ -228,8 +234,7 @@ struct Options
         QCoreApplication::translate(
             "TimesDistributionDialog",
             "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
-            "one line each as %1, the labels in English.")
-            .arg(QStringLiteral("\"Label: value\"")),
+            "one line each as \"Label: value\", the labels in English."),
     };
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
@@ -659,6 +664,8 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
                                      const QString &session, QString *error)
 {
     if (!result.ok()) {
+        //: A file's name and what is wrong with it. French writes a narrow
+        //: no-break space before the colon, Japanese and Chinese a full-width one.
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
                      .arg(name, result.error);
         return std::nullopt;
@@ -806,10 +813,10 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         // A guess about units changes every figure: a script's user should
         // see it as the window's user does, without spoiling its output.
         if (set->millisecondsGuessed)
-            Complain(QStringLiteral("%1: %2").arg(
-                DataName(commandLine.data[i]),
-                QCoreApplication::translate("TimesDistributionDialog",
-                                            "Times read as milliseconds")));
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(DataName(commandLine.data[i]),
+                              QCoreApplication::translate("TimesDistributionDialog",
+                                                          "Times read as milliseconds")));
         sets.push_back(std::move(*set));
     }
     if (commandLine.compare) {
@@ -859,8 +866,8 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                 commandLine.outputFormat, size, commandLine.scale,
                 [&scene](QPainter &painter) { scene.render(painter); }, commandLine.output,
                 &error)) {
-            Complain(
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output), error));
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(QDir::toNativeSeparators(commandLine.output), error));
             return 1;
         }
     }

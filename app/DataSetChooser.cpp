@@ -50,6 +50,18 @@ private:
     QListView &list;
 };
 
+// Whether `word` is worth looking for in a row's days (YYYY-MM-DD): a year,
+// or digits and dashes with a dash. Writing a day costs a conversion to
+// local time, which a filter over a million sets cannot pay for each digit.
+bool MayBeInDays(const QString &word)
+{
+    if (!std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit() || c == u'-'; }))
+        return false;
+    if (word.contains(u'-'))
+        return true;
+    return word.size() == 4 && (word.startsWith(u"19") || word.startsWith(u"20"));
+}
+
 } // namespace
 
 DataSetListModel::DataSetListModel(const std::vector<DataSet> &all, QObject *parent)
@@ -75,10 +87,10 @@ void DataSetListModel::setFilter(const QString &text)
     endResetModel();
 }
 
-QString DataSetListModel::rowText(std::size_t set) const
+QString DataSetListModel::rowText(std::size_t set, bool withDays) const
 {
     // Numbered as the command line numbers them for --session.
-    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set]);
+    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set], withDays);
 }
 
 bool DataSetListModel::passes(std::size_t set) const
@@ -88,11 +100,24 @@ bool DataSetListModel::passes(std::size_t set) const
     if (words.isEmpty())
         return true;
     // Every word must be found in what the row shows, or in the timer's id
-    // of the event ("444" as well as "4x4x4").
-    const QString shown = rowText(set);
+    // of the event ("444" as well as "4x4x4"). The days cost most to write,
+    // so a row is written with them only for a word that could be a date's.
     const QString &id = sets[set].event;
+    const QString shown = rowText(set, false);
+    bool needDays = false;
+    for (const QString &word : words) {
+        if (shown.contains(word, Qt::CaseInsensitive) || id.contains(word, Qt::CaseInsensitive))
+            continue;
+        if (!sets[set].firstSolve || !MayBeInDays(word))
+            return false;
+        needDays = true;
+    }
+    if (!needDays)
+        return true;
+    const QString withDays = rowText(set, true);
     return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
-        return shown.contains(word, Qt::CaseInsensitive) || id.contains(word, Qt::CaseInsensitive);
+        return withDays.contains(word, Qt::CaseInsensitive)
+            || id.contains(word, Qt::CaseInsensitive);
     });
 }
 
@@ -109,7 +134,7 @@ QVariant DataSetListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: // the whole row, where the view elides it
-        return rowText(set);
+        return rowText(set, true);
     case Qt::ForegroundRole:
         // A set with no time to chart is offered, but not as one that holds some.
         if (sets[set].times.empty())

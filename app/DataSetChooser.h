@@ -37,7 +37,7 @@ public:
 
 private:
     bool passes(std::size_t set) const;
-    QString rowText(std::size_t set) const;
+    QString rowText(std::size_t set, bool withDays) const;
 
     const std::vector<DataSet> &sets;
     QStringList words;

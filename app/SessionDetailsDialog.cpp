@@ -82,7 +82,10 @@ QString DetailsLines(const SessionDetails &details)
 {
     QString lines;
     for (const DetailRow row : DetailRows(details))
-        lines += Label(details, row) + QStringLiteral(": ") + Value(details, row) + u'\n';
+        //: A line of Session Details: a figure's name and its value.
+        lines += QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                     .arg(Label(details, row), Value(details, row))
+            + u'\n';
     return lines;
 }
 

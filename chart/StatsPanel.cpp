@@ -44,7 +44,10 @@ QStringList StatsRows(const SummaryFigures &figures, ShownFigure figure, int dnf
     const QStringList labels = figure == ShownFigure::Single ? FigureLabels() : AverageLabels(name);
     QStringList rows;
     for (int k = 0; k < SummaryFigures::kCount; ++k)
-        rows << labels.at(k) + QStringLiteral(": ") + FormatFigure(figures.at(k));
+        //: A row of the statistics panel: a figure's name and its value. French
+        //: writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+        rows << QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                    .arg(labels.at(k), FormatFigure(figures.at(k)));
     if (figure != ShownFigure::Single)
         //: The averages that are a DNF, left out of the curve; %1 is an average's name.
         rows << QCoreApplication::translate("TimesDistributionDialog", "DNF %1: %2")

@@ -401,7 +401,7 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     return std::nullopt;
 }
 
-QString DescribeDataSet(const DataSet &set)
+QString DescribeDataSet(const DataSet &set, bool withDays)
 {
     QStringList parts;
     if (QString title = DataSetTitle(set); !title.isEmpty()) {
@@ -429,7 +429,7 @@ QString DescribeDataSet(const DataSet &set)
     const auto day = [](const QDateTime &date) {
         return date.toLocalTime().date().toString(Qt::ISODate);
     };
-    if (set.firstSolve && set.lastSolve) {
+    if (withDays && set.firstSolve && set.lastSolve) {
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
         parts << (first == last ? first
@@ -439,7 +439,7 @@ QString DescribeDataSet(const DataSet &set)
     }
     QString text = parts.takeFirst();
     for (const QString &part : std::as_const(parts))
-        //: Joins the parts of a set's description: its name, its count of solves, its days.
+        //: Joins the items of a list: timers' names, or the parts of a set's description.
         text = QCoreApplication::translate("TimesDistributionDialog", "%1, %2").arg(text, part);
     return text;
 }

@@ -546,7 +546,7 @@ void TstCommandLine::printStatsOfAFigure()
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
-        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1s)").arg(figure)));
+        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1)").arg(figure)));
     }
 }
 

@@ -1347,7 +1347,7 @@ void TstImport::longListingIsCut()
     QVERIFY(!ChooseDataSet(result, u"Normal"_qs, &error));
     const QStringList shared = error.split(u'\n');
     QCOMPARE(shared.size(), 1 + 50 + 1);
-    QCOMPARE(shared[2], u"3. Normal, 0 solves"_qs);
+    QCOMPARE(shared[2], u"3. Normal, no solves"_qs);
     QCOMPARE(shared.last(), u"and 49950 more"_qs);
 }
 

@@ -497,6 +497,9 @@ ImportResult ManySets(std::size_t count)
         result.sets[i].name = QStringLiteral("Day %1").arg(i + 1);
         result.sets[i].event = i % 10 == 9 ? QStringLiteral("clock") : QStringLiteral("333");
         result.sets[i].times = {10.0f + float(i % 100) / 10.0f};
+        const QDateTime day = QDateTime::fromSecsSinceEpoch(1700000000 + qint64(i) * 60, Qt::UTC);
+        result.sets[i].firstSolve = day;
+        result.sets[i].lastSolve = day;
     }
     return result;
 }
@@ -637,6 +640,8 @@ std::vector<DataSet> ChooserSets()
     set(2, "Empty", "333", {}, 0);
     set(3, "bad day", "clkwca", {}, 2);
     set(4, "Practice", "edges", {3.5f}, 0);
+    sets[4].firstSolve = QDateTime(QDate(2023, 11, 14), QTime(12, 0));
+    sets[4].lastSolve = QDateTime(QDate(2023, 11, 20), QTime(12, 0));
     for (std::size_t i = 5; i < sets.size(); ++i)
         set(i, qPrintable(QStringLiteral("Day %1").arg(i + 1)), "333", {12.0f}, 0);
     return sets;
@@ -672,6 +677,11 @@ void TstLoading::listFindsEveryWordItShows_data()
     QTest::newRow("words of name and count") << "day 3 solves" << std::vector<std::size_t>{};
     QTest::newRow("words of name and count, 1") << "1 solve day 12" << std::vector<std::size_t>{11};
     QTest::newRow("a word nowhere") << "oh megaminx" << std::vector<std::size_t>{};
+    // The days a row shows: a year, a month, a day.
+    QTest::newRow("a year") << "2023" << std::vector<std::size_t>{4};
+    QTest::newRow("a month and a word") << "2023-11 edges" << std::vector<std::size_t>{4};
+    QTest::newRow("the last day") << "11-20" << std::vector<std::size_t>{4};
+    QTest::newRow("a day not shown") << "11-17" << std::vector<std::size_t>{};
     // A number puts its set first, then the rows that hold its digits (here
     // the 3x3x3 sets, whose id is "333"), in the file's order.
     std::vector<std::size_t> thirtyThree{32, 1, 2};
@@ -703,7 +713,8 @@ void TstLoading::listMarksSetsWithoutTimes()
     };
     QCOMPARE(text(2), QStringLiteral("3. 3x3x3 \u00b7 Empty, no solves"));
     QCOMPARE(text(3), QStringLiteral("4. Clock \u00b7 bad day, 2 solves, all DNF"));
-    QCOMPARE(text(4), QStringLiteral("5. Edges only \u00b7 Practice, 1 solve"));
+    QCOMPARE(text(4),
+             QStringLiteral("5. Edges only \u00b7 Practice, 1 solve, 2023-11-14 to 2023-11-20"));
     // Greyed as a row that holds nothing to chart; the others keep the view's colour.
     const QVariant empty = model.data(model.index(2), Qt::ForegroundRole);
     QVERIFY(empty.isValid());
