@@ -424,6 +424,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                                            : CommandLine::Mode::Version;
         return result;
     }
+    // Like --help, it needs no display.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        CommandLine result;
+        result.mode = CommandLine::Mode::HelpAll;
+        return result;
+    }
 
     CommandLine result;
     result.data = parser.positionalArguments();
@@ -780,6 +786,15 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             : QCoreApplication::applicationName() + QLatin1Char(' ')
                 + QCoreApplication::applicationVersion();
         return WriteLine(stdout, text) ? 0 : StandardOutputFailed();
+    }
+    case CommandLine::Mode::HelpAll: {
+        // Only Qt's parser writes its own options' help: it prints and exits.
+        QCommandLineParser parser;
+        const Options options;
+        SetUp(parser, options);
+        parser.process(
+            QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+        return 0;
     }
     case CommandLine::Mode::Error:
         Complain(commandLine.message);

@@ -1037,6 +1037,19 @@ void TstCommandLine::helpAndVersion()
                                "--second-color", "--session", "--second-session", "--target"})
         QVERIFY2(result.out.contains(option), option);
     QCOMPARE(result.err, QByteArray());
+    // Defaults are named as such, so that no language leaves the word out.
+    for (const char *text : {"(default 500)", "(default 1000)", "(default main)", "(default 1)",
+                             "(default #66CCFF)", "(default #FF8200)"})
+        QVERIFY2(result.out.simplified().contains(text), text);
+
+    // Qt's options too, without a display as --help.
+    const QByteArray help = result.out;
+    result = run({QStringLiteral("--help-all")});
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.startsWith(help.left(help.indexOf("Options:"))), result.out.constData());
+    QVERIFY2(result.out.contains("--platform"), result.out.constData());
+    QVERIFY2(result.out.contains("--print-stats"), result.out.constData());
+    QCOMPARE(result.err, QByteArray());
 
     result = run({QStringLiteral("--version")});
     QCOMPARE(result.status, 0);
