@@ -147,36 +147,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Le titre du graphique (aucun s’il n’est pas indiqué).</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Le curseur «&#x202f;Détail&#x202f;», de 0 à 999 (500).</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Le curseur «&#x202f;Rognage&#x202f;», de 1 à 1000 (1000).</translation>
-    </message>
-    <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
         <translation>La taille du graphique en pixels (dans une nouvelle fenêtre, la taille de la zone du graphique).</translation>
     </message>
     <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>Pixels de l’image pour chaque pixel du graphique (1).</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>Repères de quartiles pour main, second, both ou none (main).</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>Retire le panneau des statistiques du graphique.</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>La couleur du premier jeu de données (#66CCFF).</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>La couleur du second jeu de données (#FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -265,6 +241,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
@@ -598,6 +579,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>Trop petit pour tout&#x202f;:</translation>
     </message>
     <message>
@@ -710,11 +692,11 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>Le JSON est endommagé.</translation>
+        <translation>Le JSON n’est pas valide.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Le JSON est endommagé à la ligne %1, colonne %2&#x202f;: %3.</translation>
+        <translation>Le JSON n’est pas valide à la ligne %1, colonne %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -920,11 +902,6 @@ Les deux jeux restent tels qu’ils étaient.</translation>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>Ce que montrent les courbes et les chiffres&#x202f;: single, mo3, ao5, ao12, ao50 ou ao100 (single).</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>Ce que montre le second jeu de données, s’il diffère de --show.</translation>
     </message>
@@ -948,10 +925,6 @@ Les deux jeux restent tels qu’ils étaient.</translation>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>Compare un fichier avec lui-même (%1)&#x202f;: la partie la plus récente devant, la plus ancienne derrière.</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>Avec --print-stats&#x202f;: résolutions, DNF, moyenne, σ, meilleures moyennes et moyennes actuelles de chaque jeu, une ligne chacune sous la forme %1, libellés en anglais.</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -996,9 +969,7 @@ Les deux jeux restent tels qu’ils étaient.</translation>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
         <translation>Résolutions</translation>
     </message>
     <message>
@@ -1050,7 +1021,9 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>aucune résolution</translation>
     </message>
     <message numerus="yes">
@@ -1097,7 +1070,7 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Last 1,000</source>
-        <translation>1 000 dernières</translation>
+        <translation>1&#x202f;000 dernières</translation>
     </message>
     <message>
         <source>Range…</source>
@@ -1119,7 +1092,7 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Last 1,000 against the 1,000 Before</source>
-        <translation>1 000 dernières contre les 1 000 d’avant</translation>
+        <translation>1&#x202f;000 dernières contre les 1&#x202f;000 d’avant</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1149,18 +1122,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>Dernière couche</translation>
     </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>Les courbes montrent les %1 des jeux de données&#x202f;; %n moyenne DNF est laissée de côté.</numerusform>
-            <numerusform>Les courbes montrent les %1 des jeux de données&#x202f;; %n moyennes DNF sont laissées de côté.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1&#x202f;% (%2 sur %3 %4)</translation>
-    </message>
     <message>
         <source>Worst %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
@@ -1185,6 +1146,283 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>Le curseur «&#x202f;Détail&#x202f;», de 0 à 999 (par défaut 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000).</source>
+        <translation>Le curseur «&#x202f;Rognage&#x202f;», de 1 à 1000 (par défaut 1000).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>Pixels de l’image pour chaque pixel du graphique (par défaut 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Repères de quartiles pour main, second, both ou none (par défaut main).</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>La couleur du premier jeu de données (par défaut #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>La couleur du second jeu de données (par défaut #FF8200).</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Ce que montrent les courbes et les chiffres&#x202f;: single, mo3, ao5, ao12, ao50 ou ao100 (par défaut single).</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>Avec --print-stats&#x202f;: résolutions, DNF, moyenne, σ, meilleures moyennes et moyennes actuelles de chaque jeu, une ligne chacune sous la forme «&#x202f;Libellé&#x202f;: valeur&#x202f;», libellés en anglais.</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>Résolutions</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>Les courbes montrent les %1 de chaque jeu de données&#x202f;; %n moyenne DNF est laissée de côté.</numerusform>
+            <numerusform>Les courbes montrent les %1 de chaque jeu de données&#x202f;; %n moyennes DNF sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;.</extracomment>
+        <translation>%1&#x202f;% (%2 sur %3 %4)</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>Temps saisis à la main</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>Compétition en ligne</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>Duel en ligne</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>Minuteur à distance</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>Arêtes seules</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>Coins seuls</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>Aide BLD</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 personnalisé</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>Dernier slot + dernière couche</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>Croix résolue</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>Croix facile</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>XCross facile</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Second bloc Roux</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>Demi-tours seulement</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 sans barre</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 arêtes</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>Megaminx 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>Megaminx dernier slot + dernière couche</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>Megaminx PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>Megaminx dernière couche</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>Pyraminx L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>Pyraminx 4 pointes</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>Pyraminx sans barre</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>Skewb sans barre</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>Square-1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>Taquin 15</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>Taquin 8</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>Floppy Cube (1x3x3)</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>Tower Cube (2x2x3)</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>Domino (2x3x3)</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>Gear Cube</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>Kilominx</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>Gigaminx</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>Helicopter Cube</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>Redi Cube</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>Ivy Cube</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>Master Pyraminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>Pyraminx Crystal</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>Cube siamois (bloc %1)</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>Super Floppy</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>Super Square-1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>Bicube</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>Bandaged Square-1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 avec les pieds</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>1 résolution, un DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>%n résolution, toutes DNF</numerusform>
+            <numerusform>%n résolutions, toutes DNF</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -147,36 +147,12 @@ Vuoi sostituirlo?</translation>
         <translation>Il titolo del grafico (nessuno se non indicato).</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Il cursore «Dettaglio», da 0 a 999 (500).</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Il cursore «Taglio», da 1 a 1000 (1000).</translation>
-    </message>
-    <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
         <translation>Le dimensioni del grafico in pixel (in una nuova finestra, le dimensioni dell’area del grafico).</translation>
     </message>
     <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>Pixel dell’immagine per ogni pixel del grafico (1).</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>Indicatori dei quartili per main, second, both o none (main).</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>Esclude il pannello delle statistiche dal grafico.</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>Il colore della prima serie di dati (#66CCFF).</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>Il colore della seconda serie di dati (#FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -265,6 +241,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -598,6 +579,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>Troppo piccolo per tutto:</translation>
     </message>
     <message>
@@ -710,11 +692,11 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>Il JSON è danneggiato.</translation>
+        <translation>Il JSON non è valido.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>Il JSON è danneggiato alla riga %1, colonna %2: %3.</translation>
+        <translation>Il JSON non è valido alla riga %1, colonna %2: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -920,11 +902,6 @@ Entrambe le serie restano com’erano.</translation>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>Che cosa mostrano le curve e le cifre: single, mo3, ao5, ao12, ao50 o ao100 (single).</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>Che cosa mostra la seconda serie di dati, se diverso da --show.</translation>
     </message>
@@ -948,10 +925,6 @@ Entrambe le serie restano com’erano.</translation>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>Confronta un file con sé stesso (%1): la parte più recente davanti, la più vecchia dietro.</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>Con --print-stats: risoluzioni, DNF, media, σ, medie migliori e attuali di ogni serie, una riga ciascuna come %1, con le etichette in inglese.</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -996,9 +969,7 @@ Entrambe le serie restano com’erano.</translation>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
         <translation>Risoluzioni</translation>
     </message>
     <message>
@@ -1050,7 +1021,9 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>nessuna risoluzione</translation>
     </message>
     <message numerus="yes">
@@ -1097,7 +1070,7 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Last 1,000</source>
-        <translation>Ultime 1.000</translation>
+        <translation>Ultime 1&#x202f;000</translation>
     </message>
     <message>
         <source>Range…</source>
@@ -1111,19 +1084,19 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Second Half against First</source>
-        <translation>Seconda metà contro la prima</translation>
+        <translation>Seconda metà rispetto alla prima</translation>
     </message>
     <message>
         <source>Last 100 against the 100 Before</source>
-        <translation>Ultime 100 contro le 100 precedenti</translation>
+        <translation>Ultime 100 rispetto alle 100 precedenti</translation>
     </message>
     <message>
         <source>Last 1,000 against the 1,000 Before</source>
-        <translation>Ultime 1.000 contro le 1.000 precedenti</translation>
+        <translation>Ultime 1&#x202f;000 rispetto alle 1&#x202f;000 precedenti</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
-        <translation>Questo mese contro il precedente</translation>
+        <translation>Questo mese rispetto al precedente</translation>
     </message>
     <message>
         <source>Foreground: %1. Background: %2.</source>
@@ -1149,18 +1122,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>Ultimo strato</translation>
     </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>Le curve mostrano le %1 delle serie; %n media DNF è esclusa.</numerusform>
-            <numerusform>Le curve mostrano le %1 delle serie; %n valori di media DNF sono esclusi.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1% (%2 su %3 %4)</translation>
-    </message>
     <message>
         <source>Worst %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
@@ -1185,6 +1146,283 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>Il cursore «Dettaglio», da 0 a 999 (predefinito 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000).</source>
+        <translation>Il cursore «Taglio», da 1 a 1000 (predefinito 1000).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>Pixel dell’immagine per ogni pixel del grafico (predefinito 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Indicatori dei quartili per main, second, both o none (predefinito main).</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>Il colore della prima serie di dati (predefinito #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>Il colore della seconda serie di dati (predefinito #FF8200).</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Che cosa mostrano le curve e le cifre: single, mo3, ao5, ao12, ao50 o ao100 (predefinito single).</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>Con --print-stats: risoluzioni, DNF, media, σ, medie migliori e attuali di ogni serie, una riga ciascuna come «Etichetta: valore», con le etichette in inglese.</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>Risoluzioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>Le curve mostrano le %1 di ogni serie; %n media DNF è esclusa.</numerusform>
+            <numerusform>Le curve mostrano le %1 di ogni serie; %n medie DNF sono escluse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;.</extracomment>
+        <translation>%1% (%2 su %3 %4)</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>Tempi inseriti a mano</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>Competizione online</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>Sfida online</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>Timer remoto</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>Solo spigoli</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>Solo angoli</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>Aiuto BLD</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 personalizzato</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>Ultimo slot + ultimo strato</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>Croce risolta</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>Croce facile</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>XCross facile</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Secondo blocco Roux</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>Solo mezzi giri</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 senza barra</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 spigoli</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>Megaminx 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>Megaminx ultimo slot + ultimo strato</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>Megaminx PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>Megaminx ultimo strato</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>Pyraminx L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>Pyraminx 4 punte</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>Pyraminx senza barra</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>Skewb senza barra</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>Square-1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>Gioco del 15</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>Gioco dell’8</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>Floppy Cube (1x3x3)</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>Tower Cube (2x2x3)</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>Domino (2x3x3)</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>Gear Cube</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>Kilominx</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>Gigaminx</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>Helicopter Cube</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>Redi Cube</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>Ivy Cube</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>Master Pyraminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>Pyraminx Crystal</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>Cubo siamese (blocco %1)</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>Super Floppy</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>Super Square-1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>Bicube</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>Bandaged Square-1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>Staffetta %1</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 con i piedi</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>1 risoluzione, DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>%n risoluzione, tutte DNF</numerusform>
+            <numerusform>%n risoluzioni, tutte DNF</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

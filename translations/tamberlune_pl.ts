@@ -147,36 +147,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Tytuł wykresu (domyślnie brak).</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Suwak „Przycięcie”, od 1 do 1000 (domyślnie 1000).</translation>
-    </message>
-    <message>
         <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
         <translation>Rozmiar wykresu w pikselach (domyślnie rozmiar obszaru wykresu w nowym oknie).</translation>
     </message>
     <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>Liczba pikseli obrazu na każdy piksel wykresu (domyślnie 1).</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>Znaczniki kwartyli pierwszego zestawu (main), drugiego (second), obu (both) lub żadnego (none); domyślnie main.</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>Pomija panel statystyk na wykresie.</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>Kolor pierwszego zestawu danych (domyślnie #66CCFF).</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>Kolor drugiego zestawu danych (domyślnie #FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -265,6 +241,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -601,6 +582,7 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>Za mało miejsca na wszystko:</translation>
     </message>
     <message>
@@ -713,11 +695,11 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>JSON jest uszkodzony.</translation>
+        <translation>JSON jest nieprawidłowy.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>JSON jest uszkodzony w wierszu %1, kolumnie %2: %3.</translation>
+        <translation>JSON jest nieprawidłowy w wierszu %1, kolumnie %2: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -931,11 +913,6 @@ Oba zestawy pozostały bez zmian.</translation>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>Co pokazują krzywe i liczby: single, mo3, ao5, ao12, ao50 lub ao100 (single).</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>Co pokazuje drugi zestaw danych, jeśli nie to, co --show.</translation>
     </message>
@@ -959,10 +936,6 @@ Oba zestawy pozostały bez zmian.</translation>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>Porównuje plik z nim samym (%1): nowsza część z przodu, starsza z tyłu.</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>Z --print-stats: ułożenia, DNF, średnia, σ, najlepsze i bieżące średnie każdego zestawu, po jednym wierszu w postaci %1, etykiety po angielsku.</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -1007,9 +980,7 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
         <translation>Ułożenia</translation>
     </message>
     <message>
@@ -1061,7 +1032,9 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>brak ułożeń</translation>
     </message>
     <message numerus="yes">
@@ -1161,19 +1134,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>Ostatnia warstwa</translation>
     </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnią DNF.</numerusform>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnie DNF.</numerusform>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnich DNF.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1% (%2 z %3 %4)</translation>
-    </message>
     <message>
         <source>Worst %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
@@ -1198,6 +1158,285 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000).</source>
+        <translation>Suwak „Przycięcie”, od 1 do 1000 (domyślnie 1000).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>Liczba pikseli obrazu na każdy piksel wykresu (domyślnie 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Znaczniki kwartyli pierwszego zestawu (main), drugiego (second), obu (both) lub żadnego (none); domyślnie main.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>Kolor pierwszego zestawu danych (domyślnie #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>Kolor drugiego zestawu danych (domyślnie #FF8200).</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Co pokazują krzywe i liczby: single, mo3, ao5, ao12, ao50 lub ao100 (domyślnie single).</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>Z --print-stats: ułożenia, DNF, średnia, σ, najlepsze i bieżące średnie każdego zestawu, po jednym wierszu w postaci „Etykieta: wartość”, etykiety po angielsku.</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>Ułożenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnią DNF.</numerusform>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnie DNF.</numerusform>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnich DNF.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;.</extracomment>
+        <translation>%1% (%2 z %3 %4)</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>Czasy wpisane ręcznie</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>Zawody online</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>Pojedynek online</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>Zdalny timer</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>Tylko krawędzie</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>Tylko narożniki</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>Pomoc BLD</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 własne</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>Ostatni slot + ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>Krzyż ułożony</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>Łatwy krzyż</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>Łatwy XCross</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Drugi blok Roux</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>Tylko półobroty</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 bez paska</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 krawędzie</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>Megaminx 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>Megaminx ostatni slot + ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>Megaminx PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>Megaminx ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>Pyraminx L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>Pyraminx 4 czubki</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>Pyraminx bez paska</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>Skewb bez paska</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>Square-1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>Piętnastka</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>Ósemka</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>Floppy Cube (1x3x3)</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>Tower Cube (2x2x3)</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>Domino (2x3x3)</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>Gear Cube</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>Kilominx</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>Gigaminx</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>Helicopter Cube</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>Redi Cube</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>Ivy Cube</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>Master Pyraminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>Pyraminx Crystal</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>Kostka syjamska (blok %1)</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>Super Floppy</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>Super Square-1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>Bicube</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>Bandaged Square-1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>Sztafeta %1</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 stopami</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>1 ułożenie, DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>%n ułożenie, wszystkie DNF</numerusform>
+            <numerusform>%n ułożenia, wszystkie DNF</numerusform>
+            <numerusform>%n ułożeń, wszystkie DNF</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
