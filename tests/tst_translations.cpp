@@ -432,6 +432,9 @@ private slots:
     void typography_data();
     void typography();
 
+    void joinsAsTheLanguageWritesThem_data();
+    void joinsAsTheLanguageWritesThem();
+
     void glossaryHeld_data() { tsFileComplete_data(); }
     void glossaryHeld();
 
@@ -574,13 +577,79 @@ void TestTranslations::typography()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestTranslations::joinsAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("joined");
+    // A label and its value (the panel, Session Details, a file and its fault).
+    QTest::newRow("de label") << "de"
+                              << "%1: %2"
+                              << "%1: %2";
+    QTest::newRow("fr label") << "fr"
+                              << "%1: %2"
+                              << "%1\u202f: %2";
+    QTest::newRow("ja label") << "ja"
+                              << "%1: %2"
+                              << "%1\uff1a%2";
+    QTest::newRow("zh label") << "zh_CN"
+                              << "%1: %2"
+                              << "%1\uff1a%2";
+    QTest::newRow("ko label") << "ko"
+                              << "%1: %2"
+                              << "%1: %2";
+    // Sentences read one after another, and the items of a list.
+    QTest::newRow("ru sentences") << "ru"
+                                  << "%1 %2"
+                                  << "%1 %2";
+    QTest::newRow("ja sentences") << "ja"
+                                  << "%1 %2"
+                                  << "%1%2";
+    QTest::newRow("zh sentences") << "zh_CN"
+                                  << "%1 %2"
+                                  << "%1%2";
+    QTest::newRow("pl list") << "pl"
+                             << "%1, %2"
+                             << "%1, %2";
+    QTest::newRow("ja list") << "ja"
+                             << "%1, %2"
+                             << "%1\u3001%2";
+    QTest::newRow("zh list") << "zh_CN"
+                             << "%1, %2"
+                             << "%1\uff0c%2";
+    QTest::newRow("ko event and name") << "ko"
+                                       << "%1 \u00b7 %2"
+                                       << "%1 \u00b7 %2";
+    // An average's name takes no plural ending in any language.
+    QTest::newRow("fr share of averages") << "fr"
+                                          << "%1 % (%2 of %3 %4)"
+                                          << "%1\u202f% (%2 sur %3 %4)";
+    QTest::newRow("de share of averages") << "de"
+                                          << "%1 % (%2 of %3 %4)"
+                                          << "%1\u202f% (%2 von %3 %4)";
+}
+
+void TestTranslations::joinsAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, joined);
+    const TsFile ts = ReadTs(TsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    const std::vector<Message> &messages = ts.contexts.at(QString::fromLatin1(kContext));
+    const auto message = std::find_if(messages.begin(), messages.end(),
+                                      [&](const Message &m) { return m.source == source; });
+    QVERIFY2(message != messages.end(), qPrintable(source));
+    QCOMPARE(message->translations, QStringList{joined});
+}
+
 void TestTranslations::glossaryHeld()
 {
     QFETCH(QString, language);
     QString error;
     const std::vector<GlossaryTerm> terms = ReadGlossary(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(terms.size(), std::size_t(16));
+    QCOMPARE(terms.size(), std::size_t(20));
     const TsFile ts = ReadTs(TsPath(language));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
 

@@ -900,7 +900,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Only the last N solves of each set.</source>
-        <translation>各セットの最後の N ソルブだけ。</translation>
+        <translation>各セットの直近 N ソルブだけ。</translation>
     </message>
     <message>
         <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>

@@ -900,7 +900,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Only the last N solves of each set.</source>
-        <translation>각 세트의 마지막 N개 솔브만.</translation>
+        <translation>각 세트의 최근 N개 솔브만.</translation>
     </message>
     <message>
         <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>

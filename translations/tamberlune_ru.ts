@@ -852,7 +852,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Tamberlune: the chart title could not be stored in %1. %2</source>
-        <translation>Tamberlune: не удалось сохранить название графика в %1. %2</translation>
+        <translation>Tamberlune: не удалось сохранить заголовок графика в %1. %2</translation>
     </message>
     <message>
         <source>Tamberlune: the target time could not be stored in %1. %2</source>

@@ -900,7 +900,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Only the last N solves of each set.</source>
-        <translation>每组只取最后 N 次复原。</translation>
+        <translation>每组只取最近 N 次复原。</translation>
     </message>
     <message>
         <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
