@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -227,7 +229,19 @@ std::optional<std::size_t> ChooseDataSetFromList(QWidget *parent, const ImportRe
     chooseFirst();
     filter->installEventFilter(new ListKeys(*list));
     filter->setFocus();
-    dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 420)));
+    // As wide as the first rows need, within the screen; longer rows are
+    // elided, never scrolled.
+    int rowWidth = 0;
+    for (int row = 0; row < std::min(model->rowCount(), 100); ++row)
+        rowWidth = std::max(rowWidth,
+                            list->fontMetrics().horizontalAdvance(
+                                model->data(model->index(row), Qt::DisplayRole).toString()));
+    rowWidth += list->verticalScrollBar()->sizeHint().width() + 4 * list->frameWidth()
+        + 2 * layout->contentsMargins().left() + list->fontMetrics().averageCharWidth() * 2;
+    const QScreen *screen = dialog.screen();
+    const int available =
+        screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : rowWidth;
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(std::min(rowWidth, available), 420)));
 
     if (dialog.exec() != QDialog::Accepted || !list->currentIndex().isValid())
         return std::nullopt;
