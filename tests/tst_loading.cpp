@@ -733,27 +733,39 @@ void TstLoading::longRowsAreElidedNotScrolled()
         QStringLiteral("A session named at length ").repeated(12) + QStringLiteral("the end");
     QWidget parent;
     parent.show();
+    // What the open list shows, looked at before it is closed: a failed
+    // check inside would leave the dialog open.
     bool looked = false;
+    bool wider = false;
+    bool scrollBar = true;
+    int scrollRange = -1;
+    bool rowInside = false;
+    QString tip;
     QTimer::singleShot(0, &parent, [&] {
         auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (chooser == nullptr)
             return;
-        auto *list = chooser->findChild<QListView *>();
-        QVERIFY(list != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(chooser));
-        // The row is wider than the dialog, and still no scroll bar to the side.
-        QVERIFY(list->fontMetrics().horizontalAdvance(result.sets[1].name) > list->width());
-        QVERIFY(!list->horizontalScrollBar()->isVisible());
-        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
-        const QModelIndex row = list->model()->index(1, 0);
-        QVERIFY(list->visualRect(row).right() <= list->viewport()->width());
-        QVERIFY(
-            list->model()->data(row, Qt::ToolTipRole).toString().endsWith(u"the end, 1 solve"_qs));
-        looked = true;
+        if (auto *list = chooser->findChild<QListView *>(); list != nullptr) {
+            looked = QTest::qWaitForWindowExposed(chooser);
+            wider = list->fontMetrics().horizontalAdvance(result.sets[1].name) > list->width();
+            scrollBar = list->horizontalScrollBar()->isVisible();
+            scrollRange = list->horizontalScrollBar()->maximum();
+            const QModelIndex row = list->model()->index(1, 0);
+            rowInside = list->visualRect(row).right() <= list->viewport()->width();
+            tip = list->model()->data(row, Qt::ToolTipRole).toString();
+        }
         chooser->reject();
     });
     QCOMPARE(ChooseDataSetFromList(&parent, result), std::optional<std::size_t>());
     QVERIFY(looked);
+    // The row is wider than the list, and still no scroll bar to the side;
+    // the tool tip holds the whole row.
+    QVERIFY(wider);
+    QVERIFY(!scrollBar);
+    QCOMPARE(scrollRange, 0);
+    QVERIFY(rowInside);
+    QVERIFY2(tip.startsWith(u"2. 3x3x3 \u00b7 "_qs + result.sets[1].name + u", 1 solve, "_qs),
+             qPrintable(tip));
 }
 
 void TstLoading::failuresKeepBothSets_data()
