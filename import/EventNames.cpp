@@ -319,7 +319,7 @@ QString EventName(QStringView id)
     for (const Event &event : kEvents) {
         if (event.id != id)
             continue;
-        const QString puzzle = PuzzleName(event.puzzle);
+        QString puzzle = PuzzleName(event.puzzle);
         switch (event.way) {
         case Way::Plain:
             return puzzle;
