@@ -1065,14 +1065,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>Tutte</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>Ultime 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>Ultime 1&#x202f;000</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>Intervallo…</translation>
@@ -1085,14 +1077,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>Second Half against First</source>
         <translation>Seconda metà rispetto alla prima</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>Ultime 100 rispetto alle 100 precedenti</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>Ultime 1&#x202f;000 rispetto alle 1&#x202f;000 precedenti</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1136,11 +1120,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>Median %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
         <translation>Mediana %1</translation>
-    </message>
-    <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>MoXAo5 di %1</translation>
     </message>
     <message>
         <source>DNF %1: %2</source>
@@ -1423,6 +1402,56 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
             <numerusform>%n risoluzione, tutte DNF</numerusform>
             <numerusform>%n risoluzioni, tutte DNF</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>Stampa ogni cifra di ogni serie sullo standard output come un unico documento JSON ed esce.</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds o clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json e --print-stats scrivono entrambi sullo standard output: scegline uno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>Fasi escluse: %n</numerusform>
+            <numerusform>Fasi escluse: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune: non è stato possibile salvare in %1 come si scrivono i tempi: %2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>Tempi in minuti (1:16.16)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ultime %1</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ultime %1 rispetto alle %1 precedenti</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>Media aritmetica %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Come si scrivono i tempi: seconds, o clock per 1:16.16 da un minuto in su (predefinito seconds).</translation>
     </message>
 </context>
 </TS>

@@ -1053,14 +1053,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>すべて</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>直近 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>直近 1,000</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>範囲…</translation>
@@ -1073,14 +1065,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>Second Half against First</source>
         <translation>後半と前半</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>直近 100 とその前の 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>直近 1,000 とその前の 1,000</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1124,11 +1108,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>Median %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
         <translation>中央値 %1</translation>
-    </message>
-    <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>%1 の MoXAo5</translation>
     </message>
     <message>
         <source>DNF %1: %2</source>
@@ -1409,6 +1388,55 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>
             <numerusform>ソルブ %n 回、すべて DNF</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>各セットのすべての数値を 1 つの JSON 文書として標準出力に出力して終了します。</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds または clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json と --print-stats はどちらも標準出力に書き出します。どちらか一方を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>除外したフェーズ：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune：タイムの書き方を %1 に保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>分表記（1:16.16）</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>直近 %1</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>直近 %1 とその前の %1</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>平均値 %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>タイムの書き方：seconds、または 1 分以上を 1:16.16 と書く clock（既定値 seconds）。</translation>
     </message>
 </context>
 </TS>

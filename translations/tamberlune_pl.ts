@@ -1077,14 +1077,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>Ostatnie 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>Ostatnie 1000</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>Zakres…</translation>
@@ -1097,14 +1089,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>Second Half against First</source>
         <translation>Druga połowa wobec pierwszej</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>Ostatnie 100 wobec 100 wcześniejszych</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>Ostatnie 1000 wobec 1000 wcześniejszych</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1148,11 +1132,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>Median %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
         <translation>Mediana %1</translation>
-    </message>
-    <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>MoXAo5 z %1</translation>
     </message>
     <message>
         <source>DNF %1: %2</source>
@@ -1437,6 +1416,57 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
             <numerusform>%n ułożenia, wszystkie DNF</numerusform>
             <numerusform>%n ułożeń, wszystkie DNF</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>Wypisuje każdą liczbę każdego zestawu na standardowe wyjście jako jeden dokument JSON i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds lub clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json i --print-stats piszą na standardowe wyjście: wybierz jedno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>Pominięte fazy: %n</numerusform>
+            <numerusform>Pominięte fazy: %n</numerusform>
+            <numerusform>Pominięte fazy: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune: nie udało się zapisać w %1 sposobu zapisu czasów: %2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>Czasy w minutach (1:16.16)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ostatnie %1</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ostatnie %1 wobec %1 wcześniejszych</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>Średnia arytmetyczna %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Sposób zapisu czasów: seconds albo clock, czyli 1:16.16 od minuty wzwyż (domyślnie seconds).</translation>
     </message>
 </context>
 </TS>

@@ -1065,14 +1065,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>Todas</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>Últimas 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>Últimas 1&#x202f;000</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>Intervalo…</translation>
@@ -1085,14 +1077,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>Second Half against First</source>
         <translation>Segunda metade em comparação com a primeira</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>Últimas 100 em comparação com as 100 anteriores</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>Últimas 1&#x202f;000 em comparação com as 1&#x202f;000 anteriores</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1136,11 +1120,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>Median %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
         <translation>Mediana %1</translation>
-    </message>
-    <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>MoXAo5 de %1</translation>
     </message>
     <message>
         <source>DNF %1: %2</source>
@@ -1423,6 +1402,56 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
             <numerusform>%n resolução, todas DNF</numerusform>
             <numerusform>%n resoluções, todas DNF</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>Imprime todos os números de cada conjunto na saída padrão como um único documento JSON e sai.</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds ou clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json e --print-stats escrevem ambos na saída padrão: escolha um</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>Fases deixadas de fora: %n</numerusform>
+            <numerusform>Fases deixadas de fora: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune: não foi possível guardar em %1 como os tempos são escritos: %2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>Tempos em minutos (1:16.16)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Últimas %1</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Últimas %1 em comparação com as %1 anteriores</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>Média aritmética %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Como os tempos são escritos: seconds, ou clock para 1:16.16 a partir de um minuto (padrão seconds).</translation>
     </message>
 </context>
 </TS>

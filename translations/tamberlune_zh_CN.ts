@@ -1053,14 +1053,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>全部</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>最近 100 次</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>最近 1,000 次</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>范围…</translation>
@@ -1073,14 +1065,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>Second Half against First</source>
         <translation>后一半对比前一半</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>最近 100 次对比之前 100 次</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>最近 1,000 次对比之前 1,000 次</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1124,11 +1108,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>Median %1</source>
         <extracomment>%1 is an average&apos;s name such as ao5 or mo3, which stays as it is.</extracomment>
         <translation>中位数 %1</translation>
-    </message>
-    <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>%1 的 MoXAo5</translation>
     </message>
     <message>
         <source>DNF %1: %2</source>
@@ -1409,6 +1388,55 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>
             <numerusform>%n 次复原，全部 DNF</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>将每组的所有数据作为一个 JSON 文档输出到标准输出，然后退出。</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds 或 clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json 和 --print-stats 都输出到标准输出：请只选一个</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>略去的阶段：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune：无法将时间的写法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>分钟格式（1:16.16）</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>最近 %1 次</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>最近 %1 次对比之前 %1 次</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>平均值 %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>时间的写法：seconds，或 clock，即一分钟起写成 1:16.16（默认 seconds）。</translation>
     </message>
 </context>
 </TS>
