@@ -684,7 +684,7 @@ void TstCommandLine::scriptOutputIsEnglish()
     const Run expected = run(panel, {}, english);
     QVERIFY(expected.out.startsWith("Best ao5: "));
     QVERIFY2(QString::fromUtf8(expected.out)
-                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5s\\)"))),
+                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5\\)"))),
              expected.out.constData());
 
     const Run bad =
