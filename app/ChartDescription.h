@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct ChartData;
+struct ChartView;
 struct GaveWay;
 
 // What the chart shows, in words, for screen readers: each pasted data set
@@ -17,9 +18,9 @@ struct GaveWay;
 QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
                          const ChartData &data);
 
-// The target time and each pasted set's share of solves at or below it, from
+// The target time and each set's share of attempts (or averages) at or below it, from
 // the kept sorted copies of `data`.
-QString DescribeTarget(float seconds, const ChartData &data);
+QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view);
 
 // Sentences read one after another, as the language joins them (Chinese and
 // Japanese with no space).

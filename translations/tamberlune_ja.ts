@@ -216,10 +216,6 @@ Do you want to replace it?</source>
         <translation>0～999 の整数</translation>
     </message>
     <message>
-        <source>a whole number from 1 to 1000</source>
-        <translation>1～1000 の整数</translation>
-    </message>
-    <message>
         <source>main, second, both or none</source>
         <translation>main、second、both、none のいずれか</translation>
     </message>
@@ -359,7 +355,11 @@ A row of the statistics panel: a figure&apos;s name and its value. French writes
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
+        <extracomment>The caption of a chart of the solves between two dates.
+----------
+A part of a comparison by month: the first and last day it holds solves of.
+----------
+The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1～%2</translation>
     </message>
     <message>
@@ -471,10 +471,6 @@ A row of the statistics panel: a figure&apos;s name and its value. French writes
     <message>
         <source>Remove Target Line</source>
         <translation>目標ラインを削除</translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3)</source>
-        <translation>%1%（%3 回中 %2 回）</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -1086,7 +1082,9 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     </message>
     <message>
         <source>Phase %1</source>
-        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.
+----------
+The caption of a chart of one phase the file does not name.</extracomment>
         <translation>フェーズ %1</translation>
     </message>
     <message>
@@ -1122,10 +1120,6 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     <message>
         <source>The Detail slider, 0 to 999 (default 500).</source>
         <translation>「詳細度」スライダー、0～999（既定値 500）。</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (default 1000).</source>
-        <translation>「トリム」スライダー、1～1000（既定値 1000）。</translation>
     </message>
     <message>
         <source>Pixels of the image for each pixel of the chart (default 1).</source>
@@ -1168,7 +1162,7 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
     </message>
     <message>
         <source>%1 % (%2 of %3 %4)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;.</extracomment>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;, DNF averages counted.</extracomment>
         <translation>%1%（%3 個の %4 中 %2 個）</translation>
     </message>
     <message>
@@ -1437,6 +1431,182 @@ A set of solves in a timer&apos;s file that holds none.</extracomment>
         <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
         <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
         <translation>タイムの書き方：seconds、または 1 分以上を 1:16.16 と書く clock（既定値 seconds）。</translation>
+    </message>
+    <message>
+        <source>The caption is shortened to fit the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
+        <translation>「トリム」スライダー、1～1000（既定値 1000）、または fit：軸はソルブの大半を過ぎたところで終わり、遅い外れ値は含みません。</translation>
+    </message>
+    <message>
+        <source>fit or a whole number from 1 to 1000</source>
+        <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output: nothing to draw: no set holds a valid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
+        <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: too few solves in %2 (%3): it needs at least %4</source>
+        <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
+        <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1</source>
+        <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not %2.</source>
+        <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no solve %1: the numbers run from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These solves have no dates: give solve numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1 to %1</source>
+        <extracomment>The solve numbers the Range dialog can take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no dates.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; dates %2 to %3.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the first solve, the last, or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From comes after To.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve lies in that range: the dates run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to the Solves</source>
+        <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singles</source>
+        <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves %1–%2</source>
+        <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve %1</source>
+        <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>The caption of a chart of the solves from a date on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From solve %1</source>
+        <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <extracomment>The caption of a chart of the solves up to a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1–%1</source>
+        <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last solve</source>
+        <extracomment>The caption of a chart of the one latest solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n solves</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · </source>
+        <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solves %1–%2</source>
+        <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older: %1</source>
+        <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%2 of %3 attempts)</source>
+        <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
