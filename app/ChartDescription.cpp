@@ -48,7 +48,20 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
                              secondTimes, *data.second);
     if (parts.isEmpty())
         return QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet.");
-    return parts.join(u' ');
+    return JoinSentences(parts);
+}
+
+QString JoinSentences(const QStringList &sentences)
+{
+    if (sentences.isEmpty())
+        return {};
+    QString text = sentences.front();
+    for (qsizetype i = 1; i < sentences.size(); ++i)
+        //: Joins two sentences read by screen readers one after the other; a
+        //: language that writes no space between sentences leaves the space out.
+        text =
+            QCoreApplication::translate("TimesDistributionDialog", "%1 %2").arg(text, sentences[i]);
+    return text;
 }
 
 QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view)
@@ -66,7 +79,7 @@ QString DescribeTarget(float seconds, const ChartData &data, const ChartView &vi
         parts << QCoreApplication::translate("TimesDistributionDialog", "%1: %2 at or below it.")
                      .arg(name, FormatShare(set.share, FigureOf(set.set, view)));
     }
-    return parts.join(u' ');
+    return JoinSentences(parts);
 }
 
 QString DescribeGaveWay(const GaveWay &gaveWay)
@@ -105,6 +118,8 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
                                             "The background's quartile labels are left out.")));
     if (parts.isEmpty())
         return {};
-    return Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Too small for everything:"))
-        + u' ' + parts.join(u' ');
+    //: Read by screen readers before the list of what the chart left out.
+    parts.prepend(
+        Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Too small for everything:")));
+    return JoinSentences(parts);
 }

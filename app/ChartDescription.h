@@ -6,6 +6,7 @@
 #include "stats/TimeList.h"
 
 #include <QString>
+#include <QStringList>
 
 struct ChartData;
 struct ChartView;
@@ -20,6 +21,10 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
 // The target time and each set's share of attempts (or averages) at or below it, from
 // the kept sorted copies of `data`.
 QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view);
+
+// Sentences read one after another, as the language joins them (Chinese and
+// Japanese with no space).
+QString JoinSentences(const QStringList &sentences);
 
 // What the chart left out or shortened for lack of room, in words: "The
 // statistics panel shows 3 of its 5 rows." and the like; empty when nothing.

@@ -79,13 +79,27 @@ bool WriteLine(FILE *stream, const QString &line)
     return WriteBytes(stream, (line + QLatin1Char('\n')).toLocal8Bit());
 }
 
-// One line on standard error, as every failure of a command-line run is told.
+// Parts of a message that go on lines of their own (a file's list of sets):
+// a character no file name or set name keeps, as OneLine takes it out.
+constexpr QChar kListBreak = QChar::LineSeparator;
+
+QString OneLine(QString text)
+{
+    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), kListBreak, QChar(QChar::ParagraphSeparator)})
+        text.replace(c, QLatin1Char(' '));
+    return text;
+}
+
+// One line on standard error, as every failure of a command-line run is told,
+// with a list of sets below it one set a line.
 void Complain(const QString &message)
 {
     // A file name or title may hold line breaks; the message stays one line.
-    QString line = message;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
+    const QStringList lines = message.split(kListBreak);
+    QString text = ProgramName() + QStringLiteral(": ") + OneLine(lines.front());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        text += QLatin1Char('\n') + OneLine(lines[i]);
+    WriteLine(stderr, text);
 }
 
 // A failed write to standard output, told where a script still sees it.
@@ -125,15 +139,17 @@ struct Options
                              QCoreApplication::translate("TimesDistributionDialog",
                                                          "The chart's title (none unless given)."),
                              QStringLiteral("TEXT")};
-    QCommandLineOption detail{QStringLiteral("detail"),
-                              QCoreApplication::translate("TimesDistributionDialog",
-                                                          "The Detail slider, 0 to 999 (500)."),
-                              QStringLiteral("N"), QString::number(kDetailDefault)};
+    QCommandLineOption detail{
+        QStringLiteral("detail"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The Detail slider, 0 to 999 (default 500)."),
+        QStringLiteral("N"), QString::number(kDetailDefault)};
     QCommandLineOption trim{QStringLiteral("trim"),
                             QCoreApplication::translate("TimesDistributionDialog",
-                                                        "The Trim slider, 1 to 1000 (1000), or "
-                                                        "fit: the axis ends past the bulk of the "
-                                                        "solves, short of slow outliers."),
+                                                        "The Trim slider, 1 to 1000 (default "
+                                                        "1000), or fit: the axis ends past the "
+                                                        "bulk of the solves, short of slow "
+                                                        "outliers."),
                             QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
@@ -145,12 +161,14 @@ struct Options
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "Pixels of the image for each pixel of the chart (1)."),
+                                    "Pixels of the image for each pixel of the chart (default 1)."),
         QStringLiteral("FACTOR"), QStringLiteral("1")};
     QCommandLineOption quartiles{
         QStringLiteral("quartiles"),
-        QCoreApplication::translate("TimesDistributionDialog",
-                                    "Quartile markers of main, second, both or none (main)."),
+        //: main, second, both, none stay as they are: they are the option's values.
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "Quartile markers of main, second, both or none (default main)."),
         QStringLiteral("WHICH"), QStringLiteral("main")};
     QCommandLineOption noStats{
         QStringLiteral("no-stats"),
@@ -159,7 +177,7 @@ struct Options
     QCommandLineOption color{
         QStringLiteral("color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the first data set (#66CCFF)."),
+                                    "The colour of the first data set (default #66CCFF)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption target{
         QStringLiteral("target"),
@@ -170,7 +188,7 @@ struct Options
     QCommandLineOption secondColor{
         QStringLiteral("second-color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the second data set (#FF8200)."),
+                                    "The colour of the second data set (default #FF8200)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption session{
         QStringLiteral("session"),
@@ -182,10 +200,12 @@ struct Options
         QStringLiteral("NAME")};
     QCommandLineOption show{
         QStringLiteral("show"),
-        //: The words after "of" stay as they are: they are the option's values.
+        //: The words after the colon and the one after "default" stay as they are:
+        //: they are the option's values.
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single)."),
+            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default "
+            "single)."),
         QStringLiteral("FIGURE")};
     QCommandLineOption secondShow{
         QStringLiteral("second-show"),
@@ -226,8 +246,7 @@ struct Options
         QCoreApplication::translate(
             "TimesDistributionDialog",
             "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
-            "one line each as %1, the labels in English.")
-            .arg(QStringLiteral("\"Label: value\"")),
+            "one line each as \"Label: value\", the labels in English."),
     };
     QCommandLineOption json{
         QStringLiteral("json"),
@@ -239,7 +258,7 @@ struct Options
         //: The words "seconds" and "clock" stay as they are: they are the option's values.
         QCoreApplication::translate("TimesDistributionDialog",
                                     "How times are written: seconds, or clock for 1:16.16 from a "
-                                    "minute on (seconds)."),
+                                    "minute on (default seconds)."),
         QStringLiteral("FORMAT")};
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
@@ -444,6 +463,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         CommandLine result;
         result.mode = parser.isSet(QStringLiteral("help")) ? CommandLine::Mode::Help
                                                            : CommandLine::Mode::Version;
+        return result;
+    }
+    // Like --help, it needs no display.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        CommandLine result;
+        result.mode = CommandLine::Mode::HelpAll;
         return result;
     }
 
@@ -718,6 +743,8 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
                                      const QString &session, QString *error)
 {
     if (!result.ok()) {
+        //: A file's name and what is wrong with it. French writes a narrow
+        //: no-break space before the colon, Japanese and Chinese a full-width one.
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
                      .arg(name, result.error);
         return std::nullopt;
@@ -725,8 +752,13 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
     QString choiceError;
     const std::optional<std::size_t> chosen = ChooseDataSet(result, session, &choiceError);
     if (!chosen) {
-        *error =
-            QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(name, choiceError);
+        // The sentence, then the file's sets one a line, as ChooseDataSet
+        // lists them; each line's own breaks are taken out.
+        QStringList lines = choiceError.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = OneLine(line);
+        *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                     .arg(OneLine(name), lines.join(kListBreak));
         return std::nullopt;
     }
     // A chart of nothing is no answer to a script that named a file.
@@ -872,10 +904,10 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         // A guess about units changes every figure: a script's user should
         // see it as the window's user does, without spoiling its output.
         if (set->millisecondsGuessed)
-            Complain(QStringLiteral("%1: %2").arg(
-                DataName(commandLine.data[i]),
-                QCoreApplication::translate("TimesDistributionDialog",
-                                            "Times read as milliseconds")));
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(DataName(commandLine.data[i]),
+                              QCoreApplication::translate("TimesDistributionDialog",
+                                                          "Times read as milliseconds")));
         sets.push_back(std::move(*set));
     }
     CaptionInput caption;
@@ -978,6 +1010,15 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                 + QCoreApplication::applicationVersion();
         return WriteLine(stdout, text) ? 0 : StandardOutputFailed();
     }
+    case CommandLine::Mode::HelpAll: {
+        // Only Qt's parser writes its own options' help: it prints and exits.
+        QCommandLineParser parser;
+        const Options options;
+        SetUp(parser, options);
+        parser.process(
+            QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+        return 0;
+    }
     case CommandLine::Mode::Error:
         Complain(commandLine.message);
         return commandLine.exitStatus;
@@ -1032,8 +1073,8 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                 commandLine.outputFormat, size, commandLine.scale,
                 [&scene](QPainter &painter) { scene.render(painter); }, commandLine.output,
                 &error)) {
-            Complain(
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output), error));
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(QDir::toNativeSeparators(commandLine.output), error));
             return 1;
         }
     }

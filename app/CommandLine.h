@@ -27,6 +27,7 @@ struct CommandLine
         Window, // the window, with the named files loaded
         Headless, // --output and/or --print-stats, no window
         Help, // --help: the usage text on standard output
+        HelpAll, // --help-all: the same with Qt's own options
         Version, // --version
         Error, // a bad option or value: `message` says which
     };

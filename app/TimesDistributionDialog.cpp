@@ -511,8 +511,9 @@ void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
 
 void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
 {
-    //: A submenu of the chart: which of each set's solves the curves are drawn from.
-    solves = menu.addMenu(tr("Solves"));
+    //: A submenu of the chart: which of each set's solves the curves are drawn
+    //: from. Not the count of solves in Session Details, which is a text of its own.
+    solves = menu.addMenu(tr("Solves", "submenu"));
     auto *group = new QActionGroup(solves);
     const auto add = [this, group](const QString &text, std::function<void()> chosen) {
         QAction *action = solves->addAction(text);
@@ -769,15 +770,15 @@ void TimesDistributionDialog::repaintDisplay()
 void TimesDistributionDialog::describeChart()
 {
     const ChartData &derived = scene.data();
-    QString description =
-        DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
+    QStringList description{
+        DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived)};
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
-        description += u' ' + DescribeTarget(*target, derived, scene.view());
+        description << DescribeTarget(*target, derived, scene.view());
     if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())
-        description += u' '
-            + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
-                 chartView().mainDnfFigures + chartView().secondDnfFigures)
-                  .arg(FigureText(figure));
+        //: Read by screen readers. %1 is the average's name (ao5, mo3), which stays as it is.
+        description << tr("The curves show each set's %1; %n DNF averages are left out.", nullptr,
+                          chartView().mainDnfFigures + chartView().secondDnfFigures)
+                           .arg(FigureText(figure));
     if (const std::vector<CaptionLine> &caption = chartView().caption;
         !caption.empty() && !derived.empty()) {
         // The caption in words: what the image says beside its title.
@@ -786,13 +787,13 @@ void TimesDistributionDialog::describeChart()
             lines << line.text;
         //: Read by screen readers: %1 is the chart's caption ("Last 100 solves", "Newer:
         //: solves 121–240; Older: solves 1–120").
-        description += u' ' + tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
+        description << tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
     }
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())
-        description += u' ' + DescribeGaveWay(describedGaveWay);
-    form->display->setAccessibleDescription(description);
+        description << DescribeGaveWay(describedGaveWay);
+    form->display->setAccessibleDescription(JoinSentences(description));
 }
 
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)

@@ -107,9 +107,9 @@ QString FormatShare(SolveShare share, ShownFigure figure)
     if (figure == ShownFigure::Single)
         return FormatShare(share);
     const std::string_view name = FigureName(figure);
-    //: %4 is an average's name such as ao5 or mo3, which stays as it is: "of 2,341 ao5s",
-    //: DNF averages counted.
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 %4s)")
+    //: %4 is an average's name such as ao5 or mo3, which stays as it is and
+    //: takes no plural ending: "52.9 % (1,238 of 2,341 ao5)", DNF averages counted.
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 %4)")
         .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
              FormatCount(share.total),
              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

@@ -51,7 +51,10 @@ QStringList StatsRows(const StatsInput &input)
     for (int k = 0; k < SummaryFigures::kCount; ++k) {
         const float value =
             !single && k == SummaryFigures::kCount - 1 ? input.mean : input.figures.at(k);
-        rows << labels.at(k) + QStringLiteral(": ") + FormatFigure(value, input.timeFormat);
+        //: A row of the statistics panel: a figure's name and its value. French
+        //: writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+        rows << QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                    .arg(labels.at(k), FormatFigure(value, input.timeFormat));
     }
     if (!single)
         //: The averages that are a DNF, left out of the curve; %1 is an average's name.

@@ -438,21 +438,35 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     return std::nullopt;
 }
 
-QString DescribeDataSet(const DataSet &set)
+QString DescribeDataSet(const DataSet &set, bool withDays)
 {
     QStringList parts;
-    if (const QString title = DataSetTitle(set); !title.isEmpty())
+    if (QString title = DataSetTitle(set); !title.isEmpty()) {
+        // One set, one line: in a menu, the chooser and the command line's list.
+        title.replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '));
         parts << title;
+    }
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
     // English has no file of plural forms, so its singular is a text of its own;
     // the other languages take theirs (21, 101 ...) from the numerus text.
-    parts << (solves == 1 ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
-                          : QCoreApplication::translate("TimesDistributionDialog", "%n solves",
-                                                        nullptr, solves));
+    // A set without a time to chart says so, rather than look like one.
+    if (solves == 0)
+        //: A set of solves in a timer's file that holds none.
+        parts << QCoreApplication::translate("TimesDistributionDialog", "no solves");
+    else if (set.times.empty())
+        parts << (solves == 1
+                      ? QCoreApplication::translate("TimesDistributionDialog", "1 solve, a DNF")
+                      : QCoreApplication::translate("TimesDistributionDialog", "%n solves, all DNF",
+                                                    nullptr, solves));
+    else
+        parts << (solves == 1 ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
+                              : QCoreApplication::translate("TimesDistributionDialog", "%n solves",
+                                                            nullptr, solves));
     const auto day = [](const QDateTime &date) {
         return date.toLocalTime().date().toString(Qt::ISODate);
     };
-    if (set.firstSolve && set.lastSolve) {
+    if (withDays && set.firstSolve && set.lastSolve) {
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
         parts << (first == last ? first
@@ -460,5 +474,9 @@ QString DescribeDataSet(const DataSet &set)
                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 to %2")
                                       .arg(first, last));
     }
-    return parts.join(u", "_qs);
+    QString text = parts.takeFirst();
+    for (const QString &part : std::as_const(parts))
+        //: Joins the items of a list: timers' names, or the parts of a set's description.
+        text = QCoreApplication::translate("TimesDistributionDialog", "%1, %2").arg(text, part);
+    return text;
 }

@@ -121,6 +121,7 @@ private slots:
     void sessionsOfABackup();
     void backupWithoutAChoiceIsRefused_data();
     void backupWithoutAChoiceIsRefused();
+    void sessionListKeepsOneSetALine();
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
@@ -586,7 +587,7 @@ void TstCommandLine::printStatsOfAFigure()
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
-        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1s)").arg(figure)));
+        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1)").arg(figure)));
     }
 }
 
@@ -715,7 +716,7 @@ void TstCommandLine::scriptOutputIsEnglish()
     const Run expected = run(panel, {}, english);
     QVERIFY(expected.out.startsWith("Best ao5: "));
     QVERIFY2(QString::fromUtf8(expected.out)
-                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5s\\)"))),
+                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5\\)"))),
              expected.out.constData());
 
     const Run bad =
@@ -1036,7 +1037,7 @@ void TstCommandLine::unreadableData_data()
         << QStringList{stats, QStringLiteral("EMPTY")} << "holds no solve times";
     QTest::newRow("no such session") << QStringList{stats, QStringLiteral("--session"),
                                                     QStringLiteral("3"), QStringLiteral("MAIN")}
-                                     << "No set is called \"3\"; the file holds: 1. 500 solves";
+                                     << "No set is called \"3\"; the file holds:\n1. 500 solves";
     QTest::newRow("broken JSON") << QStringList{stats, QStringLiteral("FORMATS/broken.json")}
                                  << "broken.json: The JSON is broken at line 1, column 43: a comma "
                                     "or a closing bracket is missing.";
@@ -1050,8 +1051,8 @@ void TstCommandLine::unreadableData_data()
     QTest::newRow("a name several sets have")
         << QStringList{stats, QStringLiteral("--session"), QStringLiteral("Normal"),
                        QStringLiteral("FORMATS/twisty_backup_megaminx.txt")}
-        << "Several sets are called \"Normal\"; choose one by its number: 1. Megaminx · Normal, "
-           "3 solves, 2023-11-14 2. 3x3x3 · Normal, 1 solve, 2023-11-14";
+        << "Several sets are called \"Normal\"; choose one by its number:\n1. Megaminx · Normal, "
+           "3 solves, 2023-11-14\n2. 3x3x3 · Normal, 1 solve, 2023-11-14";
     QTest::newRow("JSON of an unknown shape")
         << QStringList{stats, QStringLiteral("FORMATS/unknown.json")}
         << "unknown.json: This JSON is not a timer file";
@@ -1083,7 +1084,8 @@ void TstCommandLine::unreadableData()
     const Run result = run(arguments, {}, platform);
     QCOMPARE(result.status, 1);
     const QString err = QString::fromLocal8Bit(result.err);
-    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    // One line, and below it the sets to choose from, one a line.
+    QCOMPARE(err.count(QLatin1Char('\n')), named.count(QLatin1Char('\n')) + 1);
     QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
     QVERIFY2(err.contains(named), qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("..")), qPrintable(err));
@@ -1280,6 +1282,19 @@ void TstCommandLine::helpAndVersion()
                                "--second-color", "--session", "--second-session", "--target"})
         QVERIFY2(result.out.contains(option), option);
     QCOMPARE(result.err, QByteArray());
+    // Defaults are named as such, so that no language leaves the word out.
+    for (const char *text : {"(default 500)", "(default 1000)", "(default main)", "(default 1)",
+                             "(default #66CCFF)", "(default #FF8200)", "(default seconds)"})
+        QVERIFY2(result.out.simplified().contains(text), text);
+
+    // Qt's options too, without a display as --help.
+    const QByteArray help = result.out;
+    result = run({QStringLiteral("--help-all")});
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.startsWith(help.left(help.indexOf("Options:"))), result.out.constData());
+    QVERIFY2(result.out.contains("--platform"), result.out.constData());
+    QVERIFY2(result.out.contains("--print-stats"), result.out.constData());
+    QCOMPARE(result.err, QByteArray());
 
     result = run({QStringLiteral("--version")});
     QCOMPARE(result.status, 0);
@@ -1464,14 +1479,45 @@ void TstCommandLine::backupWithoutAChoiceIsRefused()
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QByteArray());
     const QString err = QString::fromLocal8Bit(result.err);
-    // One line, which still lists every set to choose from.
-    QCOMPARE(err.count(QLatin1Char('\n')), 1);
-    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
-                            + QStringLiteral(": ") + reason),
-             qPrintable(err));
-    for (const char *set : {" 1. 3x3x3 · 1, 3 solves", " 2. 3x3x3 One-Handed · OH & feet, 1 solve",
-                            " 3. Clock, 2 solves"})
-        QVERIFY2(err.contains(QString::fromUtf8(set)), qPrintable(err));
+    // The reason on one line, then every set to choose from on a line of its own.
+    const QStringList lines = err.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.back(), QString());
+    QCOMPARE(lines[0],
+             QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
+                 + QStringLiteral(": ") + reason);
+    const char *sets[] = {"1. 3x3x3 · 1, 3 solves, ", "2. 3x3x3 One-Handed · OH & feet, 1 solve, ",
+                          "3. Clock, 2 solves, "};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines[i + 1].startsWith(QString::fromUtf8(sets[i])), qPrintable(lines[i + 1]));
+}
+
+void TstCommandLine::sessionListKeepsOneSetALine()
+{
+    // csTimer's training events by the names cubers use, a session name
+    // holding a line break, and a session of DNFs only: each set stays on
+    // its line and says what it holds.
+    const QString backup = write(
+        QStringLiteral("training.txt"),
+        QStringLiteral(
+            R"({"session1":[[[0,11230],"R U","",1700000000]],"session2":[[[0,9000],"L U","",1700000100],)"
+            R"([[0,9500],"L U","",1700000200]],"session3":[[[-1,7000],"R","",1700000300]],)"
+            R"("properties":{"sessionData":"{\"1\":{\"name\":\"Edges\",\"opt\":{\"scrType\":\"edges\"}},)"
+            R"(\"2\":{\"name\":\"left\\nhand\",\"opt\":{\"scrType\":\"2genl\"}},)"
+            R"(\"3\":{\"name\":\"LSLL\",\"opt\":{\"scrType\":\"lsll2\"}}}"}})"));
+    const Run result = run({QStringLiteral("--print-stats"), backup});
+    QCOMPARE(result.status, 1);
+    const QStringList lines = QString::fromLocal8Bit(result.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[0].endsWith(QStringLiteral("The file holds 3 sets of solves; choose one:")),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("1. Edges only · Edges, 1 solve, ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QString::fromUtf8("2. 2-gen ⟨L,U⟩ · left hand, 2 solves, ")),
+             qPrintable(lines[2]));
+    QVERIFY2(
+        lines[3].startsWith(QStringLiteral("3. Last slot + last layer · LSLL, 1 solve, a DNF")),
+        qPrintable(lines[3]));
 }
 
 namespace {

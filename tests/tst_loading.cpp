@@ -23,10 +23,12 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -211,6 +213,10 @@ private slots:
     void emptyChoicesKeepTheChart();
     void realListFiltersAndPicks_data();
     void realListFiltersAndPicks();
+    void listFindsEveryWordItShows_data();
+    void listFindsEveryWordItShows();
+    void listMarksSetsWithoutTimes();
+    void longRowsAreElidedNotScrolled();
     void failuresKeepBothSets_data();
     void failuresKeepBothSets();
     void cancelledFileDialogChangesNothing();
@@ -502,6 +508,9 @@ ImportResult ManySets(std::size_t count)
         result.sets[i].name = QStringLiteral("Day %1").arg(i + 1);
         result.sets[i].event = i % 10 == 9 ? QStringLiteral("clock") : QStringLiteral("333");
         result.sets[i].times = {10.0f + float(i % 100) / 10.0f};
+        const QDateTime day = QDateTime::fromSecsSinceEpoch(1700000000 + qint64(i) * 60, Qt::UTC);
+        result.sets[i].firstSolve = day;
+        result.sets[i].lastSolve = day;
     }
     return result;
 }
@@ -739,6 +748,153 @@ void TstLoading::realListFiltersAndPicks()
             chooser->reject();
     });
     QCOMPARE(ChooseDataSetFromList(&parent, result), chosen);
+}
+
+namespace {
+
+// A session file's sets as a chooser meets them: events by their ids, one
+// set empty, one of DNFs only, then days of 3x3x3 up to 40 sets.
+std::vector<DataSet> ChooserSets()
+{
+    std::vector<DataSet> sets(40);
+    const auto set = [&sets](std::size_t i, const char *name, const char *event, TimeList times,
+                             int dnfs) {
+        sets[i].name = QString::fromUtf8(name);
+        sets[i].event = QString::fromUtf8(event);
+        sets[i].times = std::move(times);
+        sets[i].dnfCount = dnfs;
+    };
+    set(0, "Main", "444wca", {40.5f, 42.0f, 39.25f}, 0);
+    set(1, "OH", "333oh", {18.0f}, 0);
+    set(2, "Empty", "333", {}, 0);
+    set(3, "bad day", "clkwca", {}, 2);
+    set(4, "Practice", "edges", {3.5f}, 0);
+    sets[4].firstSolve = QDateTime(QDate(2023, 11, 14), QTime(12, 0));
+    sets[4].lastSolve = QDateTime(QDate(2023, 11, 20), QTime(12, 0));
+    for (std::size_t i = 5; i < sets.size(); ++i)
+        set(i, qPrintable(QStringLiteral("Day %1").arg(i + 1)), "333", {12.0f}, 0);
+    return sets;
+}
+
+std::vector<std::size_t> AllRows(DataSetListModel &model)
+{
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    std::vector<std::size_t> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.push_back(model.setAt(row));
+    return rows;
+}
+
+} // namespace
+
+void TstLoading::listFindsEveryWordItShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<std::size_t>>("sets");
+    std::vector<std::size_t> days; // every 3x3x3 day but the 33rd
+    for (std::size_t i = 5; i < 40; ++i) {
+        if (i != 32)
+            days.push_back(i);
+    }
+    // The event as the row names it, and as the timer's id.
+    QTest::newRow("event name") << "4x4x4" << std::vector<std::size_t>{0};
+    QTest::newRow("event id") << "444" << std::vector<std::size_t>{0};
+    QTest::newRow("name of a training event") << "edges only" << std::vector<std::size_t>{4};
+    // Every word must be found, anywhere in the row, in any order.
+    QTest::newRow("two words") << "oh 3X3X3" << std::vector<std::size_t>{1};
+    QTest::newRow("words of name and count") << "day 3 solves" << std::vector<std::size_t>{};
+    QTest::newRow("words of name and count, 1") << "1 solve day 12" << std::vector<std::size_t>{11};
+    QTest::newRow("a word nowhere") << "oh megaminx" << std::vector<std::size_t>{};
+    // The days a row shows: a year, a month, a day.
+    QTest::newRow("a year") << "2023" << std::vector<std::size_t>{4};
+    QTest::newRow("a month and a word") << "2023-11 edges" << std::vector<std::size_t>{4};
+    QTest::newRow("the last day") << "11-20" << std::vector<std::size_t>{4};
+    QTest::newRow("a day not shown") << "11-17" << std::vector<std::size_t>{};
+    // A number puts its set first, then the rows that hold its digits (here
+    // the 3x3x3 sets, whose id is "333"), in the file's order.
+    std::vector<std::size_t> thirtyThree{32, 1, 2};
+    thirtyThree.insert(thirtyThree.end(), days.begin(), days.end());
+    QTest::newRow("number among digits") << "33" << thirtyThree;
+    QTest::newRow("number alone") << " 40 " << std::vector<std::size_t>{39};
+    QTest::newRow("number past the last") << "41" << std::vector<std::size_t>{};
+    QTest::newRow("number zero is digits") << "0" << std::vector<std::size_t>{9, 19, 29, 39};
+}
+
+void TstLoading::listFindsEveryWordItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::vector<std::size_t>, sets);
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(typed);
+    QCOMPARE(AllRows(model), sets);
+}
+
+void TstLoading::listMarksSetsWithoutTimes()
+{
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(QString());
+    QCOMPARE(AllRows(model).size(), all.size());
+    const auto text = [&model](int row) {
+        return model.data(model.index(row), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(text(2), QStringLiteral("3. 3x3x3 \u00b7 Empty, no solves"));
+    QCOMPARE(text(3), QStringLiteral("4. Clock \u00b7 bad day, 2 solves, all DNF"));
+    QCOMPARE(text(4),
+             QStringLiteral("5. Edges only \u00b7 Practice, 1 solve, 2023-11-14 to 2023-11-20"));
+    // Greyed as a row that holds nothing to chart; the others keep the view's colour.
+    const QVariant empty = model.data(model.index(2), Qt::ForegroundRole);
+    QVERIFY(empty.isValid());
+    QCOMPARE(model.data(model.index(3), Qt::ForegroundRole), empty);
+    QVERIFY(!model.data(model.index(0), Qt::ForegroundRole).isValid());
+    QVERIFY(!model.data(model.index(4), Qt::ForegroundRole).isValid());
+    // The whole row in its tool tip, whatever the view leaves out.
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(model.data(model.index(row), Qt::ToolTipRole).toString(), text(row));
+}
+
+void TstLoading::longRowsAreElidedNotScrolled()
+{
+    ImportResult result = ManySets(300);
+    result.sets[1].name =
+        QStringLiteral("A session named at length ").repeated(12) + QStringLiteral("the end");
+    QWidget parent;
+    parent.show();
+    // What the open list shows, looked at before it is closed: a failed
+    // check inside would leave the dialog open.
+    bool looked = false;
+    bool wider = false;
+    bool scrollBar = true;
+    int scrollRange = -1;
+    bool rowInside = false;
+    QString tip;
+    QTimer::singleShot(0, &parent, [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (chooser == nullptr)
+            return;
+        if (auto *list = chooser->findChild<QListView *>(); list != nullptr) {
+            looked = QTest::qWaitForWindowExposed(chooser);
+            wider = list->fontMetrics().horizontalAdvance(result.sets[1].name) > list->width();
+            scrollBar = list->horizontalScrollBar()->isVisible();
+            scrollRange = list->horizontalScrollBar()->maximum();
+            const QModelIndex row = list->model()->index(1, 0);
+            rowInside = list->visualRect(row).right() <= list->viewport()->width();
+            tip = list->model()->data(row, Qt::ToolTipRole).toString();
+        }
+        chooser->reject();
+    });
+    QCOMPARE(ChooseDataSetFromList(&parent, result), std::optional<std::size_t>());
+    QVERIFY(looked);
+    // The row is wider than the list, and still no scroll bar to the side;
+    // the tool tip holds the whole row.
+    QVERIFY(wider);
+    QVERIFY(!scrollBar);
+    QCOMPARE(scrollRange, 0);
+    QVERIFY(rowInside);
+    QVERIFY2(tip.startsWith(u"2. 3x3x3 \u00b7 "_qs + result.sets[1].name + u", 1 solve, "_qs),
+             qPrintable(tip));
 }
 
 void TstLoading::failuresKeepBothSets_data()

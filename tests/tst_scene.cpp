@@ -327,11 +327,11 @@ void TstScene::figureDescribesTheChosenAverage_data()
     QTest::newRow("single") << ShownFigure::Single << "Best: "
                             << ")";
     QTest::newRow("mo3") << ShownFigure::Mo3 << "Best mo3: "
-                         << " mo3s)";
+                         << " mo3)";
     QTest::newRow("ao5") << ShownFigure::Ao5 << "Best ao5: "
-                         << " ao5s)";
+                         << " ao5)";
     QTest::newRow("ao100") << ShownFigure::Ao100 << "Best ao100: "
-                           << " ao100s)";
+                           << " ao100)";
 }
 
 void TstScene::figureDescribesTheChosenAverage()
