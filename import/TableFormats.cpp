@@ -412,6 +412,16 @@ std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
     }
     if (separator.isNull())
         return std::nullopt;
+    // A list of times on one line shows it in its first cell; splitting all
+    // of its line into cells first would cost more than reading it.
+    if (!first.startsWith(u'"') && !first.startsWith(u'\r')) {
+        qsizetype end = 0;
+        while (end < first.size() && first[end] != separator && first[end] != u'\r')
+            ++end;
+        const QStringView cell = first.first(end);
+        if (ParseTimeToken(cell) || cell.contains(u'['))
+            return std::nullopt;
+    }
     DelimitedRecords records(text, separator);
     records.next();
     // A header names its columns: a cell holding a time ("12.5[good time]")
