@@ -73,6 +73,8 @@ std::optional<float> ParseClock(QStringView text)
 // path decides those.
 std::optional<std::optional<float>> ParsePlainDecimal(QStringView token)
 {
+    // White space around the number is what the general path trims too.
+    token = token.trimmed();
     std::array<char, 40> ascii{};
     if (token.size() > qsizetype(ascii.size()) || !IsPlainDecimal(token))
         return std::nullopt;
