@@ -6,8 +6,11 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <sched.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -159,6 +162,20 @@ void DisplayProbe::measureKey(std::uint8_t keycode, const Area &area, Pixels exp
 
 void DisplayProbe::run()
 {
+    // The eye is not on the program's cores: with the process pinned
+    // (taskset), the probe's reads run on the other cores, if there are any.
+    cpu_set_t program;
+    CPU_ZERO(&program);
+    if (sched_getaffinity(0, sizeof program, &program) == 0) {
+        cpu_set_t others;
+        CPU_ZERO(&others);
+        const auto online = static_cast<std::size_t>(std::max(0L, sysconf(_SC_NPROCESSORS_ONLN)));
+        for (std::size_t cpu = 0; cpu < online && cpu < CPU_SETSIZE; ++cpu)
+            if (!CPU_ISSET(cpu, &program))
+                CPU_SET(cpu, &others);
+        if (CPU_COUNT(&others) > 0)
+            sched_setaffinity(0, sizeof others, &others);
+    }
     for (;;) {
         Job current;
         {
