@@ -30,7 +30,8 @@ QString DescribeSet(const char *name, const TimeList &times, const DerivedSet &s
         //: set), %n how many solve times it holds, %2 their median in seconds.
         : QCoreApplication::translate("TimesDistributionDialog", "%1: %n solve times, median %2 s.",
                                       nullptr, count);
-    return text.arg(Translate(name), FormatFigure(set.figures.median));
+    // The text names seconds, so the clock format does not apply.
+    return text.arg(Translate(name), FormatFigure(set.figures.median, TimeFormat::Seconds));
 }
 
 } // namespace
@@ -54,7 +55,7 @@ QString DescribeTarget(float seconds, const ChartData &data)
 {
     QStringList parts;
     parts << QCoreApplication::translate("TimesDistributionDialog", "Target %1.")
-                 .arg(FormatReadoutTime(seconds));
+                 .arg(FormatReadoutTime(seconds, TimeFormat::Seconds));
     for (const SetShare &set : SharesAt(data, seconds)) {
         const QString name = set.set == ChartSet::Main
             ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")

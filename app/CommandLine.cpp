@@ -4,9 +4,12 @@
 #include "app/CommandLine.h"
 
 #include "app/DataSetLoader.h"
+#include "app/JsonReport.h"
 #include "app/PhaseNames.h"
+#include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
+#include "app/Translations.h"
 #include "chart/ChartDefaults.h"
 #include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
@@ -217,6 +220,18 @@ struct Options
             "one line each as %1, the labels in English.")
             .arg(QStringLiteral("\"Label: value\"")),
     };
+    QCommandLineOption json{
+        QStringLiteral("json"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Print every figure of every set to standard output as one "
+                                    "JSON document and exit.")};
+    QCommandLineOption timeFormat{
+        QStringLiteral("time-format"),
+        //: The words "seconds" and "clock" stay as they are: they are the option's values.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "How times are written: seconds, or clock for 1:16.16 from a "
+                                    "minute on (seconds)."),
+        QStringLiteral("FORMAT")};
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
         QCoreApplication::translate("TimesDistributionDialog",
@@ -225,10 +240,9 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,        printStats, title,   detail,     trim,        size,
-                scale,         quartiles,  noStats, color,      secondColor, session,
-                secondSession, target,     show,    secondShow, details,     phase,
-                last,          from,       to,      compare};
+        return {output,  printStats, title,       detail,  trim,          size,   scale, quartiles,
+                noStats, color,      secondColor, session, secondSession, target, show,  secondShow,
+                details, json,       timeFormat,  phase,   last,          from,   to,    compare};
     }
 };
 
@@ -342,7 +356,7 @@ std::optional<QString> ImageSizeError(QSize size, qreal scale)
             .arg(width)
             .arg(height)
             .arg(kMaxOutputSide)
-            .arg(kMaxOutputPixels);
+            .arg(FormatCount(static_cast<std::size_t>(kMaxOutputPixels)));
     return std::nullopt;
 }
 
@@ -491,13 +505,29 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 "--compare cannot be combined with --last, --from or --to"));
     }
 
+    if (parser.isSet(options.timeFormat)) {
+        const std::optional<TimeFormat> format = ParseTimeFormat(parser.value(options.timeFormat));
+        if (!format)
+            return Failed(BadValue(
+                QStringLiteral("time-format"), parser.value(options.timeFormat),
+                //: The words stay as they are: they are the option's values.
+                QCoreApplication::translate("TimesDistributionDialog", "seconds or clock")));
+        result.state.timeFormat = *format;
+        result.timeFormatGiven = true;
+    }
+
     result.printStats = parser.isSet(options.printStats);
     result.details = parser.isSet(options.details);
+    result.json = parser.isSet(options.json);
     if (result.details && !result.printStats)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--details needs --print-stats"));
+    if (result.json && result.printStats)
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "--json and --print-stats both print to standard output: choose one"));
     result.output = parser.value(options.output);
-    const bool headless = parser.isSet(options.output) || result.printStats;
+    const bool headless = parser.isSet(options.output) || result.printStats || result.json;
     if (!headless) {
         // The window has its own controls for these; a run that opens it
         // and silently drops them would surprise.
@@ -714,6 +744,24 @@ QSize DefaultChartSize()
     return form.display->size();
 }
 
+namespace {
+
+// The target as the readout writes it, from the digits the user gave when
+// there are any: a float holds only about seven of them.
+QString TargetText(float target, const QString &given, TimeFormat format)
+{
+    if (given.isEmpty())
+        return FormatReadoutTime(target, format);
+    const QString time = format == TimeFormat::Clock
+        ? QString::fromStdString(ClockText(given.toStdString()))
+        : given;
+    return time.contains(u':')
+        ? time
+        : QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
+}
+
+} // namespace
+
 QString StatsText(const ChartState &state, const QString &targetText)
 {
     QStringList blocks;
@@ -722,16 +770,13 @@ QString StatsText(const ChartState &state, const QString &targetText)
         if (times->empty())
             continue;
         const ShownFigure figure = FigureOf(set, state);
-        QStringList rows =
-            StatsRows(GetStats(*times), figure,
-                      set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures);
+        QStringList rows = StatsRows(StatsInputOf(
+            *times, figure, set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures,
+            state.timeFormat));
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
-                        .arg(targetText.isEmpty()
-                                 ? FormatReadoutTime(*state.targetTime)
-                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 s")
-                                       .arg(targetText),
+                        .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
                              FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
         }
         blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -773,6 +818,7 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
 
     ChartState state = commandLine.state;
     std::string details; // the English lines of --details, for scripts
+    std::vector<ReportBlock> report; // --json's blocks
     state.figure = commandLine.figureChoice.figure;
     state.secondFigure = commandLine.secondFigure;
     std::vector<DataSet> sets;
@@ -812,11 +858,14 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
+        SessionDetails setDetails;
+        if (commandLine.details || commandLine.json)
+            setDetails = GetSessionDetails(
+                ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
+                state.targetTime);
         if (commandLine.details)
             details += (details.empty() ? "" : "\n")
-                + DetailsText(GetSessionDetails(
-                    ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
-                    state.targetTime));
+                + DetailsText(setDetails, commandLine.state.timeFormat);
         ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
         if (!chosen.phaseFound) {
             Complain(QCoreApplication::translate("TimesDistributionDialog",
@@ -826,9 +875,19 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                               QString::fromStdString(choice.phase)));
             return 1;
         }
-        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
         (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
             choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
+        if (commandLine.json) {
+            const QString &file = commandLine.data[qsizetype(
+                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
+            const QString part = !commandLine.compare ? QString()
+                : i == 0                              ? QStringLiteral("newer")
+                                                      : QStringLiteral("older");
+            report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"), part,
+                              file, set->name, set->event, choice.figure, chosen.values,
+                              i == 0 ? state.mainDnfFigures : state.secondDnfFigures, setDetails});
+        }
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
     }
 
     if (!commandLine.output.isEmpty()) {
@@ -845,10 +904,16 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             return 1;
         }
     }
-    if (commandLine.printStats) {
-        const QByteArray text = commandLine.details
-            ? QByteArray::fromStdString(details)
-            : StatsText(state, commandLine.targetText).toUtf8();
+    if (commandLine.printStats || commandLine.json) {
+        QByteArray text;
+        {
+            // Scripts read the same words in every language; the chart above
+            // and the messages stay in the user's.
+            const SourceLanguageScope english;
+            text = commandLine.json   ? JsonReport(report, state.targetTime)
+                : commandLine.details ? QByteArray::fromStdString(details)
+                                      : StatsText(state, commandLine.targetText).toUtf8();
+        }
         if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
     }
@@ -862,6 +927,8 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     if (!commandLine.figureGiven)
         choice.figure = dialog.shownFigure();
     dialog.setFigureChoice(choice);
+    if (commandLine.timeFormatGiven)
+        dialog.setTimeFormat(commandLine.state.timeFormat);
     // What the window does with each file once it shows.
     struct Load
     {

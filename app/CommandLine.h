@@ -40,6 +40,8 @@ struct CommandLine
     ChartFormat outputFormat = ChartFormat::Png;
     bool printStats = false;
     bool details = false; // --details: the session's details in place of the panel's rows
+    bool json = false; // --json: every figure of every set as one JSON document
+    bool timeFormatGiven = false; // a window run keeps the stored format without --time-format
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times

@@ -158,6 +158,10 @@ QString DescribeLoad(const DataSet &set)
         lines << QCoreApplication::translate("TimesDistributionDialog",
                                              "Of them, times of 0 or less: %n", nullptr,
                                              set.nonPositiveCount);
+    if (set.phasesLeftOut > 0)
+        //: Phases of solves (Cross, F2L...) whose recorded times cannot be true.
+        lines << QCoreApplication::translate("TimesDistributionDialog", "Phases left out: %n",
+                                             nullptr, set.phasesLeftOut);
     if (set.millisecondsGuessed)
         lines << QCoreApplication::translate("TimesDistributionDialog",
                                              "Times read as milliseconds");

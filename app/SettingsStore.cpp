@@ -159,3 +159,37 @@ bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait)
     }
     return !failure;
 }
+
+QString TimeFormatName(TimeFormat format)
+{
+    return format == TimeFormat::Clock ? QStringLiteral("clock") : QStringLiteral("seconds");
+}
+
+std::optional<TimeFormat> ParseTimeFormat(const QString &name)
+{
+    if (name == QLatin1String("seconds"))
+        return TimeFormat::Seconds;
+    if (name == QLatin1String("clock"))
+        return TimeFormat::Clock;
+    return std::nullopt;
+}
+
+TimeFormat LoadTimeFormat()
+{
+    return ParseTimeFormat(Store().value(QLatin1String(kTimeFormatKey)).toString())
+        .value_or(TimeFormat::Seconds);
+}
+
+bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait)
+{
+    QString fileName;
+    const std::optional<QString> failure = WriteSetting(
+        QLatin1String(kTimeFormatKey), QVariant(TimeFormatName(format)), lockWait, &fileName);
+    if (failure) {
+        ReportNotStored(QCoreApplication::translate(
+                            "TimesDistributionDialog",
+                            "Tamberlune: how times are written could not be stored in %1: %2")
+                            .arg(QDir::toNativeSeparators(fileName), *failure));
+    }
+    return !failure;
+}

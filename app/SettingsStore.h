@@ -4,6 +4,7 @@
 #pragma once
 
 #include "stats/RollingAverage.h"
+#include "stats/TimeText.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ inline constexpr char kTitleKey[] = "timeDistributionName";
 inline constexpr char kTargetKey[] = "targetTime";
 // The command line's word for what the curves show ("ao5").
 inline constexpr char kShownFigureKey[] = "shownFigure";
+// How times are written: the command line's word ("seconds", "clock").
+inline constexpr char kTimeFormatKey[] = "timeFormat";
 
 // How long closing the window waits for the settings file's lock before it
 // gives up on storing the title. Another instance holds the lock for a few
@@ -32,6 +35,8 @@ std::optional<QString> LoadTitle();
 std::optional<float> LoadTargetTime();
 // Singles when the entry is missing or names no figure.
 ShownFigure LoadShownFigure();
+// Seconds when the entry is missing or names no format.
+TimeFormat LoadTimeFormat();
 
 // The writes wait at most `lockWait` for the store's lock: QSettings itself
 // waits for it without end, so a lock file that cannot be removed (left
@@ -43,3 +48,8 @@ bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait = kTitl
 bool StoreTargetTime(std::optional<float> seconds,
                      std::chrono::milliseconds lockWait = kTargetLockWait);
 bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait = kTargetLockWait);
+bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait = kTargetLockWait);
+
+// The command line's and the store's word for a time format, and back.
+QString TimeFormatName(TimeFormat format);
+std::optional<TimeFormat> ParseTimeFormat(const QString &name);

@@ -13,6 +13,7 @@
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartLayout.h"
+#include "chart/FigureFormat.h"
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
@@ -281,6 +282,17 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: A check item of the chart menu: times of a minute or more written as
+    //: timers write them, such as 1:16.16 for 76.16 seconds.
+    clockAction = menu->addAction(tr("Clock Times (1:16.16)"), [this] {
+        setTimeFormat(clockAction->isChecked() ? TimeFormat::Clock : TimeFormat::Seconds);
+    });
+    clockAction->setCheckable(true);
+    {
+        const TimeFormat stored = LoadTimeFormat();
+        scene.setTimeFormat(stored);
+        clockAction->setChecked(stored == TimeFormat::Clock);
+    }
     //: A submenu of the chart: which phase of each solve the curves show.
     phases = menu->menu()->addMenu(tr("Phase"));
     phases->menuAction()->setVisible(false);
@@ -343,7 +355,7 @@ std::vector<NamedDetails> TimesDistributionDialog::sessionDetails() const
 
 void TimesDistributionDialog::showSessionDetails()
 {
-    auto *details = new SessionDetailsDialog(sessionDetails(), this);
+    auto *details = new SessionDetailsDialog(sessionDetails(), timeFormat(), this);
     details->setAttribute(Qt::WA_DeleteOnClose);
     details->open();
 }
@@ -356,6 +368,16 @@ void TimesDistributionDialog::setShownFigure(ShownFigure figure)
     scene.setShownFigure(figure);
     StoreShownFigure(figure);
     choiceChanged();
+}
+
+void TimesDistributionDialog::setTimeFormat(TimeFormat format)
+{
+    clockAction->setChecked(format == TimeFormat::Clock);
+    if (format == timeFormat())
+        return;
+    scene.setTimeFormat(format);
+    StoreTimeFormat(format);
+    repaintDisplay();
 }
 
 void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
@@ -385,8 +407,13 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     add(tr("All"), [this] {
         setWindow(std::nullopt, std::nullopt, std::nullopt);
     })->setChecked(true);
-    add(tr("Last 100"), [this] { setWindow(100, std::nullopt, std::nullopt); });
-    add(tr("Last 1,000"), [this] { setWindow(1000, std::nullopt, std::nullopt); });
+    // The counts are written by the program, grouped as every count of the language.
+    for (const int count : {100, 1000}) {
+        //: In the "Solves" menu: the most recent solves of each set; %1 is how many
+        //: (100 or 1 000), written as the language groups counts.
+        add(tr("Last %1").arg(FormatCount(static_cast<std::size_t>(count))),
+            [this, count] { setWindow(count, std::nullopt, std::nullopt); });
+    }
     //: In the "Solves" menu: asks for the first and last solve, by number or date.
     add(tr("Range…"), [this] { askRange(); });
 
@@ -397,8 +424,13 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
         comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
     };
     compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
-    compare(tr("Last 100 against the 100 Before"), {CompareSpec::Kind::Last, 100});
-    compare(tr("Last 1,000 against the 1,000 Before"), {CompareSpec::Kind::Last, 1000});
+    for (const int count : {100, 1000}) {
+        //: In the "Compare" menu: the most recent solves against as many before them;
+        //: %1 is how many (100 or 1 000), written as the language groups counts.
+        compare(
+            tr("Last %1 against the %1 Before").arg(FormatCount(static_cast<std::size_t>(count))),
+            {CompareSpec::Kind::Last, count});
+    }
     compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
 }
 

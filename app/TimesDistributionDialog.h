@@ -77,6 +77,11 @@ public:
     ShownFigure shownFigure() const { return scene.figureChoice().figure; }
     // The "Show" submenu's actions, one per figure in kShownFigures' order.
     QList<QAction *> shownFigureActions() const { return figureActions; }
+    // How the chart and Session Details write times (kept between runs).
+    void setTimeFormat(TimeFormat format);
+    TimeFormat timeFormat() const { return scene.view().timeFormat; }
+    // The chart menu's check item for clock times.
+    QAction *clockTimesAction() const { return clockAction; }
     // Each set's details as "Session Details…" shows them: of the phase and
     // window of solves the curves show.
     std::vector<NamedDetails> sessionDetails() const;
@@ -173,6 +178,7 @@ private:
     QAction *removeTargetAction = nullptr;
     QList<QAction *> figureActions;
     QAction *detailsAction = nullptr;
+    QAction *clockAction = nullptr;
     QMenu *phases = nullptr;
     QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
     QMenu *solves = nullptr;

@@ -3,6 +3,8 @@
 
 #include "app/Translations.h"
 
+#include "chart/FigureFormat.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -17,6 +19,41 @@ namespace {
 // Where the build puts the compiled translations among the resources.
 const QString kResourceDir = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("tamberlune_");
+
+constexpr char kContext[] = "TimesDistributionDialog";
+
+// Writes the counts of the program's texts (%n, %Ln) as every other count of
+// the language, which Qt's own substitution cannot: it knows only plain
+// digits and the system locale's grouping, which need not be the program's
+// language. Installed in English too, where there is nothing to translate.
+class CountingTranslator final : public QTranslator
+{
+public:
+    CountingTranslator(std::unique_ptr<QTranslator> loaded, QObject *parent)
+        : QTranslator(parent)
+        , translation(std::move(loaded))
+    {}
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        QString text = translation ? translation->translate(context, sourceText, disambiguation, n)
+                                   : QString();
+        if (n < 0 || qstrcmp(context, kContext) != 0)
+            return text;
+        if (text.isNull())
+            text = QString::fromUtf8(sourceText);
+        const QString count = n >= 0 ? FormatCount(static_cast<std::size_t>(n)) : QString();
+        return text.replace(QLatin1String("%Ln"), count).replace(QLatin1String("%n"), count);
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    std::unique_ptr<QTranslator> translation;
+};
+
+QString chosenLanguage;
 
 // Owned by the application object, so they go with it at exit; the pointers
 // only let a later call remove them.
@@ -81,10 +118,18 @@ bool InstallTranslations(const QString &language)
 {
     Remove(programTranslator);
     Remove(qtTranslator);
-    if (language.isEmpty())
-        return false;
-    programTranslator = Load(kPrefix + language, kResourceDir);
-    if (!programTranslator)
+    auto translation = std::make_unique<QTranslator>();
+    const bool translated =
+        !language.isEmpty() && translation->load(kPrefix + language, kResourceDir);
+    if (!translated)
+        translation.reset();
+    chosenLanguage = translated ? language : QString();
+    SetCountGrouping(CountGroupingOf(chosenLanguage));
+    auto counting =
+        std::make_unique<CountingTranslator>(std::move(translation), QCoreApplication::instance());
+    if (QCoreApplication::installTranslator(counting.get()))
+        programTranslator = counting.release();
+    if (!translated)
         return false;
     // Qt's dialogs follow the program's language, not the first one the user
     // lists: a Dutch user without a Dutch translation of the program would
@@ -97,4 +142,20 @@ bool InstallTranslations(const QString &language)
 void InstallSystemTranslations()
 {
     InstallTranslations(ChooseLanguage(QLocale::system().uiLanguages()));
+}
+
+QString InstalledLanguage()
+{
+    return chosenLanguage;
+}
+
+SourceLanguageScope::SourceLanguageScope()
+    : previous(InstalledLanguage())
+{
+    InstallTranslations({});
+}
+
+SourceLanguageScope::~SourceLanguageScope()
+{
+    InstallTranslations(previous);
 }

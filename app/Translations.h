@@ -22,8 +22,26 @@ QString ChooseLanguage(const QStringList &uiLanguages);
 // language (the texts of the colour and file dialogs and of the message
 // boxes), replacing those installed by an earlier call. An empty or unknown
 // language leaves both out, so the program and Qt's dialogs stay in English.
-// Returns whether the program's translation is installed.
+// Returns whether the program's translation is installed. The counts of the
+// program's texts and the grouping of every count (SetCountGrouping) follow
+// the language installed, English when none is.
 bool InstallTranslations(const QString &language);
+// The language installed last; empty for English.
+QString InstalledLanguage();
+
+// The program's texts in English, and their counts grouped as in English, for
+// as long as it lives: for output that scripts read whatever the language.
+class SourceLanguageScope
+{
+public:
+    SourceLanguageScope();
+    ~SourceLanguageScope();
+    SourceLanguageScope(const SourceLanguageScope &) = delete;
+    SourceLanguageScope &operator=(const SourceLanguageScope &) = delete;
+
+private:
+    QString previous;
+};
 
 // The start-up step: the language chosen from the system's UI languages
 // (LANGUAGE, LC_ALL, LC_MESSAGES and LANG on Linux).

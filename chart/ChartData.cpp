@@ -23,6 +23,7 @@ void DeriveCurve(DerivedSet &set, const TimeList &times, const ChartData &data)
 void DeriveFigures(DerivedSet &set, const TimeList &times)
 {
     set.figures = GetStats(times);
+    set.mean = MeanOf(times);
     set.sortedTimes = SortedSolves(times);
 }
 

@@ -19,6 +19,7 @@ struct DerivedSet
     // From the times alone.
     TimeList sortedTimes; // ascending, NaN left out: for shares of solves at or below a time
     SummaryFigures figures;
+    float mean = 0.0f; // MeanOf the times
     // From the times, the shared range and the Detail slider.
     TimeList samples; // 256 density samples scaled to a peak of 1
     std::array<int, 3> quartiles{-1, -1, -1}; // sample indices of 25, 50, 75 %; -1 when not reached

@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartState.h"
 #include "chart/CurvePath.h"
+#include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "chart/TextGeometry.h"
 #include "chart/TimeAxis.h"
@@ -20,19 +21,18 @@
 
 namespace {
 
-QString TickLabel(double seconds)
-{
-    return QString::number(seconds, 'f', 0);
-}
-
-std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
+std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int baselineY,
                                   const QFontMetrics &metrics, const QFontMetricsF &textMetrics)
 {
     std::vector<TickMark> ticks;
     if (!(scale.upper >= scale.lower))
         return ticks;
-    const int widestLabel = std::max(metrics.horizontalAdvance(TickLabel(double(scale.lower))),
-                                     metrics.horizontalAdvance(TickLabel(double(scale.upper))));
+    // The widest label sets the step. Clock labels are wider than the seconds
+    // they stand for, so a clock axis may take a coarser step of the same
+    // series, with its ticks on the same multiples.
+    const int widestLabel =
+        std::max(metrics.horizontalAdvance(FormatTickTime(double(scale.lower), format)),
+                 metrics.horizontalAdvance(FormatTickTime(double(scale.upper), format)));
     const float baseY = static_cast<float>(baselineY);
     const int tickTop = static_cast<int>(baseY - kTickReach);
     const int tickBottom = static_cast<int>(baseY + kTickReach);
@@ -46,7 +46,7 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, int baselineY,
         tick.line = QLine(x, tickTop, x, tickBottom);
         tick.labelBox =
             QRectF(double(tick.x - kHalfBox), labelY, kTickLabelBoxWidth, kTickLabelBoxHeight);
-        tick.label = TickLabel(t + 0.0); // + 0.0 turns -0 into 0
+        tick.label = FormatTickTime(t + 0.0, format); // + 0.0 turns -0 into 0
         const QSizeF text(textMetrics.horizontalAdvance(tick.label), textMetrics.height());
         tick.textBox =
             QRectF(tick.labelBox.center() - QPointF(text.width(), text.height()) / 2, text);
@@ -268,8 +268,9 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
     const int baselineY = height - kPlotBottomInset;
     layout.scale = TimeScale{data.range.lower, data.range.upper, plotWidth};
     layout.baseline = QLine(kPlotLeft, baselineY, width - kPlotRightInset, baselineY);
-    layout.ticks = LayOutTicks(*layout.scale, baselineY, MetricsOf(fonts.tickFont, device),
-                               MetricsFOf(fonts.tickFont, device));
+    layout.ticks =
+        LayOutTicks(*layout.scale, view.timeFormat, baselineY, MetricsOf(fonts.tickFont, device),
+                    MetricsFOf(fonts.tickFont, device));
 
     const QFontMetricsF labelMetrics = MetricsFOf(fonts.quartileFont, device);
     LabelRoom room;

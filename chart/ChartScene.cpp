@@ -134,6 +134,15 @@ void ChartScene::setShowStats(bool showStats)
     invalidateLayout();
 }
 
+void ChartScene::setTimeFormat(TimeFormat format)
+{
+    if (shown.timeFormat == format)
+        return;
+    shown.timeFormat = format;
+    // The axis' labels may take another step: the whole layout, not only its texts.
+    invalidateLayout();
+}
+
 void ChartScene::setTitle(const QString &title)
 {
     if (shown.title == title)
@@ -324,6 +333,7 @@ std::optional<HoverReadout> ChartScene::readoutAt(QPointF point) const
     if (readout) {
         readout->figure = shown.figure;
         readout->secondFigure = shown.secondFigure;
+        readout->timeFormat = shown.timeFormat;
         LayOutReadoutLabel(*readout, *laidOut, &metricsDevice);
     }
     return readout;

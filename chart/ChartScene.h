@@ -51,6 +51,7 @@ public:
     void setShowQuartiles(ChartSet set, bool showQuartiles);
     void setShowStats(bool showStats);
     void setTitle(const QString &title);
+    void setTimeFormat(TimeFormat format);
     void setColor(ChartSet set, const QColor &color);
     // A time that is no target (see IsTargetTime) removes the target.
     void setTargetTime(std::optional<float> seconds);

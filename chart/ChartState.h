@@ -6,6 +6,7 @@
 #include "chart/ChartDefaults.h"
 #include "stats/RollingAverage.h"
 #include "stats/TimeList.h"
+#include "stats/TimeText.h"
 
 #include <QColor>
 #include <QString>
@@ -45,6 +46,8 @@ struct ChartView
     // Each set's DNF averages, left out of its times and named in the panel.
     int mainDnfFigures = 0;
     int secondDnfFigures = 0;
+    // How every time of the chart is written, the axis' labels included.
+    TimeFormat timeFormat = TimeFormat::Seconds;
     // Drawn near the title; empty for a chart of all the singles of its sets.
     std::vector<CaptionLine> caption;
 };

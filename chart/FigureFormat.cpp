@@ -7,20 +7,70 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
-QString FormatFigure(float value)
+namespace {
+
+std::atomic<CountGrouping> currentGrouping{CountGrouping::Comma};
+
+} // namespace
+
+CountGrouping CountGroupingOf(const QString &language)
+{
+    if (language.isEmpty())
+        return CountGrouping::Comma;
+    return QLocale(language).decimalPoint() == QLatin1String(",") ? CountGrouping::NarrowSpace
+                                                                  : CountGrouping::Comma;
+}
+
+void SetCountGrouping(CountGrouping grouping)
+{
+    currentGrouping.store(grouping, std::memory_order_relaxed);
+}
+
+CountGrouping CurrentCountGrouping()
+{
+    return currentGrouping.load(std::memory_order_relaxed);
+}
+
+QString FormatTime(float seconds, TimeFormat format)
+{
+    // Qt's digits, as the panel always had them; the clock form only regroups
+    // them.
+    QString text = QString::number(double(seconds), 'f', 2);
+    if (format == TimeFormat::Seconds)
+        return text;
+    return QString::fromStdString(ClockText(text.toStdString()));
+}
+
+QString FormatTickTime(double seconds, TimeFormat format)
+{
+    QString text = QString::number(seconds, 'f', 0);
+    if (format == TimeFormat::Seconds)
+        return text;
+    return QString::fromStdString(ClockText(text.toStdString()));
+}
+
+QString FormatFigure(float value, TimeFormat format)
 {
     if (!std::isfinite(value))
         return QStringLiteral("-");
-    return QString::number(double(value), 'f', 2);
+    return FormatTime(value, format);
+}
+
+QString FormatCount(std::size_t count, CountGrouping grouping)
+{
+    QString digits = QString::number(static_cast<qulonglong>(count));
+    const QChar separator = grouping == CountGrouping::Comma ? QChar(u',') : QChar(0x202F);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, separator);
+    return digits;
 }
 
 QString FormatCount(std::size_t count)
 {
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    return grouped.toString(static_cast<qulonglong>(count));
+    return FormatCount(count, CurrentCountGrouping());
 }
 
 namespace {
@@ -64,10 +114,12 @@ QString FormatSharePercent(SolveShare share)
         .arg(QString::number(SharePercent(share), 'f', 1));
 }
 
-QString FormatReadoutTime(float seconds)
+QString FormatReadoutTime(float seconds, TimeFormat format)
 {
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 s")
-        .arg(QString::number(double(seconds) + 0.0, 'f', 2));
+    QString time = FormatTime(seconds + 0.0f, format); // + 0 turns -0 into 0
+    if (time.contains(u':'))
+        return time;
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
 }
 
 float SnapToHundredths(double seconds)

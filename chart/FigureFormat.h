@@ -5,20 +5,42 @@
 
 #include "stats/RollingAverage.h"
 #include "stats/SolveShares.h"
+#include "stats/TimeText.h"
 
 #include <QString>
 
 #include <cstddef>
 
-// How the chart, its readouts, the accessible description and the command
-// line write numbers, so that they read alike wherever they appear.
+// How every text of the program writes numbers, so that they read alike
+// wherever they appear: times always with the timers' decimal point, counts
+// grouped so that none can be read as a decimal next to those times, and
+// percentages with a point as the times have.
 
-// A figure as the panel prints it: two decimals, or "-" when there is no
+// How counts are grouped: by commas where the language writes decimals with
+// a point, by narrow no-break spaces (U+202F) where it writes them with a
+// comma, so that "1,513" never reads as a decimal beside "18.32".
+enum class CountGrouping { Comma, NarrowSpace };
+
+// The grouping of `language` ("de", "pt_BR", empty for English).
+CountGrouping CountGroupingOf(const QString &language);
+// The grouping every count takes: set once the program has chosen its
+// language (Comma until then).
+void SetCountGrouping(CountGrouping grouping);
+CountGrouping CurrentCountGrouping();
+
+// A time in seconds to two decimals, "76.16", or as a clock "1:16.16" from a
+// minute on.
+QString FormatTime(float seconds, TimeFormat format);
+// A figure as the panel prints it: FormatTime, or "-" when there is no
 // finite value (as for the average of two or three times).
-QString FormatFigure(float value);
+QString FormatFigure(float value, TimeFormat format);
 
-// "1,480": digits grouped by commas, whatever the locale, like every other
-// figure of the chart.
+// A tick of the time axis: whole seconds, "75", or as a clock "1:15" from a
+// minute on.
+QString FormatTickTime(double seconds, TimeFormat format);
+
+// "1,480" or "1 480" (see CountGrouping).
+QString FormatCount(std::size_t count, CountGrouping grouping);
 QString FormatCount(std::size_t count);
 // "63.2 % (1,480 of 2,345)". The percentage never reads 0.0 or 100.0 unless
 // no solve or every solve is at or below the time.
@@ -28,8 +50,9 @@ QString FormatShare(SolveShare share);
 QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);
-// A time of the readout, to the hundredth shown: "10.00 s".
-QString FormatReadoutTime(float seconds);
+// A time of the readout, to the hundredth shown: "10.00 s", and as a clock
+// from a minute on "1:16.16", which needs no unit.
+QString FormatReadoutTime(float seconds, TimeFormat format);
 // The pointer's time rounded to the hundredth that the label shows, so that
 // the counts match the time that is read.
 float SnapToHundredths(double seconds);

@@ -47,7 +47,7 @@ std::vector<LabelRow> ReadoutRows(const HoverReadout &readout)
 {
     std::vector<LabelRow> rows;
     rows.push_back({QCoreApplication::translate("TimesDistributionDialog", "≤ %1")
-                        .arg(FormatReadoutTime(readout.seconds)),
+                        .arg(FormatReadoutTime(readout.seconds, readout.timeFormat)),
                     std::nullopt});
     for (const SetShare &set : readout.sets)
         rows.push_back(

@@ -27,6 +27,7 @@ struct HoverReadout
     // What each set's shares count.
     ShownFigure figure = ShownFigure::Single;
     ShownFigure secondFigure = ShownFigure::Single;
+    TimeFormat timeFormat = TimeFormat::Seconds;
     std::vector<LabelRow> rows; // see ReadoutRows
     QRectF labelBox;
 };

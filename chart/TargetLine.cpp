@@ -42,10 +42,11 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds)
 
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                  const std::vector<SetShare> &sets, bool compact,
-                                 ShownFigure figure, ShownFigure secondFigure)
+                                 ShownFigure figure, ShownFigure secondFigure,
+                                 TimeFormat timeFormat)
 {
     QString head = QCoreApplication::translate("TimesDistributionDialog", "Target %1")
-                       .arg(FormatReadoutTime(seconds));
+                       .arg(FormatReadoutTime(seconds, timeFormat));
     if (!TargetLineX(scale, seconds))
         head = double(seconds) < double(scale.lower) ? QStringLiteral("← ") + head
                                                      : head + QStringLiteral(" →");
@@ -124,7 +125,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
         target.linePieces = {*target.line};
     }
     target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact,
-                             view.figure, view.secondFigure);
+                             view.figure, view.secondFigure, view.timeFormat);
     const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x

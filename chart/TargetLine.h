@@ -29,7 +29,8 @@ std::optional<double> TargetLineX(const TimeScale &scale, float seconds);
 std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                  const std::vector<SetShare> &sets, bool compact = false,
                                  ShownFigure figure = ShownFigure::Single,
-                                 ShownFigure secondFigure = ShownFigure::Single);
+                                 ShownFigure secondFigure = ShownFigure::Single,
+                                 TimeFormat timeFormat = TimeFormat::Seconds);
 
 // The box of the target's label beside its guide at the top of the plot, or
 // lower, clear of each of `avoid` and above the baseline; where it can, also

@@ -33,13 +33,15 @@ StatsText StatsTextOf(const ChartData &data, const ChartView &view,
     StatsText text;
     if (data.main)
         text.blocks.push_back({ChartSet::Main,
-                               StatsRows(data.main->figures, view.figure, view.mainDnfFigures),
+                               StatsRows({data.main->figures, data.main->mean, view.figure,
+                                          view.mainDnfFigures, view.timeFormat}),
                                {},
                                {}});
     if (data.second)
         text.blocks.push_back(
             {ChartSet::Second,
-             StatsRows(data.second->figures, view.secondFigure, view.secondDnfFigures),
+             StatsRows({data.second->figures, data.second->mean, view.secondFigure,
+                        view.secondDnfFigures, view.timeFormat}),
              {},
              {}});
     for (const StatsBlock &block : text.blocks) {

@@ -24,7 +24,11 @@ namespace {
 const auto kMaxBytes =
     static_cast<qsizetype>(GrowthCap(std::size_t{1} << 16, std::size_t{1} << 22));
 
-const std::array<const char *, 53> kPieces{
+// U+202E and U+2066 in UTF-8, written as bytes so that no literal in this
+// source holds them.
+constexpr char kDirectionControls[] = {'\xE2', '\x80', '\xAE', '\xE2', '\x81', '\xA6', '\0'};
+
+const std::array<const char *, 66> kPieces{
     "{\"session1\":[",
     R"([[0,11230],"R U","",1700000000])",
     R"([[-1,9870],"F",""])",
@@ -83,6 +87,20 @@ const std::array<const char *, 53> kPieces{
     "-1",
     "\xEF\xBB\xBF",
     "\xFF\xFE",
+    // Quotes that never close, phases that cannot be true, headers with units.
+    ",\"16000",
+    "\"quoted\" words\n",
+    "12.34=3.00+20.00",
+    "=-0.50+4.00",
+    R"([[0,12000,14000,5000],"R","",1700000000])",
+    R"([[0,12000,1e308,-1e308],"U","",1700000060])",
+    "Cross,7,-500,F2L,30,20000\n",
+    "Time (ms),n\n",
+    "Time of day,Solve time [ms]\n",
+    "10:15:30,",
+    "12.34\t13.00 11.50\n",
+    kDirectionControls,
+    "1\x002\x00.\x003\x00\n\x00",
 };
 
 [[noreturn]] void Fail(const char *what, const QByteArray &bytes)
@@ -106,6 +124,30 @@ void Check(const ImportResult &result, const QByteArray &bytes)
             Fail("a negative count, or more times of 0 or less than skipped entries", bytes);
         if (set.times != ValidTimes(set.attempts) || set.dnfCount != DnfCount(set.attempts))
             Fail("the times are not the valid times of the attempts", bytes);
+        if (std::any_of(set.times.begin(), set.times.end(), [](float t) { return t <= 0.0f; }))
+            Fail("a time of 0 or less", bytes);
+        if (set.phasesLeftOut < 0)
+            Fail("a negative count of phases left out", bytes);
+        for (const Attempt &attempt : set.attempts) {
+            double sum = 0.0;
+            for (const float phase : attempt.phases) {
+                if (std::isnan(phase))
+                    continue;
+                if (!std::isfinite(phase) || phase < 0.0f)
+                    Fail("a phase below 0 or not finite", bytes);
+                sum += static_cast<double>(phase);
+            }
+            if (std::isfinite(attempt.seconds)
+                && sum > static_cast<double>(attempt.seconds) * (1.0 + 1e-6) + 0.001)
+                Fail("phases above their solve's total", bytes);
+        }
+        for (const QString &name : {set.name, set.event}) {
+            if (std::any_of(name.begin(), name.end(), [](QChar c) {
+                    return (c.unicode() >= 0x202A && c.unicode() <= 0x202E)
+                        || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+                }))
+                Fail("a bidirectional control in a name", bytes);
+        }
     }
 }
 

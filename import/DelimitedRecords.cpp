@@ -13,6 +13,7 @@ bool DelimitedRecords::next()
 {
     current.clear();
     unescaped.clear();
+    unclosed = false;
     const qsizetype size = text.size();
     // Empty lines carry no record.
     while (pos < size && (text[pos] == u'\n' || text[pos] == u'\r'))
@@ -39,6 +40,20 @@ bool DelimitedRecords::next()
                 } else {
                     ++i;
                 }
+            }
+            if (i >= size) {
+                // Never closed: the record ends with the quote's line.
+                qsizetype end = start;
+                while (end < size && text[end] != u'\n' && text[end] != u'\r')
+                    ++end;
+                current.push_back(text.sliced(start, end - start));
+                unclosed = true;
+                pos = end;
+                if (pos < size && text[pos] == u'\r')
+                    ++pos;
+                if (pos < size && text[pos] == u'\n')
+                    ++pos;
+                return true;
             }
             QStringView inside = text.sliced(start, i - start);
             if (escaped) {

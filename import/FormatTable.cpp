@@ -255,6 +255,24 @@ const std::vector<FormatEntry> &Formats()
     return kFormats;
 }
 
+namespace {
+
+// A file's names are shown in lists, menus and the chart: a bidirectional
+// control in one (U+202E) would reorder the rest of its line, so the names
+// are kept without them.
+ImportResult WithPlainNames(ImportResult result)
+{
+    for (DataSet &set : result.sets) {
+        RemoveBidiControls(set.name);
+        RemoveBidiControls(set.event);
+        for (QString &phase : set.phaseNames)
+            RemoveBidiControls(phase);
+    }
+    return result;
+}
+
+} // namespace
+
 ImportResult ReadRecognised(const FormatInput &input)
 {
     for (const FormatEntry &entry : Formats()) {
@@ -262,7 +280,7 @@ ImportResult ReadRecognised(const FormatInput &input)
         if ((entry.family == FormatFamily::Json) != input.isJson() || !entry.recognise(input))
             continue;
         if (std::optional<ImportResult> result = entry.read(input))
-            return std::move(*result);
+            return WithPlainNames(std::move(*result));
     }
     return UnreadJson(input.utf8(), input.jsonError(), JsonTimers());
 }

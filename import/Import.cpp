@@ -33,13 +33,47 @@ ImportResult Failure(const QString &reason)
 
 // ---- decoding, shared by every way in, before the table of formats --------
 
-// The byte-order mark a file starts with. UTF-16 is only read with its mark.
+// The byte-order mark a file starts with, or UTF-16 without one (as some
+// Windows tools write it) when its first bytes can only be that.
 enum class Mark {
     None,
     Utf8,
     Utf16Le,
     Utf16Be,
+    BareUtf16Le,
+    BareUtf16Be,
 };
+
+// Text of times is mostly ASCII: in UTF-16 every other byte is a NUL, on the
+// same side. The head must decode to text without NULs or other control
+// characters, so that binary data with many NULs stays refused.
+Mark BareUtf16Of(QByteArrayView head)
+{
+    head = head.first(std::min<qsizetype>(head.size(), 65536) & ~qsizetype{1});
+    if (head.size() < 4)
+        return Mark::None;
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (head[i] == '\0')
+            ++((i % 2 == 0) ? evenNuls : oddNuls);
+    }
+    const qsizetype pairs = head.size() / 2;
+    Mark guess = Mark::None;
+    if (oddNuls * 2 >= pairs && evenNuls * 10 < oddNuls)
+        guess = Mark::BareUtf16Le;
+    else if (evenNuls * 2 >= pairs && oddNuls * 10 < evenNuls)
+        guess = Mark::BareUtf16Be;
+    else
+        return Mark::None;
+    QStringDecoder decoder(guess == Mark::BareUtf16Le ? QStringDecoder::Utf16LE
+                                                      : QStringDecoder::Utf16BE);
+    const QString text = decoder.decode(head);
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+    return !decoder.hasError() && plain ? guess : Mark::None;
+}
 
 Mark MarkOf(QByteArrayView head)
 {
@@ -49,6 +83,8 @@ Mark MarkOf(QByteArrayView head)
         return Mark::Utf16Le;
     if (head.startsWith("\xFE\xFF"))
         return Mark::Utf16Be;
+    if (head.contains('\0'))
+        return BareUtf16Of(head);
     return Mark::None;
 }
 
@@ -105,7 +141,7 @@ QString MissingReason(const QString &path)
 
 bool IsUtf16(Mark mark)
 {
-    return mark == Mark::Utf16Le || mark == Mark::Utf16Be;
+    return mark != Mark::None && mark != Mark::Utf8;
 }
 
 // What no text of times is: a database or a spreadsheet (tested on the
@@ -182,9 +218,10 @@ ImportResult ImportOwnedBytes(QByteArray bytes)
     if (std::optional<ImportResult> refused = RefusalOf(bytes, true, mark))
         return std::move(*refused);
     if (IsUtf16(mark)) {
-        QStringDecoder decoder(mark == Mark::Utf16Le ? QStringDecoder::Utf16LE
-                                                     : QStringDecoder::Utf16BE);
-        QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        const bool little = mark == Mark::Utf16Le || mark == Mark::BareUtf16Le;
+        const bool marked = mark == Mark::Utf16Le || mark == Mark::Utf16Be;
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(marked ? 2 : 0));
         bytes = {};
         return ImportText(text);
     }

@@ -31,6 +31,9 @@ struct DataSet
     // Of the skipped entries, times of 0 or less in a timer's file: no solve
     // takes no time, so these are a timer's slips, never solves.
     int nonPositiveCount = 0;
+    // Phases of solves whose split cannot be true (LeaveOutImpossiblePhases),
+    // left out of every phase's figures; the solves keep their totals.
+    int phasesLeftOut = 0;
     std::optional<QDateTime> firstSolve, lastSolve; // when the file says
     // A table whose time column names no unit, read as milliseconds because
     // its cells are whole numbers in the thousands: the notice says so.

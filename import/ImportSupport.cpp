@@ -4,6 +4,7 @@
 #include "import/ImportSupport.h"
 
 #include "import/TimeToken.h"
+#include "stats/Phases.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,6 +34,8 @@ void SetBuilder::add(float time, bool plusTwo, bool dnf, std::optional<qint64> m
         stamps.assign(seconds.size(), kNoStamp);
     if (!stamps.empty() || msecsSinceEpoch)
         stamps.push_back(msecsSinceEpoch.value_or(kNoStamp));
+    if (!phases.empty())
+        phasesLeftOut += LeaveOutImpossiblePhases(time, phases);
     if (!phases.empty())
         phaseLists.emplace_back(seconds.size(), std::move(phases));
     seconds.push_back(time);
@@ -67,6 +70,10 @@ void SetBuilder::addListedTime(float value, bool plusTwo, std::vector<float> pha
         ++skipped;
         return;
     }
+    if (value <= 0.0f) {
+        addNonPositive();
+        return;
+    }
     add(value, plusTwo, false, std::nullopt, std::move(phases));
 }
 
@@ -83,6 +90,7 @@ DataSet SetBuilder::finish(bool sortByTime)
     set.event = event;
     set.skippedCount = skipped;
     set.nonPositiveCount = nonPositive;
+    set.phasesLeftOut = phasesLeftOut;
     // The solve order, when the file's is not it.
     std::vector<std::uint32_t> order;
     if (!stamps.empty()) {
@@ -229,6 +237,17 @@ void importformats::AddShownToken(QStringView token, SetBuilder &set,
     } else {
         set.addUnreadable();
     }
+}
+
+void importformats::RemoveBidiControls(QString &text)
+{
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E
+            || u == 0x200F || u == 0x061C;
+    };
+    if (std::any_of(text.cbegin(), text.cend(), isControl))
+        text.removeIf(isControl);
 }
 
 ImportResult importformats::OneSet(QString format, DataSet set)

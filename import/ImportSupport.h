@@ -40,7 +40,8 @@ public:
         ++skipped;
         ++nonPositive;
     }
-    // A time of a plain list, read by ParseTimes' rules: any finite value.
+    // A time of a plain list, read by ParseTimes' rules; one of 0 or less
+    // is skipped and counted, as in a timer's file.
     void addListedTime(float value, bool plusTwo = false, std::vector<float> phases = {});
     // `stoppedAt`: where the timer stopped, when the file keeps it.
     void addDnf(std::optional<qint64> msecsSinceEpoch = std::nullopt,
@@ -69,6 +70,7 @@ private:
     std::vector<std::pair<std::size_t, std::vector<float>>> phaseLists;
     int skipped = 0;
     int nonPositive = 0;
+    int phasesLeftOut = 0;
     void add(float time, bool plusTwo, bool dnf, std::optional<qint64> msecsSinceEpoch,
              std::vector<float> phases);
 };
@@ -108,6 +110,11 @@ ImportResult RefuseEmptyExport(ImportResult result);
 // The error of a streamed read that stopped at broken JSON, never shown:
 // WithJsonFault words it with its line and column.
 inline const QString kBrokenJson = QStringLiteral("\x01broken JSON");
+
+// Removes the characters that set a text's direction by hand: embeddings and
+// overrides (U+202A-U+202E), isolates (U+2066-U+2069) and the marks U+200E,
+// U+200F and U+061C.
+void RemoveBidiControls(QString &text);
 
 // A reader's result holding the one set it read.
 ImportResult OneSet(QString format, DataSet set);

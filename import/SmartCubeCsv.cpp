@@ -7,6 +7,7 @@
 
 #include "import/DelimitedRecords.h"
 #include "import/ImportSupport.h"
+#include "stats/Phases.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -109,6 +110,11 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
     std::vector<Row> rows;
     while (records.next()) {
         Row row;
+        if (records.unclosedQuote()) {
+            row.unreadable = true;
+            rows.push_back(std::move(row));
+            continue;
+        }
         const std::optional<double> time = ReadDecimal(cell(columns->time));
         const std::optional<double> timerTime = ReadDecimal(cell(columns->timerTime));
         row.attempt.date = CellDate(cell(columns->date));
@@ -163,6 +169,7 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
             set.addDnf(when);
         else
             set.addTime(double(row.attempt.seconds), when);
+        result.phasesLeftOut += LeaveOutImpossiblePhases(row.attempt.seconds, row.attempt.phases);
         // The set's phases have names while every solve's steps agree with
         // them; a DNF may stop after its first steps.
         const qsizetype common = std::min(names.size(), row.stepNames.size());
@@ -173,8 +180,10 @@ std::optional<ImportResult> importformats::ReadSmartCubeCsv(QStringView text)
         result.attempts.push_back(std::move(row.attempt));
     }
     AttemptList attempts = std::move(result.attempts);
+    const int phasesLeftOut = result.phasesLeftOut;
     result = set.finish();
     result.attempts = std::move(attempts);
+    result.phasesLeftOut = phasesLeftOut;
     if (!namesDiffer)
         result.phaseNames = names;
     return RefuseEmptyExport(OneSet(

@@ -68,16 +68,34 @@ public:
     {
         const QString key = event + u'\x1f' + name;
         const auto found = index.constFind(key);
-        if (found != index.constEnd())
+        if (found != index.constEnd()) {
+            last = *found;
             return builders[*found];
+        }
+        last = builders.size();
         index.insert(key, builders.size());
         builders.emplace_back();
         builders.back().name = name;
         builders.back().event = event;
         return builders.back();
     }
+    // A row that cannot be read names no set it can be trusted to belong
+    // to: it is counted with the set of the row before it (the first set
+    // for rows before any), never as a set of its own.
+    void skipRow()
+    {
+        if (builders.empty())
+            ++orphans;
+        else
+            builders[last].addUnreadable();
+    }
     ImportResult finish(const QString &format, bool sortByTime)
     {
+        if (orphans > 0) {
+            SetBuilder &first = builders.empty() ? at({}, {}) : builders.front();
+            for (; orphans > 0; --orphans)
+                first.addUnreadable();
+        }
         ImportResult result;
         result.format = format;
         for (SetBuilder &builder : builders)
@@ -90,6 +108,8 @@ public:
 private:
     std::deque<SetBuilder> builders;
     QHash<QString, std::size_t> index;
+    std::size_t last = 0;
+    int orphans = 0;
 };
 
 } // namespace
@@ -108,6 +128,10 @@ ImportResult importformats::ReadCsTimerCsv(QStringView text)
         phaseNames.clear();
     SetBuilder set;
     while (records.next()) {
+        if (records.unclosedQuote()) {
+            set.addUnreadable();
+            continue;
+        }
         std::vector<float> phases;
         for (qsizetype i = 0; i < phaseNames.size(); ++i) {
             const std::optional<float> phase =
@@ -134,6 +158,10 @@ ImportResult importformats::ReadCubeTimeCsv(QStringView text)
     records.next();
     SetBuilder set;
     while (records.next()) {
+        if (records.unclosedQuote()) {
+            set.addUnreadable();
+            continue;
+        }
         // A raw time; CubeTime writes no penalty in this file.
         const std::optional<double> time = PlainNumber(records.field(0));
         QStringView date = records.field(3).trimmed();
@@ -150,15 +178,30 @@ ImportResult importformats::ReadCubeTimeCsv(QStringView text)
         QCoreApplication::translate("TimesDistributionDialog", "CubeTime CSV"), set.finish(true)));
 }
 
+namespace {
+
+// `"puzzle";"`: how every row of Twisty Timer's backup starts, a row cut
+// short too; a line of a scramble or a comment that starts with a quote
+// ("quoted" words) does not go on to `";"` after its first field.
+bool StartsTwistyRow(QStringView line)
+{
+    if (!line.startsWith(u'"'))
+        return false;
+    const qsizetype close = line.indexOf(u'"', 1);
+    return close > 0 && line.sliced(close).startsWith(u"\";\"");
+}
+
+} // namespace
+
 // Twisty Timer's backup quotes every field and escapes nothing, so a field
 // ends only at `";"`; Cubic Timer's is opencsv with backslash escapes.
 ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
 {
     SetsByKey sets;
     qsizetype lineCount = 0;
-    const auto readRow = [&sets](const std::vector<QStringView> &fields) {
-        if (fields.size() < 6) {
-            sets.at({}, {}).addUnreadable();
+    const auto readRow = [&sets](const std::vector<QStringView> &fields, bool broken) {
+        if (fields.size() < 6 || broken) {
+            sets.skipRow();
             return;
         }
         SetBuilder &set = sets.at(fields[1].toString(), fields[0].toString());
@@ -182,10 +225,11 @@ ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
         DelimitedRecords records(text, u';', true);
         records.next();
         while (records.next())
-            readRow(records.fields());
+            readRow(records.fields(), records.unclosedQuote());
     } else {
-        // A megaminx scramble holds real line feeds: a row goes on over lines
-        // until it has its seven fields, or the next line starts a row.
+        // A megaminx scramble and a comment hold real line feeds, and a
+        // comment's next line may start with a quote: a row goes on over
+        // lines until the next line starts a row of its own.
         QList<QStringView> lines;
         for (QStringView line : text.tokenize(u'\n'))
             lines.append(line);
@@ -193,10 +237,8 @@ ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
             QStringView line = lines[at];
             if (lineCount++ == 0)
                 continue;
-            for (qsizetype gaps = line.count(u"\";\"");
-                 gaps < 6 && at + 1 < lines.size() && !lines[at + 1].startsWith(u'"');) {
+            while (at + 1 < lines.size() && !StartsTwistyRow(lines[at + 1])) {
                 ++at;
-                gaps += lines[at].count(u"\";\"");
                 line = QStringView(line.data(), lines[at].data() + lines[at].size());
             }
             if (line.endsWith(u'\r'))
@@ -216,7 +258,7 @@ ImportResult importformats::ReadTwistyBackup(QStringView text, bool cubic)
                 line = line.sliced(gap + 3);
             }
             fields.push_back(line);
-            readRow(fields);
+            readRow(fields, false);
         }
     }
     return sets.finish(
@@ -231,6 +273,10 @@ ImportResult importformats::ReadBlockKeeperCsv(QStringView text)
     records.next();
     SetsByKey sets;
     while (records.next()) {
+        if (records.unclosedQuote()) {
+            sets.skipRow();
+            continue;
+        }
         SetBuilder &set = sets.at(records.field(1).toString(), records.field(0).toString());
         const std::optional<double> time = PlainNumber(records.field(4));
         const QStringView outcome = records.field(5).trimmed();
@@ -256,14 +302,22 @@ ImportResult importformats::ReadCubeDeskCsv(QStringView text)
         QString token;
     };
     std::vector<Row> rows;
-    while (records.next())
-        rows.push_back({PlainNumber(records.field(0)).value_or(0), records.field(1).toString()});
+    int broken = 0;
+    while (records.next()) {
+        if (records.unclosedQuote())
+            ++broken;
+        else
+            rows.push_back(
+                {PlainNumber(records.field(0)).value_or(0), records.field(1).toString()});
+    }
     // Numbered from the oldest solve, listed newest first by default.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row &a, const Row &b) { return a.index < b.index; });
     SetBuilder set;
     for (const Row &row : rows)
         importformats::AddShownToken(row.token, set);
+    for (; broken > 0; --broken)
+        set.addUnreadable();
     return importformats::RefuseEmptyExport(importformats::OneSet(
         QCoreApplication::translate("TimesDistributionDialog", "CubeDesk CSV"), set.finish()));
 }
@@ -275,6 +329,10 @@ ImportResult importformats::ReadMateusCsv(QStringView text)
     records.next();
     SetsByKey sets;
     while (records.next()) {
+        if (records.unclosedQuote()) {
+            sets.skipRow();
+            continue;
+        }
         SetBuilder &set = sets.at(records.field(6).toString(), records.field(0).toString());
         const std::optional<qint64> start = DateMsecs(records.field(3), Qt::LocalTime);
         const std::optional<float> time = ParseTimeToken(records.field(1));
@@ -305,29 +363,104 @@ struct SheetColumns
     bool unitNamed = false; // "ms", "sec" or "(s)" in the column's name
 };
 
-SheetColumns FindSheetColumns(const std::vector<QStringView> &header)
+// The unit a column's name gives in any common spelling: "Time (ms)",
+// "time_ms", "Time [ms]", "millis", "Time (s)", "secs", "seconds".
+const QRegularExpression &MillisecondsName()
 {
     static const QRegularExpression kMillis(
-        u"(^|[^a-z])(ms|millis|msec|milliseconds?)([^a-z]|$)"_qs,
+        u"(^|[^a-z])(ms|msecs?|millis|millisecs?|milliseconds?)([^a-z]|$)"_qs,
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kSeconds(u"sec|s\\)"_qs,
+    return kMillis;
+}
+
+const QRegularExpression &SecondsName()
+{
+    static const QRegularExpression kSeconds(u"(^|[^a-z])(s|secs?|seconds?)([^a-z]|$)"_qs,
                                              QRegularExpression::CaseInsensitiveOption);
+    return kSeconds;
+}
+
+// A name that says it is the solve's time and nothing else: "Time",
+// "Solve time", "Times", with or without a unit.
+bool NamesSolveTime(const QString &lowerName)
+{
+    static const QRegularExpression kUnit(
+        u"[\\(\\[]?\\b(ms|msecs?|millis|millisecs?|milliseconds?|s|secs?|seconds?)\\b[\\)\\]]?"_qs);
+    QString rest = lowerName;
+    rest.replace(u'_', u' ').replace(u'-', u' ');
+    rest.remove(kUnit);
+    rest.remove(QRegularExpression(u"[\\s_\\-\\(\\)\\[\\]]"_qs));
+    return rest == u"time"_qs || rest == u"times"_qs || rest == u"solvetime"_qs
+        || rest == u"solvetimes"_qs;
+}
+
+// A clock time of day ("10:15:30"): hours and minutes and whole seconds,
+// as a log writes when a solve was done; a solve's own time of an hour or
+// more keeps its fraction ("1:02:05.45").
+bool IsClockOfDay(QStringView cell)
+{
+    static const QRegularExpression kClock(u"^([01]?[0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?$"_qs);
+    return kClock.match(cell.trimmed()).hasMatch();
+}
+
+// Most of the column's first cells that hold anything are clock times of day.
+bool HoldsClockTimes(QStringView text, QChar separator, qsizetype column)
+{
+    DelimitedRecords records(text, separator);
+    records.next();
+    int filled = 0;
+    int clocks = 0;
+    for (int row = 0; row < 20 && records.next(); ++row) {
+        const QStringView cell = records.field(static_cast<std::size_t>(column)).trimmed();
+        if (cell.isEmpty())
+            continue;
+        ++filled;
+        clocks += IsClockOfDay(cell) ? 1 : 0;
+    }
+    return filled > 0 && clocks * 2 > filled;
+}
+
+SheetColumns FindSheetColumns(const std::vector<QStringView> &header, QStringView text,
+                              QChar separator)
+{
     SheetColumns columns;
+    // 2: names the solve's time, 1: another name with "time" in it.
+    int best = 0;
+    std::vector<qsizetype> candidates;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const QString cell = header[i].trimmed().toString().toLower();
         const auto at = static_cast<qsizetype>(i);
-        // A date-and-time column is no solve time.
-        const bool timeLike =
-            cell.contains(u"time"_qs) && !cell.contains(u"date"_qs) && !cell.contains(u"stamp"_qs);
-        if (timeLike && (columns.time < 0 || cell == u"time"_qs)) {
-            columns.time = at;
-            columns.millis = kMillis.match(cell).hasMatch();
-            columns.unitNamed = columns.millis || kSeconds.match(cell).hasMatch();
+        // A date-and-time or time-of-day column is no solve time.
+        const bool timeLike = cell.contains(u"time"_qs) && !cell.contains(u"date"_qs)
+            && !cell.contains(u"stamp"_qs) && !cell.contains(u"of day"_qs)
+            && !cell.contains(u"clock"_qs);
+        if (timeLike) {
+            candidates.push_back(at);
+            const int rank = NamesSolveTime(cell) ? 2 : 1;
+            if (rank > best) {
+                best = rank;
+                columns.time = at;
+            }
         } else if (columns.penalty < 0 && (cell.contains(u"penalty"_qs) || cell == u"result"_qs)) {
             columns.penalty = at;
         } else if (columns.dnf < 0 && cell.contains(u"dnf"_qs)) {
             columns.dnf = at;
         }
+    }
+    // A column of clock times ("Started" as "Time", next to "Solve time")
+    // gives way to another that names a time.
+    if (candidates.size() > 1 && HoldsClockTimes(text, separator, columns.time)) {
+        for (const qsizetype other : candidates) {
+            if (other != columns.time && !HoldsClockTimes(text, separator, other)) {
+                columns.time = other;
+                break;
+            }
+        }
+    }
+    if (columns.time >= 0) {
+        const QString name = header[static_cast<std::size_t>(columns.time)].trimmed().toString();
+        columns.millis = MillisecondsName().match(name).hasMatch();
+        columns.unitNamed = columns.millis || SecondsName().match(name).hasMatch();
     }
     return columns;
 }
@@ -371,27 +504,65 @@ std::optional<double> SheetTime(QStringView cell, bool millis)
     return std::nullopt;
 }
 
-// A column that names no unit holds milliseconds when every time in it is
-// a whole number and most are 1,000 or more: no one's solves are mostly
-// over a quarter of an hour, and seconds to the hundredth are not whole.
+// A column that names no unit holds milliseconds when its times are whole
+// numbers and most are 1,000 or more: no one's solves are mostly over a
+// quarter of an hour, and seconds to the hundredth are not whole. Cells that
+// are no time (a note, a negative slip) say nothing either way, and a cell
+// with a fraction among ten or more whole ones does not outvote them.
 bool LooksLikeMilliseconds(QStringView text, QChar separator, const SheetColumns &columns)
 {
     DelimitedRecords records(text, separator);
     records.next();
     std::size_t whole = 0;
     std::size_t large = 0;
+    std::size_t fractional = 0;
     while (records.next()) {
+        if (records.unclosedQuote())
+            continue;
         const QStringView cell = records.field(static_cast<std::size_t>(columns.time)).trimmed();
         if (cell.isEmpty() || importformats::IsDnfToken(cell))
             continue;
-        // The first cell with a decimal point, a colon or a letter ends the look.
-        if (!std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return false;
-        ++whole;
-        if (cell.size() >= 4 && cell.front() != u'0')
-            ++large;
+        if (std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            ++whole;
+            if (cell.size() >= 4 && cell.front() != u'0')
+                ++large;
+        } else if (!cell.startsWith(u'-') && SheetTime(cell, false)) {
+            ++fractional;
+            // Plainly seconds: the rest of a long table cannot change that.
+            if (fractional >= 10 && fractional > whole)
+                return false;
+        }
     }
-    return whole > 0 && large * 2 > whole;
+    return whole > 0 && large * 2 > whole && fractional <= whole / 10;
+}
+
+// The header of a table of one column: a name of the solve's time and
+// nothing else ("Time (ms)"), so that a list with a title line stays a list.
+bool IsOneColumnHeader(QStringView text, QStringView line)
+{
+    line = line.trimmed();
+    if (line.isEmpty() || line.size() > 40 || !NamesSolveTime(line.toString().toLower()))
+        return false;
+    // Lines of times with commas ("12.34, 13.00,") under the title are a
+    // list, as the plain list reads them.
+    int looked = 0;
+    for (const QStringView row : text.tokenize(u'\n')) {
+        if (++looked > 100)
+            break;
+        if (row.contains(u',')
+            && std::any_of(row.begin(), row.end(), [](QChar c) { return c == u'.' || c == u':'; }))
+            return false;
+    }
+    return true;
+}
+
+// "[ms]" and "[s]" in a header name a unit, not a comment of a time.
+bool HoldsComment(QStringView cell)
+{
+    static const QRegularExpression kUnitBracket(
+        u"\\[\\s*(ms|msecs?|millis|milliseconds?|s|secs?|seconds?)\\s*\\]"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    return cell.contains(u'[') && !kUnitBracket.match(cell).hasMatch();
 }
 
 } // namespace
@@ -410,6 +581,11 @@ std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
             break;
         }
     }
+    // A column of its own still follows its header; a TAB then separates
+    // nothing, and a decimal comma stays in its cell.
+    const bool oneColumn = separator.isNull() && IsOneColumnHeader(text, first);
+    if (oneColumn)
+        separator = u'\t';
     if (separator.isNull())
         return std::nullopt;
     // A list of times on one line shows it in its first cell; splitting all
@@ -427,18 +603,25 @@ std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
     // A header names its columns: a cell holding a time ("12.5[good time]")
     // makes the line a list of times, read as plain text is.
     for (const QStringView cell : records.fields()) {
-        if (ParseTimeToken(cell) || cell.contains(u'['))
+        if (ParseTimeToken(cell) || HoldsComment(cell))
             return std::nullopt;
     }
-    SheetColumns columns = FindSheetColumns(records.fields());
+    SheetColumns columns = FindSheetColumns(records.fields(), text, separator);
     if (columns.time < 0)
         return std::nullopt;
     const bool millisecondsGuessed =
         !columns.unitNamed && LooksLikeMilliseconds(text, separator, columns);
     columns.millis = columns.millis || millisecondsGuessed;
+    // A titled column in seconds reads the same as a list: it stays one.
+    if (oneColumn && !columns.millis && !columns.unitNamed)
+        return std::nullopt;
 
     SetBuilder set;
     while (records.next()) {
+        if (records.unclosedQuote()) {
+            set.addUnreadable();
+            continue;
+        }
         const auto cell = [&records](qsizetype column) {
             return column < 0 ? QStringView()
                               : records.field(static_cast<std::size_t>(column)).trimmed();

@@ -46,9 +46,48 @@ bool IsCommaListLine(QStringView line)
     return anyTime;
 }
 
+// A row of cells copied from a spreadsheet ("12.34<TAB>13.00<TAB>11.50") or
+// typed with spaces: two or more cells, split at TABs and spaces outside a
+// "[comment]", each a DNF or a time with a point or a colon (whole numbers
+// may be a row's solve number). Nothing when the entry is no such row.
+std::optional<std::vector<QStringView>> RowOfCells(QStringView entry)
+{
+    entry = entry.trimmed();
+    std::vector<QStringView> cells;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= entry.size(); ++i) {
+        const bool end = i == entry.size();
+        if (!end && entry[i] == u'[') {
+            const qsizetype close = entry.indexOf(u']', i + 1);
+            if (close < 0)
+                return std::nullopt;
+            if (start < 0)
+                start = i;
+            i = close;
+            continue;
+        }
+        if (end || entry[i] == u'\t' || entry[i] == u' ') {
+            if (start >= 0)
+                cells.push_back(entry.sliced(start, i - start));
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
+    }
+    if (cells.size() < 2)
+        return std::nullopt;
+    for (const QStringView cell : cells) {
+        const bool time = (cell.contains(u'.') || cell.contains(u':')) && ParseTimeToken(cell);
+        if (!time && !importformats::IsDnfToken(cell))
+            return std::nullopt;
+    }
+    return cells;
+}
+
 // Counts the entries of a list the way ParseTimes reads it; the times are
-// exactly the ones ParseTimes gives for the same list, except that a list
-// over several lines with commas on each is read whole.
+// the ones ParseTimes gives for the same list, except that times of 0 or
+// less are skipped and counted, a list over several lines with commas on
+// each is read whole, and a row of cells gives each of its times.
 DataSet ReadEntries(QStringView list)
 {
     SetBuilder set;
@@ -65,6 +104,17 @@ DataSet ReadEntries(QStringView list)
         const QStringView trimmed = entry.trimmed();
         if (trimmed.isEmpty())
             return;
+        if (const std::optional<std::vector<QStringView>> cells = RowOfCells(trimmed)) {
+            for (const QStringView cell : *cells) {
+                if (const std::optional<float> seconds = ParseTimeToken(cell)) {
+                    importformats::ShownDetails details = importformats::DetailsOfShownToken(cell);
+                    set.addListedTime(*seconds, details.plusTwo, std::move(details.phases));
+                } else {
+                    set.addDnf();
+                }
+            }
+            return;
+        }
         if (importformats::IsDnfToken(trimmed))
             set.addDnf();
         else if (!(isFirst && !trimmed.contains(QRegularExpression(u"[0-9]"_qs))))

@@ -5,6 +5,7 @@
 
 #include "stats/Phases.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,6 +27,31 @@ AttemptList Windowed(const AttemptList &attempts, const FigureChoice &choice, in
 
 } // namespace
 
+namespace {
+
+// The phase's times with every solve in its place, the window, then the
+// solves without the phase dropped: a window's solve numbers and its last N
+// are the file's own, whichever phase is shown.
+AttemptList PhaseInWindow(const AttemptList &attempts, const PhaseChoice &phase,
+                          const FigureChoice &choice, int &missing)
+{
+    AttemptList phased = SelectPhaseInPlace(attempts, phase);
+    if (HasWindow(choice))
+        phased = Windowed(phased, choice, choice.utcOffsetMinutes);
+    missing = DropGaps(phased);
+    return phased;
+}
+
+std::optional<PhaseChoice> ChosenPhase(const AttemptList &attempts,
+                                       const std::vector<std::string> &phaseNames,
+                                       const FigureChoice &choice)
+{
+    return choice.phase.empty() ? std::nullopt
+                                : FindPhaseChoice(PhaseChoices(attempts, phaseNames), choice.phase);
+}
+
+} // namespace
+
 ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
                             const FigureChoice &choice)
 {
@@ -38,20 +64,15 @@ ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::
     // Each step copies only when it applies, and the set itself never: its
     // attempts carry their phase lists.
     const AttemptList *current = &attempts;
-    PhaseAttempts phased;
-    const std::optional<PhaseChoice> phase = choice.phase.empty()
-        ? std::nullopt
-        : FindPhaseChoice(PhaseChoices(attempts, phaseNames), choice.phase);
+    const std::optional<PhaseChoice> phase = ChosenPhase(attempts, phaseNames, choice);
     chosen.phaseFound = choice.phase.empty() || phase.has_value();
+    AttemptList picked;
     if (phase && phase->kind != PhaseChoice::Kind::Total) {
-        phased = SelectPhase(attempts, *phase);
-        chosen.phaseMissing = phased.missing;
-        current = &phased.attempts;
-    }
-    AttemptList windowed;
-    if (HasWindow(choice)) {
-        windowed = Windowed(*current, choice, choice.utcOffsetMinutes);
-        current = &windowed;
+        picked = PhaseInWindow(attempts, *phase, choice, chosen.phaseMissing);
+        current = &picked;
+    } else if (HasWindow(choice)) {
+        picked = Windowed(attempts, choice, choice.utcOffsetMinutes);
+        current = &picked;
     }
     RollingFigures figures = GetRollingFigures(*current, choice.figure);
     chosen.values = std::move(figures.valid);
@@ -62,13 +83,10 @@ ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::
 AttemptList ChosenAttempts(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
                            const FigureChoice &choice)
 {
-    const std::optional<PhaseChoice> phase = choice.phase.empty()
-        ? std::nullopt
-        : FindPhaseChoice(PhaseChoices(attempts, phaseNames), choice.phase);
-    AttemptList picked = phase && phase->kind != PhaseChoice::Kind::Total
-        ? SelectPhase(attempts, *phase).attempts
-        : attempts;
-    if (HasWindow(choice))
-        picked = Windowed(picked, choice, choice.utcOffsetMinutes);
-    return picked;
+    const std::optional<PhaseChoice> phase = ChosenPhase(attempts, phaseNames, choice);
+    if (phase && phase->kind != PhaseChoice::Kind::Total) {
+        int missing = 0;
+        return PhaseInWindow(attempts, *phase, choice, missing);
+    }
+    return HasWindow(choice) ? Windowed(attempts, choice, choice.utcOffsetMinutes) : attempts;
 }

@@ -37,12 +37,12 @@ struct ChosenFigures
 {
     TimeList values; // the figure's valid values in solve order: what the curve draws
     int dnfCount = 0; // values that are a DNF, left out of `values`
-    int phaseMissing = 0; // valid solves that lack the phase, left out
+    int phaseMissing = 0; // valid solves of the window that lack the phase, left out
     bool phaseFound = true; // false: the set has no such phase, and shows its totals
 };
 
-// The phase first, then the window, then the figure: a phase's copies carry no
-// phase lists, so the window copies cheaply.
+// The phase, the window in the file's own solve numbers, then the figure: a
+// phase's copies carry no phase lists, so the window copies cheaply.
 ChosenFigures ChooseFigures(const AttemptList &attempts, const std::vector<std::string> &phaseNames,
                             const FigureChoice &choice);
 

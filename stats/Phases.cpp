@@ -99,10 +99,10 @@ std::optional<PhaseChoice> FindPhaseChoice(const std::vector<PhaseChoice> &choic
     return std::nullopt;
 }
 
-PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice)
+AttemptList SelectPhaseInPlace(const AttemptList &attempts, const PhaseChoice &choice)
 {
-    PhaseAttempts result;
-    result.attempts.reserve(attempts.size());
+    AttemptList result;
+    result.reserve(attempts.size());
     // Copied without their phases: a vector per attempt would cost more than
     // all the rest of switching the phase.
     const auto copy = [](const Attempt &attempt, float seconds) {
@@ -114,8 +114,8 @@ PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice
     };
     if (choice.kind == PhaseChoice::Kind::Total) {
         for (const Attempt &attempt : attempts) {
-            result.attempts.push_back(copy(attempt, attempt.seconds));
-            result.attempts.back().plusTwo = attempt.plusTwo;
+            result.push_back(copy(attempt, attempt.seconds));
+            result.back().plusTwo = attempt.plusTwo;
         }
         return result;
     }
@@ -130,12 +130,53 @@ PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice
             }
             sum += static_cast<double>(attempt.phases[index]);
         }
-        if (!complete && !attempt.dnf) {
-            ++result.missing;
-            continue;
-        }
-        result.attempts.push_back(copy(
+        result.push_back(copy(
             attempt, complete ? static_cast<float>(sum) : std::numeric_limits<float>::quiet_NaN()));
     }
     return result;
+}
+
+int DropGaps(AttemptList &attempts)
+{
+    const auto gap = [](const Attempt &attempt) {
+        return !attempt.dnf && std::isnan(attempt.seconds);
+    };
+    const auto kept = std::remove_if(attempts.begin(), attempts.end(), gap);
+    const auto dropped = static_cast<int>(attempts.end() - kept);
+    attempts.erase(kept, attempts.end());
+    return dropped;
+}
+
+PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice)
+{
+    PhaseAttempts result;
+    result.attempts = SelectPhaseInPlace(attempts, choice);
+    if (choice.kind != PhaseChoice::Kind::Total)
+        result.missing = DropGaps(result.attempts);
+    return result;
+}
+
+int LeaveOutImpossiblePhases(float total, std::vector<float> &phases)
+{
+    constexpr double kSlack = 0.001;
+    const bool totalKnown = std::isfinite(total);
+    const double limit = totalKnown ? static_cast<double>(total) * (1.0 + 1e-6) + kSlack : 0.0;
+    double sum = 0.0;
+    bool possible = true;
+    for (const float phase : phases) {
+        if (std::isnan(phase))
+            continue; // a phase the timer did not record: missing, not impossible
+        if (!std::isfinite(phase) || phase < 0.0f
+            || (totalKnown && static_cast<double>(phase) > limit)) {
+            possible = false;
+            break;
+        }
+        sum += static_cast<double>(phase);
+    }
+    if (possible && (!totalKnown || sum <= limit))
+        return 0;
+    const auto leftOut = static_cast<int>(std::count_if(
+        phases.begin(), phases.end(), [](float phase) { return !std::isnan(phase); }));
+    phases.clear();
+    return leftOut;
 }

@@ -58,3 +58,19 @@ struct PhaseAttempts
 // choice (fewer phases recorded, or a NaN phase time) is left out and
 // counted. A sum is formed in double and rounded once to float.
 PhaseAttempts SelectPhase(const AttemptList &attempts, const PhaseChoice &choice);
+
+// The same in solve order with every attempt in its place: a valid attempt
+// without the choice's steps becomes a gap (not a DNF, its time NaN), so that
+// a window of solves counts the file's own solve numbers before DropGaps.
+AttemptList SelectPhaseInPlace(const AttemptList &attempts, const PhaseChoice &choice);
+// Removes the gaps SelectPhaseInPlace left; returns how many there were.
+int DropGaps(AttemptList &attempts);
+
+// A solve's split as a timer recorded it is kept only when it can be true:
+// every phase finite and at least 0, none above the solve's total, and the
+// phases together not above it (beyond a millisecond, the rounding of the
+// files' times). Otherwise the whole split is cleared, since one impossible
+// phase (a smart cube's step timed backwards, a phase end past the total)
+// makes its neighbours' bounds wrong too. `total` NaN (a DNF whose stop was
+// not recorded) checks the phases alone. Returns how many phases were left out.
+int LeaveOutImpossiblePhases(float total, std::vector<float> &phases);

@@ -3,9 +3,10 @@
 
 #include "stats/SessionDetails.h"
 
+#include "stats/TimeText.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -19,13 +20,6 @@ constexpr DetailTime kDnf{DetailTime::Kind::Dnf, 0.0f};
 // The rows from BestMo3 on, by the average's index in kAverages.
 constexpr int kAverageRows = static_cast<int>(SessionDetails::kAverages.size());
 
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string ShareText(const SolveShare &share)
 {
     double percent = share.fraction() * 100.0;
@@ -35,7 +29,7 @@ std::string ShareText(const SolveShare &share)
         percent = std::min(percent, 99.9);
     if (share.atOrBelow > 0)
         percent = std::max(percent, 0.1);
-    return Fixed(percent, 1) + " % (" + std::to_string(share.atOrBelow) + " of "
+    return FixedText(percent, 1) + " % (" + std::to_string(share.atOrBelow) + " of "
         + std::to_string(share.total) + ")";
 }
 
@@ -87,7 +81,7 @@ SessionDetails GetSessionDetails(const AttemptList &attempts, std::optional<floa
     return details;
 }
 
-std::string FormatDetailTime(const DetailTime &time)
+std::string FormatDetailTime(const DetailTime &time, TimeFormat format)
 {
     switch (time.kind) {
     case DetailTime::Kind::None:
@@ -99,10 +93,10 @@ std::string FormatDetailTime(const DetailTime &time)
     }
     if (!std::isfinite(time.seconds))
         return "-";
-    return Fixed(static_cast<double>(time.seconds), 2);
+    return TimeText(static_cast<double>(time.seconds), 2, format);
 }
 
-std::string DetailLabel(const SessionDetails &details, DetailRow row)
+std::string DetailLabel(const SessionDetails &details, DetailRow row, TimeFormat format)
 {
     const int index = static_cast<int>(row);
     const int firstBest = static_cast<int>(DetailRow::BestMo3);
@@ -129,35 +123,36 @@ std::string DetailLabel(const SessionDetails &details, DetailRow row)
     case DetailRow::Worst:
         return "Worst";
     case DetailRow::Target:
-        return "≤ " + FormatDetailTime(Time(details.target.value_or(0.0f)));
+        return "≤ " + FormatDetailTime(Time(details.target.value_or(0.0f)), format);
     default:
         return {};
     }
 }
 
-std::string DetailValue(const SessionDetails &details, DetailRow row)
+std::string DetailValue(const SessionDetails &details, DetailRow row, TimeFormat format)
 {
     const int index = static_cast<int>(row);
     const int firstBest = static_cast<int>(DetailRow::BestMo3);
     const int firstCurrent = static_cast<int>(DetailRow::CurrentMo3);
     if (index >= firstBest && index < firstBest + kAverageRows)
-        return FormatDetailTime(details.bestAverage[static_cast<std::size_t>(index - firstBest)]);
+        return FormatDetailTime(details.bestAverage[static_cast<std::size_t>(index - firstBest)],
+                                format);
     if (index >= firstCurrent && index < firstCurrent + kAverageRows)
         return FormatDetailTime(
-            details.currentAverage[static_cast<std::size_t>(index - firstCurrent)]);
+            details.currentAverage[static_cast<std::size_t>(index - firstCurrent)], format);
     switch (row) {
     case DetailRow::Solves:
         return std::to_string(details.solves);
     case DetailRow::Dnf:
         return std::to_string(details.dnf);
     case DetailRow::Mean:
-        return FormatDetailTime(details.mean);
+        return FormatDetailTime(details.mean, format);
     case DetailRow::Sigma:
-        return FormatDetailTime(details.sigma);
+        return FormatDetailTime(details.sigma, format);
     case DetailRow::Best:
-        return FormatDetailTime(details.best);
+        return FormatDetailTime(details.best, format);
     case DetailRow::Worst:
-        return FormatDetailTime(details.worst);
+        return FormatDetailTime(details.worst, format);
     case DetailRow::Target:
         return details.target ? ShareText(details.targetShare) : "-";
     default:
@@ -175,10 +170,10 @@ std::vector<DetailRow> DetailRows(const SessionDetails &details)
     return rows;
 }
 
-std::string DetailsText(const SessionDetails &details)
+std::string DetailsText(const SessionDetails &details, TimeFormat format)
 {
     std::string text;
     for (const DetailRow row : DetailRows(details))
-        text += DetailLabel(details, row) + ": " + DetailValue(details, row) + "\n";
+        text += DetailLabel(details, row, format) + ": " + DetailValue(details, row, format) + "\n";
     return text;
 }

@@ -6,6 +6,7 @@
 #include "stats/Attempt.h"
 #include "stats/RollingAverage.h"
 #include "stats/SolveShares.h"
+#include "stats/TimeText.h"
 
 #include <array>
 #include <cstddef>
@@ -75,14 +76,17 @@ enum class DetailRow {
 };
 
 // The English label ("Best ao5", "≤ 15.00"), kept for scripts.
-std::string DetailLabel(const SessionDetails &details, DetailRow row);
-// The value as printed: a count, a time to two decimals in seconds, "DNF",
+std::string DetailLabel(const SessionDetails &details, DetailRow row,
+                        TimeFormat format = TimeFormat::Seconds);
+// The value as printed: a count, a time to two decimals in `format`, "DNF",
 // "-", or for the target "40.0 % (4 of 10)".
-std::string DetailValue(const SessionDetails &details, DetailRow row);
+std::string DetailValue(const SessionDetails &details, DetailRow row,
+                        TimeFormat format = TimeFormat::Seconds);
 // The rows that apply: all but Target without a target.
 std::vector<DetailRow> DetailRows(const SessionDetails &details);
 // "Label: value" per row, each ended by a line feed.
-std::string DetailsText(const SessionDetails &details);
+std::string DetailsText(const SessionDetails &details, TimeFormat format = TimeFormat::Seconds);
 
-// A time as printed: two decimals of the float, as the statistics panel does.
-std::string FormatDetailTime(const DetailTime &time);
+// A time as printed: two decimals of the float, as the statistics panel does,
+// with a decimal point in every locale.
+std::string FormatDetailTime(const DetailTime &time, TimeFormat format = TimeFormat::Seconds);

@@ -143,3 +143,17 @@ SummaryFigures GetStats(TimeList times)
 
     return {sorted.front(), sorted.back(), average, median, moXAo5};
 }
+
+float MeanOf(const TimeList &times)
+{
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const float t : times) {
+        if (std::isnan(t))
+            continue;
+        sum += static_cast<double>(t);
+        ++count;
+    }
+    return count == 0 ? std::numeric_limits<float>::quiet_NaN()
+                      : static_cast<float>(sum / static_cast<double>(count));
+}

@@ -31,3 +31,8 @@ struct SummaryFigures
 // out before anything is computed. An empty list gives five zeros; one time
 // gives that time for all but MoXAo5.
 SummaryFigures GetStats(TimeList times);
+
+// The plain mean of every time of the list, NaN left out: summed in double in
+// list order and rounded once to float, as the session's details take it.
+// NaN for a list without a time.
+float MeanOf(const TimeList &times);

@@ -14,6 +14,8 @@
 #include "chart/StatsPanel.h"
 #include "chart/TextLayout.h"
 #include "chart/TimeAxis.h"
+#include "stats/SessionDetails.h"
+#include "stats/SummaryStats.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -168,6 +170,14 @@ private slots:
     void statsPanelBlocks();
     void statsPanelHiddenWhenUnchecked();
     void statsRowsFormatFigures();
+    void countsGroupedByLanguage_data();
+    void countsGroupedByLanguage();
+    void timesInEachFormat_data();
+    void timesInEachFormat();
+    void tickTimesInEachFormat();
+    void averagesFifthRowIsTheirMean();
+    void clockTicksFitTheirPlaces_data();
+    void clockTicksFitTheirPlaces();
     void statsPanelStaysInsideCard();
     void wideRangesThinTicks_data();
     void wideRangesThinTicks();
@@ -569,9 +579,176 @@ void TstChart::statsPanelHiddenWhenUnchecked()
 void TstChart::statsRowsFormatFigures()
 {
     QCOMPARE(
-        StatsRows({9.87f, 9.5f, NAN, 9.4f, 0.0f}),
+        StatsRows({SummaryFigures{9.87f, 9.5f, NAN, 9.4f, 0.0f}}),
         (QStringList{"Best: 9.87", "Worst: 9.50", "Average: -", "Median: 9.40", "MoXAo5: 0.00"}));
-    QCOMPARE(FormatFigure(INFINITY), QStringLiteral("-"));
+    QCOMPARE(FormatFigure(INFINITY, TimeFormat::Seconds), QStringLiteral("-"));
+}
+
+void TstChart::countsGroupedByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qulonglong>("count");
+    QTest::addColumn<QString>("expected");
+    const QString nnbsp = QStringLiteral("\u202f");
+    QTest::newRow("English none") << QString() << 999ULL << QStringLiteral("999");
+    QTest::newRow("English thousand") << QString() << 1000ULL << QStringLiteral("1,000");
+    QTest::newRow("English millions") << QString() << 12345678ULL << QStringLiteral("12,345,678");
+    QTest::newRow("under a thousand") << QStringLiteral("de") << 7ULL << QStringLiteral("7");
+    // Where the decimal mark is a comma, neither it nor the point that
+    // groups there may group: "1,513" and "1.513" both read as decimals
+    // beside the timers' "18.32".
+    for (const char *language : {"de", "es", "fr", "it", "pl", "pt_BR", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language) << 1513000ULL
+                                << QStringList{"1", "513", "000"}.join(nnbsp);
+    for (const char *language : {"ja", "ko", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language) << 3000ULL
+                                << QStringLiteral("3,000");
+}
+
+void TstChart::countsGroupedByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qulonglong, count);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatCount(count, CountGroupingOf(language)), expected);
+    // The program's grouping, once set, is every count's; the share around
+    // the counts keeps its point.
+    const CountGrouping before = CurrentCountGrouping();
+    SetCountGrouping(CountGroupingOf(language));
+    QCOMPARE(FormatCount(count), expected);
+    QCOMPARE(FormatShare(SolveShare{std::size_t(count), std::size_t(count)}),
+             QStringLiteral("100.0 % (%1 of %1)").arg(expected));
+    SetCountGrouping(before);
+}
+
+void TstChart::timesInEachFormat_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("figure"); // the panel's
+    QTest::addColumn<QString>("readout"); // the readout's and the target's
+    const int seconds = int(TimeFormat::Seconds);
+    const int clock = int(TimeFormat::Clock);
+    QTest::newRow("seconds") << 76.16f << seconds << "76.16"
+                             << "76.16 s";
+    QTest::newRow("under a minute") << 59.99f << clock << "59.99"
+                                    << "59.99 s";
+    QTest::newRow("a minute once rounded") << 59.996f << clock << "1:00.00"
+                                           << "1:00.00";
+    QTest::newRow("minutes") << 76.16f << clock << "1:16.16"
+                             << "1:16.16";
+    QTest::newRow("ten minutes") << 605.5f << clock << "10:05.50"
+                                 << "10:05.50";
+    QTest::newRow("under an hour") << 3599.99f << clock << "59:59.99"
+                                   << "59:59.99";
+    QTest::newRow("an hour") << 3600.0f << clock << "1:00:00.00"
+                             << "1:00:00.00";
+    QTest::newRow("hours") << 36061.25f << clock << "10:01:01.25"
+                           << "10:01:01.25";
+    QTest::newRow("negative") << -75.0f << clock << "-75.00"
+                              << "-75.00 s";
+    QTest::newRow("negative zero") << -0.0f << clock << "0.00"
+                                   << "0.00 s";
+    QTest::newRow("no figure") << float(NAN) << clock << "-"
+                               << "nan s";
+}
+
+void TstChart::timesInEachFormat()
+{
+    QFETCH(float, seconds);
+    QFETCH(int, format);
+    QFETCH(QString, figure);
+    QFETCH(QString, readout);
+    const auto timeFormat = static_cast<TimeFormat>(format);
+    QCOMPARE(FormatFigure(seconds, timeFormat), figure);
+    QCOMPARE(FormatReadoutTime(seconds, timeFormat), readout);
+    // The session's details name the same hundredth as the panel.
+    if (std::isfinite(seconds) && seconds != 0.0f)
+        QCOMPARE(
+            QString::fromStdString(FormatDetailTime({DetailTime::Kind::Time, seconds}, timeFormat)),
+            figure);
+}
+
+void TstChart::tickTimesInEachFormat()
+{
+    // Whole seconds: the axis' labels never show hundredths.
+    QCOMPARE(FormatTickTime(75, TimeFormat::Seconds), QStringLiteral("75"));
+    QCOMPARE(FormatTickTime(59, TimeFormat::Clock), QStringLiteral("59"));
+    QCOMPARE(FormatTickTime(60, TimeFormat::Clock), QStringLiteral("1:00"));
+    QCOMPARE(FormatTickTime(605, TimeFormat::Clock), QStringLiteral("10:05"));
+    QCOMPARE(FormatTickTime(3600, TimeFormat::Clock), QStringLiteral("1:00:00"));
+    QCOMPARE(FormatTickTime(-60, TimeFormat::Clock), QStringLiteral("-60"));
+}
+
+void TstChart::averagesFifthRowIsTheirMean()
+{
+    // Six ao5 values: MoXAo5 of them would be one block's; the panel gives
+    // their plain mean, named as a mean, and singles keep MoXAo5.
+    const TimeList values{11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 75.0f};
+    const QStringList rows =
+        StatsRows(StatsInputOf(values, ShownFigure::Ao5, 2, TimeFormat::Clock));
+    QCOMPARE(rows,
+             (QStringList{"Best ao5: 11.00", "Worst ao5: 1:15.00", "Average ao5: 13.00",
+                          "Median ao5: 13.50", "Mean ao5: 23.33", "DNF ao5: 2"}));
+    QCOMPARE(StatsRows(StatsInputOf(values, ShownFigure::Single, 0, TimeFormat::Seconds)).at(4),
+             QStringLiteral("MoXAo5: ")
+                 + FormatFigure(GetStats(values).moXAo5, TimeFormat::Seconds));
+
+    // The chart's panel prints the same rows for an average.
+    ChartState state = MakeState(values);
+    state.figure = ShownFigure::Ao5;
+    state.mainDnfFigures = 2;
+    state.timeFormat = TimeFormat::Clock;
+    QCOMPARE(StatsTexts(Record(state)).mid(0, 6), rows);
+}
+
+void TstChart::clockTicksFitTheirPlaces_data()
+{
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("width");
+    // Seconds into minutes, minutes into an hour, at the window's least width.
+    QTest::newRow("4x4") << TimeList{48.0f, 61.5f, 70.2f, 95.0f, 130.4f} << 800;
+    QTest::newRow("narrow") << TimeList{48.0f, 61.5f, 70.2f, 95.0f, 130.4f} << 320;
+    QTest::newRow("blindfolded") << TimeList{300.0f, 1900.0f, 3500.0f, 4100.0f} << 800;
+}
+
+void TstChart::clockTicksFitTheirPlaces()
+{
+    QFETCH(TimeList, times);
+    QFETCH(int, width);
+    ChartState state = MakeState(times);
+    state.showStats = false;
+    const QSize size(width, 400);
+    const ChartData data = Derive(state);
+    const ChartLayout seconds = LayOut(data, state, size, ChartFonts::fromBase(QFont()));
+    state.timeFormat = TimeFormat::Clock;
+    const ChartLayout clock = LayOut(data, state, size, ChartFonts::fromBase(QFont()));
+    QVERIFY(clock.ticks.size() >= 2);
+    QVERIFY(clock.ticks.size() <= seconds.ticks.size());
+    const auto secondsOf = [](const QString &label) {
+        double total = 0;
+        for (const QString &part : label.split(u':'))
+            total = total * 60 + part.toDouble();
+        return total;
+    };
+    double step = 0;
+    for (std::size_t k = 0; k < clock.ticks.size(); ++k) {
+        const TickMark &tick = clock.ticks[k];
+        // m:ss from a minute on, whole seconds below it.
+        QVERIFY2(tick.label.contains(u':') == (secondsOf(tick.label) >= 60),
+                 qPrintable(tick.label));
+        // Each label names the whole second its tick stands at.
+        QCOMPARE(tick.x,
+                 TickX(secondsOf(tick.label), data.range.lower, data.range.upper, width - 40));
+        if (k == 0)
+            continue;
+        // A step of the series, the same all along, and labels apart.
+        const double gap = secondsOf(tick.label) - secondsOf(clock.ticks[k - 1].label);
+        QVERIFY(step == 0 || gap == step);
+        step = gap;
+        QVERIFY2(clock.ticks[k - 1].textBox.right() < tick.textBox.left(), qPrintable(tick.label));
+    }
+    QVERIFY(std::fmod(secondsOf(clock.ticks.front().label), step) == 0);
 }
 
 void TstChart::statsPanelStaysInsideCard()

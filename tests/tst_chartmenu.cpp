@@ -141,9 +141,10 @@ void TstChartMenu::holdsItsEntriesInOrder()
         texts,
         QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
                      QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
-                     QStringLiteral("Show"), QStringLiteral("Phase"), QStringLiteral("Solves"),
-                     QStringLiteral("Compare"), QStringLiteral("Session Details…"),
-                     QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
+                     QStringLiteral("Show"), QStringLiteral("Clock Times (1:16.16)"),
+                     QStringLiteral("Phase"), QStringLiteral("Solves"), QStringLiteral("Compare"),
+                     QStringLiteral("Session Details…"), QStringLiteral("Set Target Time…"),
+                     QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()

@@ -25,6 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -41,6 +44,12 @@
 #include <unistd.h>
 
 namespace {
+
+// What the panel prints of a list of singles, times in seconds.
+StatsInput SinglesInput(const TimeList &times)
+{
+    return StatsInputOf(times, ShownFigure::Single, 0, TimeFormat::Seconds);
+}
 
 // A wait that only ends a hung run; nothing here is timed.
 constexpr int kPatience = 60000;
@@ -83,6 +92,11 @@ private slots:
     void printStatsOfAFigure_data();
     void printStatsOfAFigure();
     void printDetails();
+    void timeFormats_data();
+    void timeFormats();
+    void scriptOutputIsEnglish_data();
+    void scriptOutputIsEnglish();
+    void jsonHoldsThePanelsFigures();
     void phasesAndWindows_data();
     void phasesAndWindows();
     void standardInputIsData();
@@ -352,8 +366,8 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QString error;
     const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
-    const QString expected = StatsRows(GetStats(main)).join(QLatin1Char('\n'))
-        + QStringLiteral("\n\n") + StatsRows(GetStats(second)).join(QLatin1Char('\n'))
+    const QString expected = StatsRows(SinglesInput(main)).join(QLatin1Char('\n'))
+        + QStringLiteral("\n\n") + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 
     Run result = run({QStringLiteral("--print-stats"), mainFile, secondFile});
@@ -368,7 +382,7 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
                   QStringLiteral("--output"), output, mainFile});
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
-             StatsRows(GetStats(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+             StatsRows(SinglesInput(main)).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(!QImage(output, "PNG").isNull());
 }
 
@@ -402,7 +416,7 @@ void TstCommandLine::printStatsOfEveryFormat()
                  : QByteArray());
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
-             StatsRows(GetStats(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
+             StatsRows(SinglesInput(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
                  + QLatin1Char('\n'));
 }
 
@@ -443,7 +457,7 @@ void TstCommandLine::printStatsWithTarget()
     QFETCH(QString, secondShare);
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
     const QString rows =
-        StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
+        StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
     const Run one = run(
         {QStringLiteral("--print-stats"), QStringLiteral("--target"), target, QStringLiteral("-")},
         text);
@@ -533,7 +547,7 @@ void TstCommandLine::printStatsOfAFigure()
         const ShownFigure shown = *ParseShownFigure(word.toStdString());
         const RollingFigures figures = GetRollingFigures(file.sets[set].attempts, shown);
         const int dnf = shown == ShownFigure::Single ? 0 : figures.dnfCount;
-        QStringList rows = StatsRows(GetStats(figures.valid), shown, dnf);
+        QStringList rows = StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
         rows << QStringLiteral("≤ 15.00 s: ")
                 + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
         expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -586,6 +600,183 @@ void TstCommandLine::printDetails()
     QVERIFY(result.err.contains("\"Cross\""));
 }
 
+void TstCommandLine::timeFormats_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // each must be a line of the output
+    // A long event's session: times past a minute and an hour, one DNF, and
+    // 59.996, which two decimals write as a whole minute.
+    const QStringList stats{QStringLiteral("--print-stats")};
+    const QStringList clock{QStringLiteral("--time-format"), QStringLiteral("clock")};
+    const QStringList target{QStringLiteral("--target"), QStringLiteral("70")};
+    const QStringList details{QStringLiteral("--details")};
+    QTest::newRow("seconds by default")
+        << stats + target
+        << QStringList{"Best: 58.31", "Worst: 3725.50", "Median: 71.19",
+                       "≤ 70.00 s: 50.0 % (4 of 8)"};
+    QTest::newRow("seconds") << stats + QStringList{"--time-format", "seconds"}
+                             << QStringList{"Worst: 3725.50", "Median: 71.19"};
+    QTest::newRow("panel") << stats + clock + target
+                           << QStringList{"Best: 58.31", "Worst: 1:02:05.50", "Median: 1:11.19",
+                                          "≤ 1:10.00: 50.0 % (4 of 8)"};
+    QTest::newRow("an average") << stats + clock + QStringList{"--show", "mo3"}
+                                << QStringList{"Best mo3: 1:06.56", "Worst mo3: 21:29.30",
+                                               "DNF mo3: 3"};
+    QTest::newRow("details") << stats + details + clock + target
+                             << QStringList{"Mean: 8:46.07",        "Best: 58.31",
+                                            "Worst: DNF",           "Best mo3: 1:06.56",
+                                            "Current ao5: 1:14.47", "≤ 1:10.00: 44.4 % (4 of 9)"};
+    QTest::newRow("details in seconds")
+        << stats + details << QStringList{"Mean: 526.07", "Current mo3: 1289.30"};
+    QTest::newRow("a target past an hour") << stats + clock + QStringList{"--target", "3725.5"}
+                                           << QStringList{"≤ 1:02:05.50: 100.0 % (8 of 8)"};
+}
+
+void TstCommandLine::timeFormats()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const QString path = write(QStringLiteral("long.txt"),
+                               QStringLiteral("58.31\n65.20\n76.16\nDNF(80.00)\n81.02\n59.996\n"
+                                              "72.40\n3725.50\n69.99\n"));
+    const Run result = run(arguments + QStringList{path});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    const QStringList out = QString::fromUtf8(result.out).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral(" in\n") + out.join(u'\n')));
+    // Every time of a clock run past a minute is written as one.
+    if (arguments.contains(QStringLiteral("clock"))) {
+        static const QRegularExpression longSeconds(QStringLiteral("(^|[ :])[0-9]{3,}\\.[0-9]{2}"));
+        QVERIFY2(!longSeconds.match(QString::fromUtf8(result.out)).hasMatch(),
+                 result.out.constData());
+    }
+}
+
+void TstCommandLine::scriptOutputIsEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "it", "ja", "ko", "pl", "pt_BR", "ru", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TstCommandLine::scriptOutputIsEnglish()
+{
+    // Labels and counts as in English, in every language: a script reads one
+    // set of words. The messages on standard error stay the user's.
+    QFETCH(QString, language);
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const QStringList panel{
+        QStringLiteral("--print-stats"), QStringLiteral("--show"), QStringLiteral("ao5"),
+        QStringLiteral("--target"),      QStringLiteral("15"),     path,
+        QStringLiteral("--session"),     QStringLiteral("1")};
+    QProcessEnvironment english;
+    english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    QProcessEnvironment translated;
+    translated.insert(QStringLiteral("LANGUAGE"), language);
+    for (const QStringList &arguments : {panel, panel + QStringList{"--details"}}) {
+        const Run expected = run(arguments, {}, english);
+        const Run result = run(arguments, {}, translated);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, expected.out);
+    }
+    const Run expected = run(panel, {}, english);
+    QVERIFY(expected.out.startsWith("Best ao5: "));
+    QVERIFY2(QString::fromUtf8(expected.out)
+                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5s\\)"))),
+             expected.out.constData());
+
+    const Run bad =
+        run({QStringLiteral("--print-stats"), QStringLiteral("--trim"), QStringLiteral("0"), path},
+            {}, translated);
+    const Run badEnglish =
+        run({QStringLiteral("--print-stats"), QStringLiteral("--trim"), QStringLiteral("0"), path},
+            {}, english);
+    QCOMPARE(bad.status, 2);
+    QVERIFY(bad.err != badEnglish.err);
+}
+
+void TstCommandLine::jsonHoldsThePanelsFigures()
+{
+    const QString path = QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+    const ImportResult file = ImportFile(path);
+    QVERIFY(file.ok());
+    const Run result = run({QStringLiteral("--json"), QStringLiteral("--show"),
+                            QStringLiteral("ao5"), QStringLiteral("--target"), QStringLiteral("15"),
+                            path, path, QStringLiteral("--session"), QStringLiteral("1"),
+                            QStringLiteral("--second-session"), QStringLiteral("2")});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(document.object().value(QStringLiteral("target")).toDouble(), 15.0);
+    const QJsonArray blocks = document.object().value(QStringLiteral("blocks")).toArray();
+    QCOMPARE(blocks.size(), 2);
+    const auto asFloat = [](const QJsonValue &value) {
+        return static_cast<float>(value.toDouble());
+    };
+    for (qsizetype k = 0; k < 2; ++k) {
+        const QJsonObject block = blocks.at(k).toObject();
+        const DataSet &set = file.sets[std::size_t(k)];
+        QCOMPARE(block.value(QStringLiteral("role")).toString(), k == 0 ? "main" : "second");
+        QCOMPARE(block.value(QStringLiteral("name")).toString(), set.name);
+        QCOMPARE(block.value(QStringLiteral("figure")).toString(), QStringLiteral("ao5"));
+        QVERIFY(block.value(QStringLiteral("part")).isNull());
+
+        // The panel's figures, as the chart computes them, to the last bit.
+        const RollingFigures ao5 = GetRollingFigures(set.attempts, ShownFigure::Ao5);
+        const SummaryFigures figures = GetStats(ao5.valid);
+        const QJsonObject panel = block.value(QStringLiteral("panel")).toObject();
+        QCOMPARE(asFloat(panel.value(QStringLiteral("best"))), figures.best);
+        QCOMPARE(asFloat(panel.value(QStringLiteral("worst"))), figures.worst);
+        QCOMPARE(asFloat(panel.value(QStringLiteral("average"))), figures.average);
+        QCOMPARE(asFloat(panel.value(QStringLiteral("median"))), figures.median);
+        QCOMPARE(asFloat(panel.value(QStringLiteral("mean"))), MeanOf(ao5.valid));
+        QCOMPARE(panel.value(QStringLiteral("dnf")).toInt(), ao5.dnfCount);
+        QCOMPARE(panel.value(QStringLiteral("count")).toInteger(), qint64(ao5.valid.size()));
+        const SolveShare share = CountAtOrBelow(ao5.valid, 15.0f);
+        const QJsonObject target = panel.value(QStringLiteral("target")).toObject();
+        QCOMPARE(target.value(QStringLiteral("atOrBelow")).toInteger(), qint64(share.atOrBelow));
+        QCOMPARE(target.value(QStringLiteral("total")).toInteger(), qint64(share.total));
+
+        // The details, of the attempts the averages come from.
+        const SessionDetails details = GetSessionDetails(set.attempts, 15.0f);
+        const QJsonObject own = block.value(QStringLiteral("details")).toObject();
+        QCOMPARE(own.value(QStringLiteral("solves")).toInteger(), qint64(details.solves));
+        QCOMPARE(own.value(QStringLiteral("dnf")).toInteger(), qint64(details.dnf));
+        QCOMPARE(asFloat(own.value(QStringLiteral("mean"))), details.mean.seconds);
+        QCOMPARE(asFloat(own.value(QStringLiteral("best"))), details.best.seconds);
+        QCOMPARE(asFloat(own.value(QStringLiteral("bestAverages")).toObject().value("ao12")),
+                 details.bestAverage[2].seconds);
+        // A DNF is null, a figure the set cannot have is not there.
+        if (details.worst.kind == DetailTime::Kind::Dnf) {
+            QVERIFY(own.contains(QStringLiteral("worst")));
+            QVERIFY(own.value(QStringLiteral("worst")).isNull());
+        }
+    }
+
+    // A comparison's parts are blocks of one file; a DNF worst is null, and
+    // what too few solves cannot give is left out.
+    const QString shortFile =
+        write(QStringLiteral("short.txt"), QStringLiteral("12.01\n11.50\nDNF(13.00)\n10.98\n"));
+    const Run parts = run({QStringLiteral("--json"), QStringLiteral("--compare"),
+                           QStringLiteral("halves"), shortFile});
+    QCOMPARE(parts.status, 0);
+    const QJsonArray halves =
+        QJsonDocument::fromJson(parts.out).object().value(QStringLiteral("blocks")).toArray();
+    QCOMPARE(halves.size(), 2);
+    QCOMPARE(halves.at(0).toObject().value(QStringLiteral("part")).toString(), "newer");
+    QCOMPARE(halves.at(1).toObject().value(QStringLiteral("part")).toString(), "older");
+    const QJsonObject newer = halves.at(0).toObject().value(QStringLiteral("details")).toObject();
+    QCOMPARE(newer.value(QStringLiteral("dnf")).toInt(), 1);
+    QVERIFY(newer.contains(QStringLiteral("worst"))
+            && newer.value(QStringLiteral("worst")).isNull());
+    QCOMPARE(newer.value(QStringLiteral("best")).toDouble(), 10.98);
+    QVERIFY(
+        !newer.value(QStringLiteral("bestAverages")).toObject().contains(QStringLiteral("ao5")));
+}
+
 void TstCommandLine::phasesAndWindows_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -610,6 +801,24 @@ void TstCommandLine::phasesAndWindows_data()
                                       << QStringList{"Solves: 4", "DNF: 1", "Best: 1.53"};
     QTest::newRow("smart cube PLL by number")
         << QStringList{stats, details, cube, "--phase", "4"} << QStringList{"Solves: 4", "DNF: 1"};
+    // Steps timed backwards or past the solve's total are in no phase's figures.
+    const QString faults = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast_phase_faults.csv");
+    QTest::newRow("impossible steps left out")
+        << QStringList{stats, details, faults, "--phase", "cross"}
+        << QStringList{"Solves: 3", "Best: 1.50", "Worst: 2.00"};
+    QTest::newRow("the file's solve numbers with a phase")
+        << QStringList{stats, details, faults, "--phase", "cross", "--from", "2", "--to", "4"}
+        << QStringList{"Solves: 1", "Best: 2.00"};
+    QTest::newRow("the file's last solves with a phase")
+        << QStringList{stats, details, faults, "--phase", "F2L", "--last", "2"}
+        << QStringList{"Solves: 1", "Best: 6.00"};
+    QTest::newRow("an unclosed quote costs its row")
+        << QStringList{stats, details,
+                       QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast_unclosed_quote.csv")}
+        << QStringList{"Solves: 7", "Best: 11.13"};
+    QTest::newRow("solve time beside the time of day")
+        << QStringList{stats, QStringLiteral(TAMBERLUNE_FIXTURES "/formats/sheet_time_of_day.csv")}
+        << QStringList{"Best: 11.87", "Worst: 13.01"};
     QTest::newRow("last 100") << QStringList{stats, details,  sample, "--session",
                                              "1",   "--last", "100"}
                               << QStringList{"Solves: 100"};
@@ -654,7 +863,7 @@ void TstCommandLine::standardInputIsData()
     const Run fromFile = run({QStringLiteral("--print-stats"), path});
     QCOMPARE(fromStdin.out, fromFile.out);
     QCOMPARE(QString::fromUtf8(fromStdin.out),
-             StatsRows(GetStats(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'))
+             StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'))
                  + QLatin1Char('\n'));
 
     // Standard input as the second set, behind a file.
@@ -752,6 +961,12 @@ void TstCommandLine::badCommandLines_data()
          data, data},
         "--compare");
     row("details without print-stats", {out, png, QStringLiteral("--details"), data}, "--details");
+    row("time format unknown",
+        {QStringLiteral("--print-stats"), QStringLiteral("--time-format"),
+         QStringLiteral("minutes"), data},
+        "--time-format");
+    row("json and print-stats", {QStringLiteral("--print-stats"), QStringLiteral("--json"), data},
+        "--json");
     row("second session without second file",
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},
@@ -1094,6 +1309,19 @@ void TstCommandLine::windowRunLoadsTheFiles()
                             dialog));
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
+
+    // --time-format sets the window's choice, as its menu does; without it
+    // the window keeps the one it has.
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Seconds);
+    QVERIFY(LoadIntoWindow(
+        ParseCommandLine({QStringLiteral("tamberlune"), QStringLiteral("--time-format"),
+                          QStringLiteral("clock"), mainFile}),
+        dialog));
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Clock);
+    QVERIFY(dialog.clockTimesAction()->isChecked());
+    QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
+    QCOMPARE(dialog.timeFormat(), TimeFormat::Clock);
+    dialog.setTimeFormat(TimeFormat::Seconds);
 }
 
 namespace {

@@ -500,6 +500,10 @@ void TstDensityFast::windowedSumsWithinTheirBound_data()
     QTest::addColumn<float>("lower");
     QTest::addColumn<float>("upper");
     QTest::addColumn<int>("count");
+    // Whether the recurrence must walk here on every vector width: it walks
+    // only windows of several vectors, so a narrow kernel's windows may be
+    // too short for 8-lane vectors (AVX-512) that 4-lane ones still walk.
+    QTest::addColumn<bool>("walks");
 
     // Where the recurrence walks the windows (wide kernels on times inside
     // the grid) and where its error is largest: times far from zero against
@@ -511,12 +515,13 @@ void TstDensityFast::windowedSumsWithinTheirBound_data()
     const TimeList bigCubes = generator.solves(20000, 400.0f, 0.08f);
     const TimeList repeats = generator.clustered(30000);
     for (const int detail : {0, 300, 500, 700, 850})
-        QTest::addRow("session, detail %d", detail) << session << detail << 8.0f << 20.0f << 256;
-    QTest::newRow("long tail") << tail << 500 << 2.0f << 88.0f << 822;
-    QTest::newRow("downward") << tail << 400 << 60.0f << 5.0f << 256;
-    QTest::newRow("minutes, narrow kernel") << bigCubes << 850 << 330.0f << 480.0f << 1000;
-    QTest::newRow("repeated times") << repeats << 500 << 8.0f << 16.0f << 256;
-    QTest::newRow("odd count") << tail << 500 << 3.0f << 40.0f << 37;
+        QTest::addRow("session, detail %d", detail)
+            << session << detail << 8.0f << 20.0f << 256 << (detail <= 700);
+    QTest::newRow("long tail") << tail << 500 << 2.0f << 88.0f << 822 << true;
+    QTest::newRow("downward") << tail << 400 << 60.0f << 5.0f << 256 << true;
+    QTest::newRow("minutes, narrow kernel") << bigCubes << 850 << 330.0f << 480.0f << 1000 << true;
+    QTest::newRow("repeated times") << repeats << 500 << 8.0f << 16.0f << 256 << true;
+    QTest::newRow("odd count") << tail << 500 << 3.0f << 40.0f << 37 << true;
 }
 
 void TstDensityFast::windowedSumsWithinTheirBound()
@@ -530,6 +535,7 @@ void TstDensityFast::windowedSumsWithinTheirBound()
     QFETCH(float, lower);
     QFETCH(float, upper);
     QFETCH(int, count);
+    QFETCH(bool, walks);
     const float width = ChartWidth(times, detail);
     std::vector<double> bounds[2];
     for (const bool recurrence : {true, false}) {
@@ -566,7 +572,8 @@ void TstDensityFast::windowedSumsWithinTheirBound()
         qInfo("%s: at most %.3g of the bound", recurrence ? "recurrence" : "exp", worst);
     }
     // The recurrence's own error widens the bound, so it did walk here.
-    QVERIFY(bounds[1] != bounds[0]);
+    if (walks)
+        QVERIFY(bounds[1] != bounds[0]);
 }
 
 QTEST_GUILESS_MAIN(TstDensityFast)

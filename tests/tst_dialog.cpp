@@ -7,6 +7,7 @@
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "chart/ChartPainter.h"
+#include "chart/HoverReadout.h"
 #include "export/ChartExport.h"
 #include "import/Import.h"
 #include "stats/RollingAverage.h"
@@ -237,6 +238,7 @@ private slots:
     void descriptionSaysWhatGaveWay();
     void showMenuSwitchesAndIsKept();
     void sessionDetailsShowEachSet();
+    void clockTimesEverywhereAndKept();
     void phaseSolvesAndCompareMenus();
 
 private:
@@ -1325,6 +1327,80 @@ void TstDialog::sessionDetailsShowEachSet()
     details->copyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), details->text());
     details->close();
+}
+
+void TstDialog::clockTimesEverywhereAndKept()
+{
+    // A 6x6 session with one hour-long slip and a DNF.
+    AttemptList attempts;
+    for (const float t : {58.31f, 65.2f, 76.16f, 81.02f, 72.4f, 3725.5f, 69.99f, 88.8f})
+        attempts.push_back({t, false, false, std::nullopt, {}});
+    attempts.push_back({80.0f, false, true, std::nullopt, {}});
+    DataSet set;
+    set.attempts = attempts;
+    set.times = ValidTimes(attempts);
+    set.dnfCount = 1;
+    const auto texts = [](const TimesDistributionDialog &dialog) {
+        const ChartLayout *layout = dialog.chartScene().layout();
+        QStringList found;
+        if (!layout)
+            return found;
+        for (const StatsBlock &block : layout->stats)
+            found << block.rows;
+        if (layout->target)
+            found << layout->target->rows.front().text;
+        for (const TickMark &tick : layout->ticks)
+            found << tick.label;
+        return found;
+    };
+    {
+        TimesDistributionDialog dialog;
+        QVERIFY(ShowAndSettle(dialog));
+        QCOMPARE(dialog.timeFormat(), TimeFormat::Seconds);
+        QVERIFY(dialog.clockTimesAction()->isCheckable());
+        QVERIFY(!dialog.clockTimesAction()->isChecked());
+        dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, set);
+        dialog.setTargetTime(80.0f);
+        auto *display = Child(dialog, QStringLiteral("display"));
+        display->repaint();
+        QVERIFY2(texts(dialog).contains(QStringLiteral("Worst: 3725.50")),
+                 qPrintable(texts(dialog).join(u'|')));
+        QVERIFY(texts(dialog).contains(QStringLiteral("Target 80.00 s")));
+
+        dialog.clockTimesAction()->trigger();
+        QCOMPARE(dialog.timeFormat(), TimeFormat::Clock);
+        QCOMPARE(dialog.chartView().timeFormat, TimeFormat::Clock);
+        display->repaint();
+        const QStringList clock = texts(dialog);
+        for (const char *text : {"Best: 58.31", "Worst: 1:02:05.50", "Target 1:20.00"})
+            QVERIFY2(clock.contains(QString::fromUtf8(text)), qPrintable(clock.join(u'|')));
+        QVERIFY(std::any_of(clock.begin(), clock.end(), [](const QString &label) {
+            return label.contains(QRegularExpression(QStringLiteral("^[0-9]+:[0-9]{2}$")));
+        }));
+        const ChartLayout *layout = dialog.chartScene().layout();
+        const std::optional<HoverReadout> readout =
+            dialog.chartScene().readoutAt(QPointF(layout->plot.center()));
+        QVERIFY(readout);
+        QVERIFY2(readout->rows.front().text.contains(u':'), qPrintable(readout->rows.front().text));
+
+        dialog.sessionDetailsAction()->trigger();
+        auto *details = dialog.findChild<SessionDetailsDialog *>();
+        QVERIFY(details);
+        QVERIFY2(details->text().contains(QStringLiteral("\nCurrent ao5: 21:35.57\n")),
+                 qPrintable(details->text()));
+        QVERIFY(details->text().contains(QStringLiteral("\n≤ 1:20.00: ")));
+        details->close();
+    }
+    {
+        // Kept for the next run, and switched back from its menu.
+        TimesDistributionDialog next;
+        QCOMPARE(next.timeFormat(), TimeFormat::Clock);
+        QVERIFY(next.clockTimesAction()->isChecked());
+        next.clockTimesAction()->trigger();
+        QCOMPARE(next.timeFormat(), TimeFormat::Seconds);
+    }
+    TimesDistributionDialog last;
+    QCOMPARE(last.timeFormat(), TimeFormat::Seconds);
 }
 
 void TstDialog::phaseSolvesAndCompareMenus()

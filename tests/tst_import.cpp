@@ -123,6 +123,17 @@ private slots:
     void smartCubePenalty_data();
     void smartCubePenalty();
     void millisecondsGuessedOnlyWithoutAUnit();
+    void tableUnitsAndQuotes_data();
+    void tableUnitsAndQuotes();
+    void rowsOfCells_data();
+    void rowsOfCells();
+    void impossiblePhasesLeftOut_data();
+    void impossiblePhasesLeftOut();
+    void twistyRows_data();
+    void twistyRows();
+    void utf16WithoutAMark_data();
+    void utf16WithoutAMark();
+    void bidiControlsLeaveNames();
     void ambiguousNameIsRefused();
     void longListingIsCut();
     void messagesEndInOneFullStop();
@@ -351,6 +362,39 @@ void TstImport::formats_data()
         // A header of hundreds of columns is still a header.
         {"sheet_long_header.csv", "Table", 1, 0, none, none, {11.23f, 11.87f, 10.5f}, 1, 0},
         {"utf16be_bom.txt", "Plain list", 1, 0, none, none, {11.23f, 9.87f}, 0, 0},
+        // The solve time, not the clock time of day, in milliseconds as named.
+        {"sheet_time_of_day.csv", "Table", 1, 0, none, none, {12.34f, 13.005f, 11.87f}, 0, 0},
+        // An unclosed quote in row 6 costs that row, not the rest.
+        {"cubeast_unclosed_quote.csv",
+         "Cubeast CSV",
+         1,
+         0,
+         none,
+         none,
+         {11.13f, 11.26f, 11.39f, 11.52f, 11.65f, 11.91f, 12.04f},
+         0,
+         1},
+        // Impossible steps leave the totals as they are.
+        {"cubeast_phase_faults.csv",
+         "Cubeast CSV",
+         1,
+         0,
+         none,
+         none,
+         {11.23f, 12.0f, 13.0f, 10.0f, 12.5f},
+         0,
+         0},
+        // A comment's second line starting with a quote, and a last row cut
+        // short: no set of their own.
+        {"twisty_backup_comment_quote.txt",
+         "Twisty Timer backup",
+         1,
+         0,
+         "Normal",
+         "333",
+         {11.23f, 12.5f},
+         0,
+         1},
     };
     for (const Row &row : rows) {
         for (const bool crLf : {false, true}) {
@@ -527,9 +571,14 @@ void TstImport::timesOfZeroOrLess_data()
         << TimeList{13.05f} << 2 << 2;
     QTest::newRow("table") << QByteArray("Time;Penalty\n-5;\n0;\n12,5;\n-3;+2\n") << TimeList{12.5f}
                            << 3 << 3;
-    // The plain list keeps ParseTimes' rules.
-    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{-5.0f, 0.0f, 12.5f} << 0
-                                << 0;
+    // Every way in alike: a plain list too, and a table's guessed milliseconds.
+    QTest::newRow("plain list") << QByteArray("-5, 0, 12.5") << TimeList{12.5f} << 2 << 2;
+    QTest::newRow("plain list, a line each")
+        << QByteArray("12.34\n-1.00\n0.00\n-0.5\n13.00\n") << TimeList{12.34f, 13.0f} << 3 << 3;
+    QTest::newRow("row of cells") << QByteArray("12.34\t-1.00\t11.50") << TimeList{12.34f, 11.5f}
+                                  << 1 << 1;
+    QTest::newRow("milliseconds guessed")
+        << QByteArray("Time,n\n12340,1\n-5,2\n13000,3\n0,4\n") << TimeList{12.34f, 13.0f} << 2 << 2;
 }
 
 // No solve takes no time: a timer file's time of 0 or less is a slip,
@@ -566,19 +615,21 @@ void TstImport::plainTextAsParseTimes_data()
     QTest::newRow("stray bracket") << "[1.5, 2.5";
     // Not table headers although "time" and separators stand in them.
     QTest::newRow("comment with time") << "12.5[good time], 13.5, DNF(9.5)";
-    QTest::newRow("tab list with time") << "12.5[time]\t13.5\n14.5\t15.5";
     QTest::newRow("one word") << "hello";
     QTest::newRow("empty") << "";
 }
 
-// Text that is none of the formats reads exactly as ParseTimes reads it.
+// Text that is none of the formats reads as ParseTimes reads it, less its
+// times of 0 or less.
 void TstImport::plainTextAsParseTimes()
 {
     QFETCH(QString, text);
     const ImportResult result = ImportText(text);
     QVERIFY(result.ok());
     QCOMPARE(result.sets.size(), std::size_t{1});
-    const TimeList expected = ParseTimes(text);
+    TimeList expected = ParseTimes(text);
+    expected.erase(std::remove_if(expected.begin(), expected.end(), [](float t) { return t <= 0; }),
+                   expected.end());
     QVERIFY2(result.sets[0].times == expected,
              "got " + Describe(result.sets[0].times) + ", expected " + Describe(expected));
     QVERIFY(ValidTimes(result.sets[0].attempts) == expected);
@@ -1112,6 +1163,277 @@ void TstImport::millisecondsGuessedOnlyWithoutAUnit()
         QVERIFY(!result.sets.at(0).millisecondsGuessed);
         QVERIFY2(result.sets.at(0).times.front() > 11.0f, qPrintable(text));
     }
+}
+
+void TstImport::tableUnitsAndQuotes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<bool>("guessed");
+    QTest::addColumn<int>("skipped");
+    const TimeList ms{12.34f, 13.0f};
+    const QByteArray rows = "12340,1\n13000,2\n";
+    for (const char *name : {"Time (ms)", "time_ms", "Time [ms]", "Time(millis)", "Time ms",
+                             "Solve time (milliseconds)", "TIME_MSEC"})
+        QTest::addRow("%s", name) << QByteArray(name) + ",n\n" + rows << ms << false << 0;
+    for (const char *name : {"Time (s)", "Time [s]", "time_s", "Time in seconds", "Time secs"})
+        QTest::addRow("%s", name) << QByteArray(name) + ",n\n" + rows
+                                  << TimeList{12340.0f, 13000.0f} << false << 0;
+    QTest::newRow("one column in ms")
+        << QByteArray("Time (ms)\n12340\n13000\n") << ms << false << 0;
+    QTest::newRow("one column, guessed") << QByteArray("Time\n12340\n13000\n") << ms << true << 0;
+    QTest::newRow("one column of seconds")
+        << QByteArray("Time [s]\n12,34\n13\n") << TimeList{12.34f, 13.0f} << false << 0;
+    QTest::newRow("time of day beside the solve time")
+        << QByteArray("Time of day,Solve time\n10:15:30,12.34\n10:16:30,13.00\n") << ms << false
+        << 0;
+    QTest::newRow("clock values under \"Time\"")
+        << QByteArray("Time,Solve time\n10:15:30,12.34\n10:16:30,13.00\n") << ms << false << 0;
+    QTest::newRow("an hour's solve is no clock")
+        << QByteArray("Time,Scramble\n1:02:05.45,R U\n1:01:00.00,F\n")
+        << TimeList{3725.45f, 3660.0f} << false << 0;
+    // The guess: cells that are no time say nothing, a negative one is skipped.
+    QTest::newRow("negative cell in a guessed column")
+        << QByteArray("Time,n\n12340,1\n-5,2\n13000,3\n11500,4\n") << TimeList{12.34f, 13.0f, 11.5f}
+        << true << 1;
+    QTest::newRow("note in a guessed column")
+        << QByteArray("Time,n\n12340,1\nfast,2\n13000,3\n") << ms << true << 1;
+    QByteArray manyWhole = "Time,n\n";
+    for (int i = 0; i < 12; ++i)
+        manyWhole += QByteArray::number(11000 + i * 100) + ",x\n";
+    QTest::newRow("one fraction among twelve whole") << manyWhole + "12.5,y\n"
+                                                     << TimeList{} << true << 0;
+    // An unclosed quote skips its row; the rows after it are read.
+    QTest::newRow("unclosed quote in a table")
+        << QByteArray("Time,Comment\n12.34,\"ok\"\n9.99,\"cut\n13.00,fine\n11.50,\n")
+        << TimeList{12.34f, 13.0f, 11.5f} << false << 1;
+    QTest::newRow("unclosed quote in its last row")
+        << QByteArray("Time;Comment\n12.34;ok\n13.00;\"") << TimeList{12.34f} << false << 1;
+    QTest::newRow("csTimer CSV") << QByteArray("No.;Time;Comment;Scramble;Date\n"
+                                               "1;12.34;\"nice;R U;2024-01-01 10:00:00\n"
+                                               "2;13.00;;F;2024-01-01 10:01:00\n")
+                                 << TimeList{13.0f} << false << 1;
+}
+
+// A header says the unit, the column and whether a guess is needed; no row
+// read wrong takes the rows after it along.
+void TstImport::tableUnitsAndQuotes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TimeList, times);
+    QFETCH(bool, guessed);
+    QFETCH(int, skipped);
+    const ImportResult result = ImportBytes(content);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.sets.size(), std::size_t{1});
+    const DataSet &set = result.sets[0];
+    if (!times.empty())
+        QVERIFY2(set.times == times,
+                 "got " + Describe(set.times) + ", expected " + Describe(times));
+    else
+        QVERIFY(std::all_of(set.times.begin(), set.times.end(), [](float t) { return t < 13.0f; }));
+    QCOMPARE(set.millisecondsGuessed, guessed);
+    QCOMPARE(set.skippedCount, skipped);
+}
+
+void TstImport::rowsOfCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("dnf");
+    QTest::addColumn<int>("skipped");
+    const TimeList three{12.34f, 13.0f, 11.5f};
+    QTest::newRow("spreadsheet row") << "12.34\t13.00\t11.50" << three << 0 << 0;
+    QTest::newRow("spaces") << "12.34 13.00  11.50\n" << three << 0 << 0;
+    QTest::newRow("rows over lines") << "12.34\t13.00\r\n11.50\t\t1:02.00\r\n"
+                                     << TimeList{12.34f, 13.0f, 11.5f, 62.0f} << 0 << 0;
+    QTest::newRow("comments with spaces") << "12.5[good time] 13.5\n14.5[time]\t15.5"
+                                          << TimeList{12.5f, 13.5f, 14.5f, 15.5f} << 0 << 0;
+    QTest::newRow("DNF and +2 cells")
+        << "12.34\tDNF(9.00)\t15.05+" << TimeList{12.34f, 15.05f} << 1 << 0;
+    // Not rows of times: left to the list's rules as before.
+    QTest::newRow("a label and a time") << "Average: 12.34\n13.00" << TimeList{13.0f} << 0 << 1;
+    QTest::newRow("a solve number") << "1\t12.34\n2\t13.00" << TimeList{} << 0 << 2;
+    QTest::newRow("time and scramble") << "12.34 R U R' U'\n13.00" << TimeList{13.0f} << 0 << 1;
+}
+
+void TstImport::rowsOfCells()
+{
+    QFETCH(QString, text);
+    QFETCH(TimeList, times);
+    QFETCH(int, dnf);
+    QFETCH(int, skipped);
+    const ImportResult result = ImportText(text);
+    QVERIFY(result.ok());
+    QCOMPARE(result.format, u"Plain list"_qs);
+    const DataSet &set = result.sets.at(0);
+    QVERIFY2(set.times == times, "got " + Describe(set.times) + ", expected " + Describe(times));
+    QCOMPARE(set.dnfCount, dnf);
+    QCOMPARE(set.skippedCount, skipped);
+}
+
+void TstImport::impossiblePhasesLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<QList<int>>("phaseCounts"); // each attempt's phases kept
+    QTest::newRow("csTimer text") << QByteArray("12.34=3.00+20.00, 11.00=4.00+7.00") << 2
+                                  << QList<int>{0, 2};
+    // [penalty, total, end of phase 2, end of phase 1], in ms.
+    QTest::newRow("csTimer backup")
+        << QByteArray(R"({"session1":[[[0,12000,14000,5000],"R","",1700000000],)"
+                      R"([[0,12000,1e308,5000],"U","",1700000060],)"
+                      R"([[0,12000,8000,-1e308],"F","",1700000090],)"
+                      R"([[0,11000,7000,4000],"L","",1700000120]]})")
+        << 9 << QList<int>{0, 0, 0, 3};
+    QTest::newRow("csTimer CSV") << QByteArray("No.;Time;Comment;Scramble;Date;P.1;P.2\n"
+                                               "1;12.00;;R;2024-01-01 10:00:00;-1.00;13.00\n"
+                                               "2;11.00;;U;2024-01-01 10:01:00;4.00;7.00\n")
+                                 << 2 << QList<int>{0, 2};
+    QTest::newRow("Block Keeper JSON split past the time")
+        << QByteArray(R"({"puzzles":[{"name":"3x3x3","sessions":[{"name":"S","records":[)"
+                      R"({"time":12.0,"result":"OK","split":[15.0]},)"
+                      R"({"time":11.0,"result":"OK","split":[4.0]}]}]}]})")
+        << 2 << QList<int>{0, 2};
+    QTest::newRow("smart cube") << ReadFixture(u"cubeast_phase_faults.csv"_qs) << 8
+                                << QList<int>{4, 0, 4, 0, 4};
+    QTest::newRow("smart cube, every step possible")
+        << ReadFixture(u"cubeast.csv"_qs) << 0 << QList<int>{4, 4, 2, 4};
+}
+
+// A split that cannot be true is left out and counted; the solve keeps its total.
+void TstImport::impossiblePhasesLeftOut()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, leftOut);
+    QFETCH(QList<int>, phaseCounts);
+    const ImportResult result = ImportBytes(content);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const DataSet &set = result.sets.at(0);
+    QCOMPARE(set.phasesLeftOut, leftOut);
+    QList<int> counts;
+    for (const Attempt &attempt : set.attempts) {
+        counts << int(attempt.phases.size());
+        for (const float phase : attempt.phases)
+            QVERIFY2(phase >= 0 && phase <= attempt.seconds, DescribeAttempts(set.attempts));
+    }
+    QCOMPARE(counts, phaseCounts);
+}
+
+void TstImport::twistyRows_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TimeList>("times");
+    QTest::addColumn<int>("skipped");
+    const QByteArray header =
+        "Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment\n";
+    QTest::newRow("comment line starting with a quote") << header
+            + "\"333\";\"Normal\";\"11230\";\"1700000011230\";\"R U\";\"0\";\"a\n\"b\" c\"\n"
+              "\"333\";\"Normal\";\"12500\";\"1700000100000\";\"F\";\"0\";\"\"\n"
+                                                        << TimeList{11.23f, 12.5f} << 0;
+    QTest::newRow("last row cut short") << header
+            + "\"333\";\"Normal\";\"11230\";\"1700000011230\";\"R U\";\"0\";\"\"\n"
+              "\"333\";\"Normal\";\"125" << TimeList{11.23f}
+                                        << 1;
+    QTest::newRow("row of too few fields in the middle") << header
+            + "\"333\";\"Normal\";\"11230\";\"1700000011230\";\"R U\";\"0\";\"\"\n"
+              "\"333\";\"Normal\";\"1\"\n"
+              "\"333\";\"Normal\";\"12500\";\"1700000100000\";\"F\";\"0\";\"\"\n"
+                                                         << TimeList{11.23f, 12.5f} << 1;
+    QTest::newRow("unreadable time") << header
+            + "\"333\";\"Normal\";\"abc\";\"1700000011230\";\"R U\";\"0\";\"\"\n"
+              "\"333\";\"Normal\";\"12500\";\"1700000100000\";\"F\";\"0\";\"\"\n"
+                                     << TimeList{12.5f} << 1;
+}
+
+// Twisty Timer's backup: a row that cannot be read is skipped and counted
+// in its neighbour's set, never a set "0 solves" of its own.
+void TstImport::twistyRows()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TimeList, times);
+    QFETCH(int, skipped);
+    for (const bool crLf : {false, true}) {
+        const ImportResult result = ImportBytes(crLf ? WithCrLf(content) : content);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.format, u"Twisty Timer backup"_qs);
+        QCOMPARE(result.sets.size(), std::size_t{1});
+        QCOMPARE(result.sets[0].name, u"Normal"_qs);
+        QVERIFY2(result.sets[0].times == times, Describe(result.sets[0].times));
+        QCOMPARE(result.sets[0].skippedCount, skipped);
+    }
+}
+
+void TstImport::utf16WithoutAMark_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<TimeList>("times");
+    const auto utf16 = [](const QString &text, bool little) {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            const auto low = static_cast<char>(c.unicode() & 0xff);
+            const auto high = static_cast<char>(c.unicode() >> 8);
+            bytes.append(little ? low : high).append(little ? high : low);
+        }
+        return bytes;
+    };
+    const QString list = u"12.34\r\n13.00\r\n11.50\r\n"_qs;
+    const TimeList three{12.34f, 13.0f, 11.5f};
+    QTest::newRow("list, little-endian") << utf16(list, true) << u"Plain list"_qs << three;
+    QTest::newRow("list, big-endian") << utf16(list, false) << u"Plain list"_qs << three;
+    QTest::newRow("table with a name") << utf16(u"Time;Name\n12,34;Caf\u00e9\n13;\u5f20\n"_qs, true)
+                                       << u"Table"_qs << TimeList{12.34f, 13.0f};
+}
+
+void TstImport::utf16WithoutAMark()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, format);
+    QFETCH(TimeList, times);
+    ImportResult result = ImportBytes(content);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.format, format);
+    QVERIFY2(result.sets.at(0).times == times, Describe(result.sets.at(0).times));
+    // The same from a file, which is read chunk by chunk when it is no UTF-16.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"times.txt"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    result = ImportFile(file.fileName());
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(result.sets.at(0).times == times);
+}
+
+// A U+202E in a set's name would turn the rest of a menu's or list's row around.
+void TstImport::bidiControlsLeaveNames()
+{
+    // Made at run time: a literal holding them is what this test guards against.
+    const auto controls = [](std::initializer_list<char16_t> units) {
+        QString text;
+        for (const char16_t unit : units)
+            text += QChar(unit);
+        return text;
+    };
+    const QString name =
+        u"OH "_qs + controls({0x202E, 0x2066}) + u"emag"_qs + controls({0x2069, 0x200F});
+    const QString backup =
+        uR"({"session1":[[[0,12340],"R","",1700000000]],"properties":{"sessionData":)"
+        uR"("{\"1\":{\"name\":\"%1\",\"opt\":{\"scrType\":\"333%2\"}}}"}})"_qs.arg(
+            name, controls({0x061C}));
+    const ImportResult result = ImportBytes(backup.toUtf8());
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.sets.at(0).name, u"OH emag"_qs);
+    QCOMPARE(result.sets.at(0).event, u"333"_qs);
+    QVERIFY(!DescribeDataSet(result.sets.at(0)).contains(QChar(0x202e)));
+    // Other writing stays as it is.
+    const QString twisty =
+        u"Puzzle,Category,Time(millis),Date(millis),Scramble,Penalty,Comment\n"
+        uR"("333";"אב %1x";"11230";"1700000011230";"R U";"0";"")"_qs.arg(controls({0x202D}));
+    const ImportResult hebrew = ImportBytes(twisty.toUtf8());
+    QVERIFY2(hebrew.ok(), qPrintable(hebrew.error));
+    QCOMPARE(hebrew.sets.at(0).name, u"\u05d0\u05d1 x"_qs);
 }
 
 void TstImport::ambiguousNameIsRefused()

@@ -745,6 +745,10 @@ void TstLoading::describesEventAndUnit()
     table.times = {11.23f};
     table.millisecondsGuessed = true;
     QCOMPARE(DescribeLoad(table), QStringLiteral("Solves read: 1\nTimes read as milliseconds"));
+    DataSet phased;
+    phased.times = {12.34f, 13.0f};
+    phased.phasesLeftOut = 3;
+    QCOMPARE(DescribeLoad(phased), QStringLiteral("Solves read: 2\nPhases left out: 3"));
 }
 
 void TstLoading::describesWhatWasRead()

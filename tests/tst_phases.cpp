@@ -3,13 +3,16 @@
 
 #include <QtTest>
 
+#include "stats/FigureChoice.h"
 #include "stats/Phases.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 Q_DECLARE_METATYPE(AttemptList)
+Q_DECLARE_METATYPE(std::vector<float>)
 
 namespace {
 
@@ -76,6 +79,10 @@ private slots:
     void sumsRoundOnce();
     void findChoice_data();
     void findChoice();
+    void impossiblePhasesLeftOut_data();
+    void impossiblePhasesLeftOut();
+    void windowCountsTheFilesSolves_data();
+    void windowCountsTheFilesSolves();
 };
 
 void TstPhases::choices_data()
@@ -227,6 +234,115 @@ void TstPhases::findChoice()
     const auto choice =
         FindPhaseChoice(PhaseChoices(SmartCubeSolves(), kSmartCubeSteps), word.toStdString());
     QCOMPARE(choice ? QString::fromStdString(PhaseLabel(*choice)) : QString(), expected);
+}
+
+void TstPhases::impossiblePhasesLeftOut_data()
+{
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    QTest::addColumn<float>("total");
+    QTest::addColumn<std::vector<float>>("phases");
+    QTest::addColumn<int>("leftOut");
+    QTest::newRow("csTimer split") << 12.34f << std::vector<float>{3.0f, 9.34f} << 0;
+    // A +2 belongs to the total, not to a phase.
+    QTest::newRow("+2 in the total") << 14.0f << std::vector<float>{3.5f, 4.5f, 4.0f} << 0;
+    QTest::newRow("within a millisecond") << 12.34f << std::vector<float>{3.0f, 9.3405f} << 0;
+    QTest::newRow("an hour's solve") << 3600.5f << std::vector<float>{1800.25f, 1800.25f} << 0;
+    QTest::newRow("unrecorded phase") << 12.0f << std::vector<float>{3.0f, kNan, 4.0f} << 0;
+    QTest::newRow("DNF stopped when unknown") << kNan << std::vector<float>{6.0f, 3.0f} << 0;
+    QTest::newRow("parts over the total") << 12.34f << std::vector<float>{3.0f, 20.0f} << 2;
+    QTest::newRow("parts 2 ms over") << 12.34f << std::vector<float>{3.0f, 9.342f} << 2;
+    QTest::newRow("one phase over the total") << 12.0f << std::vector<float>{12.5f, kNan} << 1;
+    QTest::newRow("smart cube's negative step")
+        << 12.0f << std::vector<float>{-0.5f, 4.0f, 8.5f} << 3;
+    QTest::newRow("phase end past the total") << 10.0f << std::vector<float>{12.0f, -2.0f} << 2;
+    QTest::newRow("infinite phase") << 12.0f << std::vector<float>{kInf, -kInf} << 2;
+    QTest::newRow("negative in a DNF") << kNan << std::vector<float>{-1.0f, 3.0f} << 2;
+}
+
+// A split that cannot be true is cleared whole; one that can is kept as it is.
+void TstPhases::impossiblePhasesLeftOut()
+{
+    QFETCH(float, total);
+    QFETCH(std::vector<float>, phases);
+    QFETCH(int, leftOut);
+    std::vector<float> checked = phases;
+    QCOMPARE(LeaveOutImpossiblePhases(total, checked), leftOut);
+    if (leftOut > 0) {
+        QVERIFY(checked.empty());
+    } else {
+        QCOMPARE(checked.size(), phases.size());
+        for (std::size_t i = 0; i < phases.size(); ++i)
+            QVERIFY(checked[i] == phases[i] || (std::isnan(checked[i]) && std::isnan(phases[i])));
+    }
+}
+
+void TstPhases::windowCountsTheFilesSolves_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("missing");
+    // Solves 2 and 3 of the file lack their phases.
+    QTest::newRow("numbers, a phase") << "3"
+                                      << "5" << 0 << "1"
+                                      << "4.00 5.00" << 1;
+    QTest::newRow("numbers, the total") << "3"
+                                        << "5" << 0 << "total"
+                                        << "13.00 14.00 15.00" << 0;
+    QTest::newRow("open end") << "2"
+                              << "" << 0 << "2"
+                              << "8.00 9.00 10.00" << 2;
+    QTest::newRow("last N") << ""
+                            << "" << 2 << "1"
+                            << "5.00 6.00" << 0;
+    QTest::newRow("last N of a range") << "1"
+                                       << "4" << 2 << "1"
+                                       << "4.00" << 1;
+    QTest::newRow("day bounds") << "2024-01-03"
+                                << "2024-01-05" << 0 << "1"
+                                << "4.00 5.00" << 1;
+}
+
+// --from, --to and a Range mean the file's solve numbers whatever phase the
+// curve shows, as --compare does; the solves without the phase are then left
+// out of what remains.
+void TstPhases::windowCountsTheFilesSolves()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, last);
+    QFETCH(QString, phase);
+    QFETCH(QString, expected);
+    QFETCH(int, missing);
+    AttemptList attempts;
+    for (int n = 1; n <= 6; ++n) {
+        const bool split = n != 2 && n != 3;
+        Attempt solve =
+            Solve(float(10 + n),
+                  split ? std::vector<float>{float(n), float(n + 4)} : std::vector<float>{});
+        // Solve n on 2024-01-0n, at noon.
+        solve.date = (std::int64_t{19723} + n - 1) * 86'400'000 + 43'200'000;
+        attempts.push_back(solve);
+    }
+    FigureChoice choice;
+    choice.phase = phase.toStdString();
+    if (!from.isEmpty())
+        choice.from = ParseSolveBound(from.toStdString());
+    if (!to.isEmpty())
+        choice.to = ParseSolveBound(to.toStdString());
+    if (last > 0)
+        choice.last = last;
+    const ChosenFigures chosen = ChooseFigures(attempts, {}, choice);
+    QVERIFY(chosen.phaseFound);
+    QCOMPARE(chosen.phaseMissing, missing);
+    QCOMPARE(Times(ChosenAttempts(attempts, {}, choice)), expected);
+    AttemptList values;
+    for (const float value : chosen.values)
+        values.push_back(Solve(value, {}));
+    QCOMPARE(Times(values), expected);
 }
 
 QTEST_APPLESS_MAIN(TstPhases)

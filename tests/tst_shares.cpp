@@ -163,7 +163,7 @@ void TstShares::snapMatchesShownTime()
     QFETCH(double, pointer);
     QFETCH(QString, shown);
     const float snapped = SnapToHundredths(pointer);
-    QCOMPARE(FormatReadoutTime(snapped), shown);
+    QCOMPARE(FormatReadoutTime(snapped, TimeFormat::Seconds), shown);
     // A solve pasted as the time shown counts as at or below it.
     const float pasted = QStringView(shown).chopped(2).toFloat();
     QCOMPARE(ShareAtOrBelow({pasted}, snapped).atOrBelow, std::size_t(1));

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "RecordingDevice.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "app/Translations.h"
+#include "chart/FigureFormat.h"
+#include "stats/SessionDetails.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -20,10 +24,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -450,6 +457,13 @@ private slots:
     void windowFitsEveryText();
 
     void germanEndToEnd();
+
+    void countsGroupedAsTheLanguage_data() { windowFitsEveryText_data(); }
+    void countsGroupedAsTheLanguage();
+    void noGroupedNumberWritten_data() { tsFileComplete_data(); }
+    void noGroupedNumberWritten();
+    void sessionDetailsFit_data() { windowFitsEveryText_data(); }
+    void sessionDetailsFit();
 
     void launcherTranslated_data() { tsFileComplete_data(); }
     void launcherTranslated();
@@ -907,6 +921,119 @@ void TestTranslations::launcherTranslated()
     }
     QCOMPARE(english.size(), std::size_t(3));
     QCOMPARE(translated, english);
+}
+
+namespace {
+
+// Where the language writes decimals with a comma, a count grouped with a
+// comma or a point could be read as one.
+bool CommaDecimal(const QString &language)
+{
+    return !language.isEmpty() && QLocale(language).decimalPoint() == QLatin1String(",");
+}
+
+} // namespace
+
+void TestTranslations::countsGroupedAsTheLanguage()
+{
+    QFETCH(QString, language);
+    InstallTranslations(language);
+    const QString separator =
+        CommaDecimal(language) ? QStringLiteral("\u202f") : QStringLiteral(",");
+    const QString thousands = QStringLiteral("3") + separator + QStringLiteral("000");
+    QCOMPARE(FormatCount(1513000), QStringList({"1", "513", "000"}).join(separator));
+    // The share keeps its point beside the counts, as the times do.
+    const QString share = FormatShare(SolveShare{1513, 3000});
+    QVERIFY2(share.contains(QStringLiteral("50.4")) && share.contains(thousands),
+             qPrintable(share));
+    QCOMPARE(FormatTime(18.32f, TimeFormat::Seconds), QStringLiteral("18.32"));
+    QCOMPARE(FormatTime(76.16f, TimeFormat::Clock), QStringLiteral("1:16.16"));
+
+    // Every text with a count, as the program asks for it, writes the count
+    // the same way, in English as well.
+    const TsFile ts = ReadTs(TsPath(language.isEmpty() ? QStringLiteral("de") : language));
+    int counted = 0;
+    for (const Message &message : ts.contexts.at(QString::fromLatin1(kContext))) {
+        if (!message.numerus || message.type == u"vanished" || message.type == u"obsolete")
+            continue;
+        const QByteArray source = message.source.toUtf8();
+        const QString text =
+            QCoreApplication::translate(kContext, source.constData(), nullptr, 3000);
+        ++counted;
+        QVERIFY2(text.contains(thousands), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("3000")) && !text.contains(QStringLiteral("3.000"))
+                     && (separator == u"," || !text.contains(QStringLiteral("3,000"))),
+                 qPrintable(text));
+    }
+    QVERIFY(counted > 5);
+}
+
+void TestTranslations::noGroupedNumberWritten()
+{
+    // A number written into a translation ("1,000", "100.000.000") escapes
+    // the program's grouping; and a %L placeholder groups by the system's
+    // locale, not the program's language, unless its source has one too
+    // (there the program passes the count in written).
+    QFETCH(QString, language);
+    const TsFile ts = ReadTs(TsPath(language));
+    static const QRegularExpression grouped(QStringLiteral("\\d[,.\\x{00a0} ]\\d{3}(?!\\d)"));
+    static const QRegularExpression localized(QStringLiteral("%L\\d"));
+    for (const auto &[context, messages] : ts.contexts) {
+        for (const Message &message : messages) {
+            if (message.type == u"vanished" || message.type == u"obsolete")
+                continue;
+            for (const QString &translation : message.translations) {
+                QVERIFY2(!grouped.match(translation).hasMatch(), qPrintable(translation));
+                for (const auto &match : localized.globalMatch(translation))
+                    QVERIFY2(message.source.contains(match.captured()), qPrintable(translation));
+            }
+        }
+    }
+}
+
+void TestTranslations::sessionDetailsFit()
+{
+    // Two sets as long as a cuber's sessions, one with times past a minute in
+    // the clock form: every label and value shows whole, nothing scrolls.
+    QFETCH(QString, language);
+    InstallTranslations(language);
+    AttemptList first;
+    AttemptList second;
+    for (int i = 0; i < 3000; ++i)
+        first.push_back({float(9 + (i * 37 % 900) / 100.0), false, false, std::nullopt, {}});
+    for (int i = 0; i < 1200; ++i)
+        second.push_back({float(55 + i % 40), false, i % 97 == 0, std::nullopt, {}});
+    const std::vector<NamedDetails> sets{
+        {QCoreApplication::translate(kContext, "Foreground"), GetSessionDetails(first, 12.0f)},
+        {QCoreApplication::translate(kContext, "Background"), GetSessionDetails(second, 12.0f)}};
+    SessionDetailsDialog details(sets, TimeFormat::Clock);
+    details.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    const QTableWidget *table = details.table();
+    QCOMPARE(table->rowCount(), 17);
+    QCOMPARE(table->columnCount(), 3);
+    const QSize screen = details.screen()->availableGeometry().size();
+    if (table->verticalHeader()->length() + table->horizontalHeader()->height()
+            > screen.height() * 9 / 10
+        || table->horizontalHeader()->length() > screen.width() * 9 / 10)
+        QSKIP("the screen is too small for the whole table at this scale");
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
+    QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item || item->text().isEmpty())
+                continue;
+            const int room = table->columnWidth(column);
+            const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            QVERIFY2(needed <= room, qPrintable(item->text()));
+        }
+    }
+    // Copy keeps the lines a script or a forum post reads.
+    QVERIFY(details.text().contains(QStringLiteral(": ")));
+    QCOMPARE(details.text().count(u'\n'), 2 * 18 + 1); // and the empty line between sets
 }
 
 QTEST_MAIN(TestTranslations)
