@@ -54,7 +54,7 @@ void DisplayProbe::Disconnect::operator()(xcb_connection_t *c) const
     xcb_disconnect(c);
 }
 
-std::unique_ptr<DisplayProbe> DisplayProbe::Open()
+std::unique_ptr<DisplayProbe> DisplayProbe::open()
 {
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c) != 0) {

@@ -36,7 +36,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Null when there is no X server or it has no XTEST.
-    static std::unique_ptr<DisplayProbe> Open();
+    static std::unique_ptr<DisplayProbe> open();
 
     DisplayProbe(const DisplayProbe &) = delete;
     DisplayProbe &operator=(const DisplayProbe &) = delete;

@@ -136,7 +136,7 @@ DisplayProbe::Area ProbeStrip(const DisplayProbe::Area &whole, const DisplayProb
 // release and the settling after it are not counted.
 void BM_WindowDetailKeyToPixels(benchmark::State &state)
 {
-    const std::unique_ptr<DisplayProbe> probe = DisplayProbe::Open();
+    const std::unique_ptr<DisplayProbe> probe = DisplayProbe::open();
     if (!probe) {
         state.SkipWithError("needs an X server with XTEST (Xvfb will do)");
         return;
@@ -197,8 +197,8 @@ void BM_WindowDetailKeyToPixels(benchmark::State &state)
         probe->measureKey(keys[i], strip, expectedStrip[i],
                           [&](std::optional<DisplayProbe::Clock::duration> result) {
                               took = result;
-                              QMetaObject::invokeMethod(&loop, &QEventLoop::quit,
-                                                        Qt::QueuedConnection);
+                              // By name: the loop's own thread quits it.
+                              QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
                           });
         loop.exec();
         probe->releaseKey(keys[i]);
