@@ -51,12 +51,12 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
     return parts.join(u' ');
 }
 
-QString DescribeTarget(float seconds, const ChartData &data)
+QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view)
 {
     QStringList parts;
     parts << QCoreApplication::translate("TimesDistributionDialog", "Target %1.")
                  .arg(FormatReadoutTime(seconds, TimeFormat::Seconds));
-    for (const SetShare &set : SharesAt(data, seconds)) {
+    for (const SetShare &set : SharesAt(data, view, seconds)) {
         const QString name = set.set == ChartSet::Main
             ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
             : QCoreApplication::translate("TimesDistributionDialog", "Background");
@@ -64,7 +64,7 @@ QString DescribeTarget(float seconds, const ChartData &data)
         //: "Background", %2 the share of its solves at or below the target time, as
         //: "42.9 % (3 of 7)"; "it" is the target time.
         parts << QCoreApplication::translate("TimesDistributionDialog", "%1: %2 at or below it.")
-                     .arg(name, FormatShare(set.share));
+                     .arg(name, FormatShare(set.share, FigureOf(set.set, view)));
     }
     return parts.join(u' ');
 }
@@ -75,6 +75,9 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
     if (gaveWay.titleShortened)
         parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
                                              "The title is shortened to fit the chart."));
+    if (gaveWay.captionShortened)
+        parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
+                                             "The caption is shortened to fit the chart."));
     if (gaveWay.targetCompact)
         parts << Translate(QT_TRANSLATE_NOOP(
             "TimesDistributionDialog", "The target's label shows the shares without counts."));

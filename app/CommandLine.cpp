@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include "app/ComparisonText.h"
 #include "app/DataSetLoader.h"
 #include "app/JsonReport.h"
 #include "app/PhaseNames.h"
@@ -10,14 +11,18 @@
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "app/Translations.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartDefaults.h"
 #include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
+#include "stats/Phases.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
+#include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
+#include "stats/TrimFit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -125,7 +130,9 @@ struct Options
                               QStringLiteral("N"), QString::number(kDetailDefault)};
     QCommandLineOption trim{QStringLiteral("trim"),
                             QCoreApplication::translate("TimesDistributionDialog",
-                                                        "The Trim slider, 1 to 1000 (1000)."),
+                                                        "The Trim slider, 1 to 1000 (1000), or "
+                                                        "fit: the axis ends past the bulk of the "
+                                                        "solves, short of slow outliers."),
                             QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
@@ -574,12 +581,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                QCoreApplication::translate("TimesDistributionDialog",
                                                            "a whole number from 0 to 999")));
     state.detail = *detail;
-    const std::optional<int> trim =
-        WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
+    result.trimFit =
+        parser.value(options.trim).compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0;
+    const std::optional<int> trim = result.trimFit
+        ? std::optional<int>(kTrimDefault)
+        : WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
     if (!trim)
-        return Failed(BadValue(QStringLiteral("trim"), parser.value(options.trim),
-                               QCoreApplication::translate("TimesDistributionDialog",
-                                                           "a whole number from 1 to 1000")));
+        return Failed(
+            BadValue(QStringLiteral("trim"), parser.value(options.trim),
+                     //: "fit" is the option's value and stays as it is.
+                     QCoreApplication::translate("TimesDistributionDialog",
+                                                 "fit or a whole number from 1 to 1000")));
     state.trim = *trim;
 
     const QString quartiles = parser.value(options.quartiles);
@@ -760,28 +772,155 @@ QString TargetText(float target, const QString &given, TimeFormat format)
         : QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
 }
 
+// A set without a valid value of its figure prints its block too, its
+// figures "-" rather than the zeros of an empty list.
+SummaryFigures FiguresOf(const TimeList &times)
+{
+    if (!times.empty())
+        return GetStats(times);
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    return {none, none, none, none, none};
+}
+
 } // namespace
+
+QString StatsText(const ChartState &state, const QString &targetText,
+                  const std::vector<PrintedBlock> &blocks)
+{
+    QStringList texts;
+    for (const PrintedBlock &block : blocks) {
+        const TimeList &times = block.set == ChartSet::Main ? state.mainTimes : state.secondTimes;
+        const ShownFigure figure = FigureOf(block.set, state);
+        const int dnfs =
+            block.set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures;
+        QStringList rows;
+        if (!block.head.isEmpty())
+            rows << block.head;
+        StatsInput input = StatsInputOf(times, figure, dnfs, state.timeFormat);
+        if (times.empty()) {
+            input.figures = FiguresOf(times);
+            input.mean = std::numeric_limits<float>::quiet_NaN();
+        }
+        rows << StatsRows(input);
+        if (state.targetTime) {
+            // One question of the set: a count is cheaper than sorting for it.
+            SolveShare share = CountAtOrBelow(times, *state.targetTime);
+            share.total += static_cast<std::size_t>(std::max(dnfs, 0));
+            rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
+                        .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
+                             FormatShare(share, figure));
+        }
+        texts << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return texts.join(QLatin1Char('\n'));
+}
 
 QString StatsText(const ChartState &state, const QString &targetText)
 {
-    QStringList blocks;
-    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
-        const TimeList *times = set == ChartSet::Main ? &state.mainTimes : &state.secondTimes;
-        if (times->empty())
-            continue;
-        const ShownFigure figure = FigureOf(set, state);
-        QStringList rows = StatsRows(StatsInputOf(
-            *times, figure, set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures,
-            state.timeFormat));
-        if (state.targetTime) {
-            // One question of the set: a count is cheaper than sorting for it.
-            rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
-                        .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
-                             FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
-        }
-        blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    std::vector<PrintedBlock> blocks;
+    if (!state.mainTimes.empty())
+        blocks.push_back({ChartSet::Main, {}});
+    if (!state.secondTimes.empty())
+        blocks.push_back({ChartSet::Second, {}});
+    return StatsText(state, targetText, blocks);
+}
+
+std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine, QString *error)
+{
+    HeadlessChart chart;
+    ChartState &state = chart.state;
+    state = commandLine.state;
+    state.figure = commandLine.figureChoice.figure;
+    state.secondFigure = commandLine.secondFigure;
+    std::vector<DataSet> sets;
+    for (int i = 0; i < commandLine.data.size(); ++i) {
+        std::optional<DataSet> set = LoadCommandLineSet(
+            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, error);
+        if (!set)
+            return std::nullopt;
+        // A guess about units changes every figure: a script's user should
+        // see it as the window's user does, without spoiling its output.
+        if (set->millisecondsGuessed)
+            Complain(QStringLiteral("%1: %2").arg(
+                DataName(commandLine.data[i]),
+                QCoreApplication::translate("TimesDistributionDialog",
+                                            "Times read as milliseconds")));
+        sets.push_back(std::move(*set));
     }
-    return blocks.join(QLatin1Char('\n'));
+    CaptionInput caption;
+    caption.choice = commandLine.figureChoice;
+    caption.secondFigure = commandLine.secondFigure;
+    if (commandLine.compare) {
+        const CompareSpec &comparison = *commandLine.compare;
+        const CheckedComparison checked = CompareSolvesChecked(
+            sets.front().attempts, comparison, commandLine.figureChoice.utcOffsetMinutes);
+        if (!checked.parts) {
+            *error = CompareRefusalLine(*checked.problem, comparison, sets.front().attempts.size(),
+                                        DataName(commandLine.data.front()));
+            return std::nullopt;
+        }
+        const bool byDate = comparison.kind == CompareSpec::Kind::Month;
+        chart.blocks = {
+            {ChartSet::Main,
+             QString::fromStdString(NameComparedPart(checked.parts->newer, true, byDate))},
+            {ChartSet::Second,
+             QString::fromStdString(NameComparedPart(checked.parts->older, false, byDate))}};
+        caption.mainPart = NewerPart(checked.parts->newer, comparison);
+        caption.secondPart = OlderPart(checked.parts->older, comparison);
+        DataSet older = sets.front();
+        older.attempts = checked.parts->older.attempts;
+        sets.front().attempts = checked.parts->newer.attempts;
+        sets.push_back(std::move(older));
+    } else if (sets.size() == 2) {
+        // The set's own name, else the file's.
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            chart.blocks.push_back(
+                {i == 0 ? ChartSet::Main : ChartSet::Second,
+                 sets[i].name.isEmpty() ? DataName(commandLine.data[qsizetype(i)]) : sets[i].name});
+    } else {
+        chart.blocks = {{ChartSet::Main, {}}};
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const DataSet *set = &sets[i];
+        FigureChoice choice = commandLine.figureChoice;
+        if (i == 1)
+            choice.figure = commandLine.secondFigure;
+        const std::vector<std::string> phaseNames = PhaseNamesOf(set->phaseNames);
+        SessionDetails setDetails;
+        if (commandLine.details || commandLine.json)
+            setDetails = GetSessionDetails(ChosenAttempts(set->attempts, phaseNames, choice),
+                                           state.targetTime);
+        if (commandLine.details)
+            chart.details.push_back(setDetails);
+        ChosenFigures chosen = ChooseFigures(set->attempts, phaseNames, choice);
+        if (!chosen.phaseFound) {
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--phase: %1 has no phase \"%2\"")
+                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
+                                  i, std::size_t(commandLine.data.size()) - 1))]),
+                              QString::fromStdString(choice.phase));
+            return std::nullopt;
+        }
+        if (!choice.phase.empty() && !caption.phase)
+            caption.phase = FindPhaseChoice(PhaseChoices(set->attempts, phaseNames), choice.phase);
+        if (commandLine.json) {
+            const QString &file = commandLine.data[qsizetype(
+                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
+            const QString part = !commandLine.compare ? QString()
+                : i == 0                              ? QStringLiteral("newer")
+                                                      : QStringLiteral("older");
+            chart.report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"),
+                                    part, file, set->name, set->event, choice.figure, chosen.values,
+                                    chosen.dnfCount, setDetails});
+        }
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
+        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) = chosen.dnfCount;
+    }
+    // Fitted to what the curves show: the chosen figure's values.
+    if (commandLine.trimFit)
+        state.trim = FitTrim(state.mainTimes, state.secondTimes).value_or(state.trim);
+    state.caption = ChartCaption(caption);
+    return chart;
 }
 
 std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
@@ -816,85 +955,28 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
 
-    ChartState state = commandLine.state;
-    std::string details; // the English lines of --details, for scripts
-    std::vector<ReportBlock> report; // --json's blocks
-    state.figure = commandLine.figureChoice.figure;
-    state.secondFigure = commandLine.secondFigure;
-    std::vector<DataSet> sets;
-    for (int i = 0; i < commandLine.data.size(); ++i) {
-        QString error;
-        std::optional<DataSet> set = LoadCommandLineSet(
-            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
-        if (!set) {
-            Complain(error);
-            return 1;
-        }
-        // A guess about units changes every figure: a script's user should
-        // see it as the window's user does, without spoiling its output.
-        if (set->millisecondsGuessed)
-            Complain(QStringLiteral("%1: %2").arg(
-                DataName(commandLine.data[i]),
-                QCoreApplication::translate("TimesDistributionDialog",
-                                            "Times read as milliseconds")));
-        sets.push_back(std::move(*set));
+    QString error;
+    std::optional<HeadlessChart> chart = PrepareHeadlessChart(commandLine, &error);
+    if (!chart) {
+        Complain(error);
+        return 1;
     }
-    if (commandLine.compare) {
-        const std::optional<SolveComparison> parts = CompareSolves(
-            sets.front().attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
-        if (!parts) {
-            Complain(QCoreApplication::translate("TimesDistributionDialog",
-                                                 "--compare month: %1 holds no dated solves")
-                         .arg(DataName(commandLine.data.front())));
-            return 1;
-        }
-        DataSet older = sets.front();
-        older.attempts = parts->older.attempts;
-        sets.front().attempts = parts->newer.attempts;
-        sets.push_back(std::move(older));
+    const ChartState &state = chart->state;
+    if (!commandLine.output.isEmpty() && state.mainTimes.empty() && state.secondTimes.empty()) {
+        // A blank card would pass for a chart.
+        const std::string_view figure = FigureName(state.figure);
+        Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                             "--output: nothing to draw: no set holds a valid %1")
+                     .arg(state.figure == ShownFigure::Single
+                              ? QStringLiteral("solve")
+                              : QString::fromUtf8(figure.data(),
+                                                  static_cast<qsizetype>(figure.size()))));
+        return 1;
     }
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        const DataSet *set = &sets[i];
-        FigureChoice choice = commandLine.figureChoice;
-        if (i == 1)
-            choice.figure = commandLine.secondFigure;
-        SessionDetails setDetails;
-        if (commandLine.details || commandLine.json)
-            setDetails = GetSessionDetails(
-                ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
-                state.targetTime);
-        if (commandLine.details)
-            details += (details.empty() ? "" : "\n")
-                + DetailsText(setDetails, commandLine.state.timeFormat);
-        ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
-        if (!chosen.phaseFound) {
-            Complain(QCoreApplication::translate("TimesDistributionDialog",
-                                                 "--phase: %1 has no phase \"%2\"")
-                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
-                                  i, std::size_t(commandLine.data.size()) - 1))]),
-                              QString::fromStdString(choice.phase)));
-            return 1;
-        }
-        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
-            choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
-        if (commandLine.json) {
-            const QString &file = commandLine.data[qsizetype(
-                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
-            const QString part = !commandLine.compare ? QString()
-                : i == 0                              ? QStringLiteral("newer")
-                                                      : QStringLiteral("older");
-            report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"), part,
-                              file, set->name, set->event, choice.figure, chosen.values,
-                              i == 0 ? state.mainDnfFigures : state.secondDnfFigures, setDetails});
-        }
-        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
-    }
-
     if (!commandLine.output.isEmpty()) {
         const QSize size = commandLine.size.value_or(DefaultChartSize());
         ChartScene scene;
         scene.setState(state);
-        QString error;
         if (!WriteChart(
                 commandLine.outputFormat, size, commandLine.scale,
                 [&scene](QPainter &painter) { scene.render(painter); }, commandLine.output,
@@ -910,9 +992,21 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             // Scripts read the same words in every language; the chart above
             // and the messages stay in the user's.
             const SourceLanguageScope english;
-            text = commandLine.json   ? JsonReport(report, state.targetTime)
-                : commandLine.details ? QByteArray::fromStdString(details)
-                                      : StatsText(state, commandLine.targetText).toUtf8();
+            if (commandLine.json) {
+                text = JsonReport(chart->report, state.targetTime);
+            } else if (commandLine.details) {
+                // Each block as the panel's are, headed alike.
+                for (std::size_t i = 0; i < chart->details.size(); ++i) {
+                    if (i > 0)
+                        text += '\n';
+                    if (!chart->blocks[i].head.isEmpty())
+                        text += chart->blocks[i].head.toUtf8() + '\n';
+                    text += QByteArray::fromStdString(
+                        DetailsText(chart->details[i], commandLine.state.timeFormat));
+                }
+            } else {
+                text = StatsText(state, commandLine.targetText, chart->blocks).toUtf8();
+            }
         }
         if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
@@ -976,6 +1070,18 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     }
     if (loads.empty())
         return true;
+    // A comparison that would leave a part empty is refused as a headless
+    // run refuses it, before the window takes the set.
+    if (commandLine.compare && loads.front().result && loads.front().result->sets.size() == 1) {
+        const AttemptList &attempts = loads.front().result->sets.front().attempts;
+        const CheckedComparison checked = CompareSolvesChecked(
+            attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
+        if (checked.problem) {
+            Complain(CompareRefusalLine(*checked.problem, *commandLine.compare, attempts.size(),
+                                        DataName(loads.front().path)));
+            return false;
+        }
+    }
     DataSetLoader *loader = dialog.dataSetLoader();
     for (Load &load : loads) {
         if (load.result && load.result->sets.size() == 1)

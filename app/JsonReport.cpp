@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -85,8 +86,12 @@ QJsonObject Panel(const ReportBlock &block, std::optional<float> target)
         Put(panel, QStringLiteral("mean"), MeanOf(block.values));
         panel.insert(QStringLiteral("dnf"), block.dnfFigures);
     }
-    if (target)
-        panel.insert(QStringLiteral("target"), Share(CountAtOrBelow(block.values, *target)));
+    if (target) {
+        // Of every value, DNFs counted, as every share at a target is.
+        SolveShare share = CountAtOrBelow(block.values, *target);
+        share.total += static_cast<std::size_t>(std::max(block.dnfFigures, 0));
+        panel.insert(QStringLiteral("target"), Share(share));
+    }
     return panel;
 }
 

@@ -6,9 +6,11 @@
 #include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
+#include "app/ComparisonText.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/PhaseNames.h"
+#include "app/RangeDialog.h"
 #include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
@@ -17,6 +19,7 @@
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
+#include "stats/TrimFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,9 +28,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
@@ -38,6 +39,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -47,29 +49,12 @@
 
 namespace {
 
-std::optional<std::pair<QString, QString>> AskRange(QWidget *parent)
+std::optional<std::pair<QString, QString>> AskRange(QWidget *parent, const RangeLimits &limits)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(
-        QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
-    auto *form = new QFormLayout(&dialog);
-    auto *from = new QLineEdit(&dialog);
-    auto *to = new QLineEdit(&dialog);
-    //: A solve number or a date; "YYYY-MM-DD" is the date's form and stays as it is.
-    from->setPlaceholderText(
-        QCoreApplication::translate("TimesDistributionDialog", "1, or YYYY-MM-DD"));
-    to->setPlaceholderText(from->placeholderText());
-    //: The first solve of a range of solves: a solve number or a date.
-    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "From:"), from);
-    //: The last solve of a range of solves: a solve number or a date.
-    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "To:"), to);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    RangeDialog dialog(limits, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return std::pair{from->text().trimmed(), to->text().trimmed()};
+    return dialog.range();
 }
 
 // What a part of a compared set holds, for the notice.
@@ -148,6 +133,47 @@ void PaintFocusFrame(QPainter &painter, const QWidget &chartArea)
                             kCardRadius, kCardRadius, Qt::AbsoluteSize);
 }
 
+// The highest point of a curve's outline; none for a curve without one.
+std::optional<QPointF> PeakOf(const QPainterPath &path)
+{
+    std::optional<QPointF> peak;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF point = path.elementAt(i);
+        if (std::isfinite(point.x()) && std::isfinite(point.y())
+            && (!peak || point.y() < peak->y()))
+            peak = point;
+    }
+    return peak;
+}
+
+// What the notice of a load must leave in view, from the chart as last laid
+// out at the chart area's size: the texts over the plot, and each curve's
+// peak with the columns around it down to the axis.
+std::vector<QRect> NoticeKeepClear(const ChartScene &scene, const QWidget &chartArea)
+{
+    const ChartLayout *layout = scene.layout();
+    if (!layout || layout->size != chartArea.size())
+        return {};
+    std::vector<QRect> keep;
+    // The tick labels lie below the axis, where the notice never goes.
+    for (const TextBox &text : TextBoxesOf(*layout)) {
+        if (text.kind != ChartText::TickLabel)
+            keep.push_back(text.box.toAlignedRect());
+    }
+    // About a quarter of an inch either side, so the peak's shape shows.
+    constexpr double kPeakSide = 16.0;
+    for (const std::optional<CurveShape> *shape : {&layout->second, &layout->main}) {
+        if (!*shape)
+            continue;
+        if (const std::optional<QPointF> peak = PeakOf((*shape)->path)) {
+            keep.push_back(QRectF(QPointF(peak->x() - kPeakSide, peak->y() - kCurveOutlineReach),
+                                  QPointF(peak->x() + kPeakSide, double(layout->baseline.y1())))
+                               .toAlignedRect());
+        }
+    }
+    return keep;
+}
+
 } // namespace
 
 TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
@@ -187,16 +213,16 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
     connect(loader, &DataSetLoader::loaded, this,
             [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
+    loader->notice()->setKeepClear([this] { return NoticeKeepClear(scene, *form->display); });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
     });
     connect(pointer, &ChartPointer::targetPicked, this, [this](float seconds) {
-        // A click at the axis's 0 s picks no time, and keeps the target.
+        // A pick at the axis's 0 s picks no time, and keeps the target.
         if (seconds > 0.0f)
             setTargetTime(seconds);
     });
-    connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
     scene.setTargetTime(LoadTargetTime());
     removeTargetAction->setEnabled(targetTime().has_value());
     describeChart();
@@ -249,6 +275,7 @@ void TimesDistributionDialog::Paint()
     pointer->paintOverlay(painter);
     if (display.hasFocus())
         PaintFocusFrame(painter, display);
+    loader->notice()->chartChanged();
     // What gave way at this size, for the description.
     if (layout && layout->gaveWay != describedGaveWay)
         describeChart();
@@ -282,6 +309,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: Sets Trim so that the axis ends just past most solves, short of the slow outliers.
+    fitAction = menu->addAction(tr("Fit to the Solves"), [this] { fitTrim(); });
+    fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(fitAction);
     //: A check item of the chart menu: times of a minute or more written as
     //: timers write them, such as 1:16.16 for 76.16 seconds.
     clockAction = menu->addAction(tr("Clock Times (1:16.16)"), [this] {
@@ -313,6 +344,16 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::fitTrim()
+{
+    // What the curves show (an average, a phase, a window of solves) is what
+    // the axis fits; with nothing drawn, the slider stays.
+    const std::optional<int> trim =
+        FitTrim(scene.times(ChartSet::Main), scene.times(ChartSet::Second));
+    if (trim)
+        form->trimSlider->setValue(*trim);
 }
 
 void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
@@ -420,8 +461,12 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     //: A submenu of the chart: splits the foreground into a newer part (in front)
     //: and an older one (behind).
     comparisons = menu.addMenu(tr("Compare"));
+    // Each item says why when it cannot split the foreground.
+    comparisons->setToolTipsVisible(true);
     const auto compare = [this](const QString &text, CompareSpec comparison) {
-        comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
+        QAction *action =
+            comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
+        compareActions.emplace_back(action, comparison);
     };
     compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
     for (const int count : {100, 1000}) {
@@ -432,6 +477,19 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
             {CompareSpec::Kind::Last, count});
     }
     compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
+    connect(comparisons, &QMenu::aboutToShow, this, [this] { updateCompareMenu(); });
+}
+
+void TimesDistributionDialog::updateCompareMenu()
+{
+    const int offset = UtcOffsetMinutes();
+    const std::size_t solvesRead = scene.readAttempts().size();
+    for (const auto &[action, comparison] : compareActions) {
+        const std::optional<CompareProblem> problem = scene.compareProblem(comparison, offset);
+        action->setEnabled(!problem);
+        action->setToolTip(problem ? CompareRefusalText(*problem, comparison, solvesRead)
+                                   : QString());
+    }
 }
 
 void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<SolveBound> from,
@@ -452,10 +510,14 @@ void TimesDistributionDialog::setRangePrompt(RangePrompt prompt)
 
 void TimesDistributionDialog::askRange()
 {
-    const std::optional<std::pair<QString, QString>> range = rangePrompt(this);
+    const RangeLimits limits = RangeLimitsOf(scene.attempts(ChartSet::Main),
+                                             scene.attempts(ChartSet::Second), UtcOffsetMinutes());
+    const std::optional<std::pair<QString, QString>> range = rangePrompt(this, limits);
     std::optional<SolveBound> from;
     std::optional<SolveBound> to;
-    if (range) {
+    // A prompt of the dialog's own has checked the range; another is held to
+    // the same rules.
+    if (range && !RangeProblem(range->first, range->second, limits)) {
         from = ParseSolveBound(range->first.toStdString());
         to = ParseSolveBound(range->second.toStdString());
     }
@@ -475,23 +537,21 @@ void TimesDistributionDialog::askRange()
 
 bool TimesDistributionDialog::compareSolves(const CompareSpec &comparison)
 {
-    const int offset = UtcOffsetMinutes();
-    const std::optional<SolveComparison> parts =
-        CompareSolves(scene.attempts(ChartSet::Main), comparison, offset);
-    const QString noticeText = parts
+    const std::size_t solvesRead = scene.readAttempts().size();
+    const CheckedComparison checked = scene.compare(comparison, UtcOffsetMinutes());
+    QString noticeText;
+    if (checked.parts) {
         //: The notice after a comparison; %1 and %2 say what each set now holds.
-        ? tr("Foreground: %1. Background: %2.").arg(PartText(parts->newer), PartText(parts->older))
-        : tr("The foreground holds no dated solves to compare by month.");
-    if (parts) {
-        const std::vector<std::string> names = scene.phaseNames(ChartSet::Main);
-        scene.setAttempts(ChartSet::Second, parts->older.attempts, names);
-        scene.setAttempts(ChartSet::Main, parts->newer.attempts, names);
+        noticeText = tr("Foreground: %1. Background: %2.")
+                         .arg(PartText(checked.parts->newer), PartText(checked.parts->older));
         // The parts are windows already.
         setWindow(std::nullopt, std::nullopt, std::nullopt);
         solves->actions().at(0)->setChecked(true);
+    } else if (checked.problem) {
+        noticeText = CompareRefusalText(*checked.problem, comparison, solvesRead);
     }
     loader->notice()->showIn(*form->display, noticeText);
-    return parts.has_value();
+    return checked.parts.has_value();
 }
 
 void TimesDistributionDialog::choiceChanged()
@@ -629,12 +689,22 @@ void TimesDistributionDialog::describeChart()
     QString description =
         DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
-        description += u' ' + DescribeTarget(*target, derived);
+        description += u' ' + DescribeTarget(*target, derived, scene.view());
     if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())
         description += u' '
             + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
                  chartView().mainDnfFigures + chartView().secondDnfFigures)
                   .arg(FigureText(figure));
+    if (const std::vector<CaptionLine> &caption = chartView().caption;
+        !caption.empty() && !derived.empty()) {
+        // The caption in words: what the image says beside its title.
+        QStringList lines;
+        for (const CaptionLine &line : caption)
+            lines << line.text;
+        //: Read by screen readers: %1 is the chart's caption ("Last 100 solves", "Newer:
+        //: solves 121–240; Older: solves 1–120").
+        description += u' ' + tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
+    }
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())

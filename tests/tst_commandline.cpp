@@ -11,7 +11,10 @@
 #include "app/CommandLine.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
@@ -21,6 +24,7 @@
 #include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -28,7 +32,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -118,6 +124,14 @@ private slots:
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
+    void trimFitsTheSolves();
+    void captionOfEachView_data();
+    void captionOfEachView();
+    void comparisonBlocksAreNamed();
+    void comparisonWithAnEmptyPartIsRefused_data();
+    void comparisonWithAnEmptyPartIsRefused();
+    void everySetHasItsBlock();
+    void shareIsTheSameEverywhere();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -366,15 +380,16 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QString error;
     const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
-    const QString expected = StatsRows(SinglesInput(main)).join(QLatin1Char('\n'))
-        + QStringLiteral("\n\n") + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
+    // Two files: each block is headed by its file, as a plain list names no set.
+    const QString expected = mainFile + u'\n'
+        + StatsRows(SinglesInput(main)).join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + secondFile + u'\n' + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 
     Run result = run({QStringLiteral("--print-stats"), mainFile, secondFile});
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out), expected);
     QCOMPARE(result.err, QByteArray());
-    QVERIFY(result.out.startsWith("Best: "));
 
     // With --output too, it does both; --no-stats leaves the printed rows.
     const QString output = dir.filePath(QStringLiteral("both.png"));
@@ -427,27 +442,27 @@ void TstCommandLine::printStatsWithTarget_data()
     QTest::addColumn<QString>("secondShare"); // of "20, 30" behind the six
     // Six solves; 12.00 is one of them, so the share at 12 counts it.
     QTest::newRow("on a solve") << "12"
-                                << "≤ 12.00 s: 66.7 % (4 of 6)"
-                                << "0.0 % (0 of 2)";
+                                << "≤ 12.00 s: 66.7 % (4 of 6 attempts)"
+                                << "0.0 % (0 of 2 attempts)";
     QTest::newRow("between solves") << "11.5"
-                                    << "≤ 11.50 s: 50.0 % (3 of 6)"
-                                    << "0.0 % (0 of 2)";
+                                    << "≤ 11.50 s: 50.0 % (3 of 6 attempts)"
+                                    << "0.0 % (0 of 2 attempts)";
     QTest::newRow("below the fastest") << "9.5"
-                                       << "≤ 9.50 s: 0.0 % (0 of 6)"
-                                       << "0.0 % (0 of 2)";
+                                       << "≤ 9.50 s: 0.0 % (0 of 6 attempts)"
+                                       << "0.0 % (0 of 2 attempts)";
     QTest::newRow("on the slowest") << "13"
-                                    << "≤ 13.00 s: 100.0 % (6 of 6)"
-                                    << "0.0 % (0 of 2)";
+                                    << "≤ 13.00 s: 100.0 % (6 of 6 attempts)"
+                                    << "0.0 % (0 of 2 attempts)";
     QTest::newRow("to the hundredth shown") << "10.496"
-                                            << "≤ 10.50 s: 33.3 % (2 of 6)"
-                                            << "0.0 % (0 of 2)";
+                                            << "≤ 10.50 s: 33.3 % (2 of 6 attempts)"
+                                            << "0.0 % (0 of 2 attempts)";
     // More digits than a float holds: printed as given, not as 1000000000.00.
     QTest::newRow("nine digits") << "999999999"
-                                 << "≤ 999999999.00 s: 100.0 % (6 of 6)"
-                                 << "100.0 % (2 of 2)";
+                                 << "≤ 999999999.00 s: 100.0 % (6 of 6 attempts)"
+                                 << "100.0 % (2 of 2 attempts)";
     QTest::newRow("nine digits and hundredths") << "123456789.12"
-                                                << "≤ 123456789.12 s: 100.0 % (6 of 6)"
-                                                << "100.0 % (2 of 2)";
+                                                << "≤ 123456789.12 s: 100.0 % (6 of 6 attempts)"
+                                                << "100.0 % (2 of 2 attempts)";
 }
 
 void TstCommandLine::printStatsWithTarget()
@@ -547,15 +562,19 @@ void TstCommandLine::printStatsOfAFigure()
         const ShownFigure shown = *ParseShownFigure(word.toStdString());
         const RollingFigures figures = GetRollingFigures(file.sets[set].attempts, shown);
         const int dnf = shown == ShownFigure::Single ? 0 : figures.dnfCount;
-        QStringList rows = StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
-        rows << QStringLiteral("≤ 15.00 s: ")
-                + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
+        // Each block headed by its set's name; the share counts every
+        // attempt (or average), DNFs too.
+        QStringList rows{file.sets[set].name};
+        rows << StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
+        const SolveShare share{CountAtOrBelow(figures.valid, 15.0f).atOrBelow,
+                               figures.valid.size() + std::size_t(figures.dnfCount)};
+        rows << QStringLiteral("≤ 15.00 s: ") + FormatShare(share, shown);
         expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     QCOMPARE(QString::fromUtf8(result.out), expected.join(QLatin1Char('\n')));
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
-    QVERIFY(blocks.at(0).startsWith(firstRow));
-    QVERIFY(blocks.at(1).startsWith(secondFirstRow));
+    QVERIFY(blocks.at(0).section(u'\n', 1).startsWith(firstRow));
+    QVERIFY(blocks.at(1).section(u'\n', 1).startsWith(secondFirstRow));
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
@@ -576,10 +595,15 @@ void TstCommandLine::printDetails()
     };
     Run result = details({});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out,
-             QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts)) + "\n"
-                                       + DetailsText(GetSessionDetails(file.sets[1].attempts))));
-    QVERIFY(result.out.startsWith("Solves: 3000\nDNF: "));
+    // Each block headed by its set's name, as the panel's rows are.
+    QCOMPARE(
+        result.out,
+        file.sets[0].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts))
+                                        + "\n")
+            + file.sets[1].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[1].attempts))));
+    QVERIFY(result.out.startsWith(file.sets[0].name.toUtf8() + "\nSolves: 3000\nDNF: "));
     QVERIFY(result.out.contains("\nCurrent ao100: "));
 
     // With a target, each set ends in its line; what the curves show changes nothing.
@@ -613,23 +637,23 @@ void TstCommandLine::timeFormats_data()
     QTest::newRow("seconds by default")
         << stats + target
         << QStringList{"Best: 58.31", "Worst: 3725.50", "Median: 71.19",
-                       "≤ 70.00 s: 50.0 % (4 of 8)"};
+                       "≤ 70.00 s: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("seconds") << stats + QStringList{"--time-format", "seconds"}
                              << QStringList{"Worst: 3725.50", "Median: 71.19"};
     QTest::newRow("panel") << stats + clock + target
                            << QStringList{"Best: 58.31", "Worst: 1:02:05.50", "Median: 1:11.19",
-                                          "≤ 1:10.00: 50.0 % (4 of 8)"};
+                                          "≤ 1:10.00: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("an average") << stats + clock + QStringList{"--show", "mo3"}
                                 << QStringList{"Best mo3: 1:06.56", "Worst mo3: 21:29.30",
                                                "DNF mo3: 3"};
-    QTest::newRow("details") << stats + details + clock + target
-                             << QStringList{"Mean: 8:46.07",        "Best: 58.31",
-                                            "Worst: DNF",           "Best mo3: 1:06.56",
-                                            "Current ao5: 1:14.47", "≤ 1:10.00: 44.4 % (4 of 9)"};
+    QTest::newRow("details") << stats + details + clock
+            + target << QStringList{"Mean: 8:46.07",        "Best: 58.31",
+                                    "Worst: DNF",           "Best mo3: 1:06.56",
+                                    "Current ao5: 1:14.47", "≤ 1:10.00: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("details in seconds")
         << stats + details << QStringList{"Mean: 526.07", "Current mo3: 1289.30"};
     QTest::newRow("a target past an hour") << stats + clock + QStringList{"--target", "3725.5"}
-                                           << QStringList{"≤ 1:02:05.50: 100.0 % (8 of 8)"};
+                                           << QStringList{"≤ 1:02:05.50: 88.9 % (8 of 9 attempts)"};
 }
 
 void TstCommandLine::timeFormats()
@@ -735,7 +759,9 @@ void TstCommandLine::jsonHoldsThePanelsFigures()
         QCOMPARE(asFloat(panel.value(QStringLiteral("mean"))), MeanOf(ao5.valid));
         QCOMPARE(panel.value(QStringLiteral("dnf")).toInt(), ao5.dnfCount);
         QCOMPARE(panel.value(QStringLiteral("count")).toInteger(), qint64(ao5.valid.size()));
-        const SolveShare share = CountAtOrBelow(ao5.valid, 15.0f);
+        // Of every ao5, DNF averages counted, as every share at a target is.
+        const SolveShare share{CountAtOrBelow(ao5.valid, 15.0f).atOrBelow,
+                               ao5.valid.size() + std::size_t(ao5.dnfCount)};
         const QJsonObject target = panel.value(QStringLiteral("target")).toObject();
         QCOMPARE(target.value(QStringLiteral("atOrBelow")).toInteger(), qint64(share.atOrBelow));
         QCOMPARE(target.value(QStringLiteral("total")).toInteger(), qint64(share.total));
@@ -888,7 +914,7 @@ void TstCommandLine::standardInputIsData()
     // Standard input as the second set, behind a file.
     const Run second = run({QStringLiteral("--print-stats"), path, QStringLiteral("-")}, text);
     QCOMPARE(second.status, 0);
-    QCOMPARE(second.out, fromFile.out + "\n" + fromFile.out);
+    QCOMPARE(second.out, path.toUtf8() + '\n' + fromFile.out + "\nstandard input\n" + fromFile.out);
 }
 
 void TstCommandLine::badCommandLines_data()
@@ -910,6 +936,7 @@ void TstCommandLine::badCommandLines_data()
     row("trim zero", {QStringLiteral("--trim"), QStringLiteral("0"), out, png, data}, "--trim");
     row("trim fraction", {QStringLiteral("--trim"), QStringLiteral("9.5"), out, png, data},
         "--trim");
+    row("trim word", {QStringLiteral("--trim"), QStringLiteral("fits"), out, png, data}, "--trim");
     row("size without height", {QStringLiteral("--size"), QStringLiteral("800"), out, png, data},
         "--size");
     row("size zero", {QStringLiteral("--size"), QStringLiteral("0x300"), out, png, data}, "--size");
@@ -1368,29 +1395,33 @@ void TstCommandLine::sessionsOfABackup_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TimeList>("main"); // empty: the times of the plain list MAIN
     QTest::addColumn<TimeList>("second");
+    QTest::addColumn<QStringList>("heads"); // of two sets' blocks: MAIN stands for the plain list
     const TimeList first{11.23f, 15.05f};
     const TimeList oneHanded{14.34f};
     const TimeList clock{8.5f, 7.2505f};
     const QString session = QStringLiteral("--session");
     QTest::newRow("by number") << QStringList{session, QStringLiteral("3"), Backup()} << clock
-                               << TimeList{};
+                               << TimeList{} << QStringList{};
     QTest::newRow("the number 1, also a name")
-        << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{};
-    QTest::newRow("by exact name")
-        << QStringList{session, QStringLiteral("OH & feet"), Backup()} << oneHanded << TimeList{};
+        << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{}
+        << QStringList{};
+    QTest::newRow("by exact name") << QStringList{session, QStringLiteral("OH & feet"), Backup()}
+                                   << oneHanded << TimeList{} << QStringList{};
     QTest::newRow("by name in another case")
-        << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{};
-    QTest::newRow("both files, second session") << QStringList{session,
-                                                               QStringLiteral("2"),
-                                                               Backup(),
-                                                               QStringLiteral("--second-session"),
-                                                               QStringLiteral("Clock"),
-                                                               Backup()}
-                                                << oneHanded << clock;
+        << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{}
+        << QStringList{};
+    QTest::newRow("both files, second session")
+        << QStringList{session,
+                       QStringLiteral("2"),
+                       Backup(),
+                       QStringLiteral("--second-session"),
+                       QStringLiteral("Clock"),
+                       Backup()}
+        << oneHanded << clock << QStringList{"OH & feet", "Clock"};
     QTest::newRow("a plain list beside a chosen session")
         << QStringList{QStringLiteral("MAIN"), QStringLiteral("--second-session"),
                        QStringLiteral("1"), Backup()}
-        << TimeList{} << first;
+        << TimeList{} << first << QStringList{"MAIN", "1"};
 }
 
 void TstCommandLine::sessionsOfABackup()
@@ -1398,13 +1429,22 @@ void TstCommandLine::sessionsOfABackup()
     QFETCH(QStringList, arguments);
     QFETCH(TimeList, main);
     QFETCH(TimeList, second);
+    QFETCH(QStringList, heads);
     arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    heads.replaceInStrings(QStringLiteral("MAIN"), mainFile);
     if (main.empty())
         main = ParseTimes(TimesText(1, 500, 12.0f, 1.5f));
     const Run result = run(QStringList{QStringLiteral("--print-stats")} + arguments);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out, StatsOf(main, second));
+    if (heads.isEmpty()) {
+        QCOMPARE(result.out, StatsOf(main, second));
+    } else {
+        // The set's name heads its block, else the file's.
+        QCOMPARE(result.out,
+                 heads[0].toUtf8() + '\n' + StatsOf(main) + '\n' + heads[1].toUtf8() + '\n'
+                     + StatsOf(second));
+    }
 }
 
 void TstCommandLine::backupWithoutAChoiceIsRefused_data()
@@ -1551,6 +1591,287 @@ void TstCommandLine::windowRunCompares()
     QCoreApplication::processEvents();
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
     QCOMPARE(dialog.chartState().secondTimes, older);
+}
+
+void TstCommandLine::trimFitsTheSolves()
+{
+    // A 3x3 session of 9.00 to 25.9 s, median near 17 s, and three slow
+    // outliers up to 88 s. The bulk ends below 26 s; the least trim whose axis
+    // reaches 26 is 203 (ceil(0.203 x 79 + 9) = 26, ceil(0.202 x 79 + 9) = 25).
+    QStringList list{QStringLiteral("9.00")};
+    for (int i = 0; i < 1500; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        list << QString::number(std::floor((9.0 + 16.9 * std::pow(u, 1.1)) * 100.0) / 100.0, 'f',
+                                2);
+    }
+    list << QStringLiteral("61.07") << QStringLiteral("88.00") << QStringLiteral("55.20");
+    const QString session = write(QStringLiteral("outliers.txt"), list.join(QStringLiteral(", ")));
+    const QSize size(800, 400);
+    const auto draw = [&](const QString &trim) {
+        const QString output = dir.filePath(QStringLiteral("trim-%1.png").arg(trim));
+        const Run result =
+            run({QStringLiteral("--output"), output, QStringLiteral("--size"),
+                 QStringLiteral("800x400"), QStringLiteral("--trim"), trim, session});
+        if (result.status != 0)
+            qWarning("%s", result.err.constData());
+        return QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage fitted = draw(QStringLiteral("fit"));
+    QVERIFY(!fitted.isNull());
+    QCOMPARE(fitted, draw(QStringLiteral("203")));
+    QVERIFY(fitted != draw(QStringLiteral("202")));
+    QVERIFY(fitted != draw(QStringLiteral("1000")));
+    QCOMPARE(draw(QStringLiteral("FIT")), fitted);
+
+    // The window's action sets the slider to the same value and draws the
+    // same chart; every solve is still drawn from.
+    TimesDistributionDialog dialog;
+    dialog.resize(900, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAction *fit = dialog.fitTrimAction();
+    QVERIFY(fit);
+    QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *trim = Child<QSlider>(dialog, QStringLiteral("trimSlider"));
+    fit->trigger(); // nothing drawn: nothing to fit to
+    QCOMPARE(trim->value(), 1000);
+    QString error;
+    std::optional<DataSet> set = LoadCommandLineSet(session, QString(), &error);
+    QVERIFY2(set, qPrintable(error));
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, *set);
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    QCOMPARE(dialog.chartState().trim, 203);
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(1504));
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->clear();
+    QCOMPARE(QImage(dialog.chartScene().render(size, 1.0)).convertToFormat(QImage::Format_ARGB32),
+             fitted);
+    // Fitting again changes nothing; the slider still moves freely after it.
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    trim->setValue(1000);
+    QCOMPARE(dialog.chartState().trim, 1000);
+}
+
+namespace {
+
+QString Sample()
+{
+    return QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+}
+
+QStringList CaptionOf(const ChartView &view)
+{
+    QStringList texts;
+    for (const CaptionLine &line : view.caption)
+        texts << line.text
+                + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
+                                                         : QStringLiteral(" [second]")
+                            : QString());
+    return texts;
+}
+
+} // namespace
+
+void TstCommandLine::captionOfEachView_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("caption"); // a line's set in brackets; MONTH: computed
+    QTest::newRow("all singles") << QStringList{} << QStringList{};
+    QTest::newRow("last N") << QStringList{"--last", "100"} << QStringList{"Last 100 solves"};
+    QTest::newRow("last one") << QStringList{"--last", "1"} << QStringList{"The last solve"};
+    QTest::newRow("last N of a range") << QStringList{"--last", "10", "--from", "11", "--to", "60"}
+                                       << QStringList{"Solves 11–60 · Last 10 solves"};
+    QTest::newRow("range") << QStringList{"--from", "11", "--to", "60"}
+                           << QStringList{"Solves 11–60"};
+    QTest::newRow("dates") << QStringList{"--from", "2024-05-02", "--to", "2024-05-09"}
+                           << QStringList{"2024-05-02 to 2024-05-09"};
+    QTest::newRow("phase") << QStringList{"--phase", "2"} << QStringList{"Phase 2"};
+    QTest::newRow("ao5") << QStringList{"--show", "ao5"} << QStringList{"ao5"};
+    QTest::newRow("halves") << QStringList{"--compare", "halves"}
+                            << QStringList{"Newer: solves 1501–3000 [main]",
+                                           "Older: solves 1–1500 [second]"};
+    QTest::newRow("last against before")
+        << QStringList{"--compare", "last:200"}
+        << QStringList{"Newer: solves 2801–3000 [main]", "Older: solves 2601–2800 [second]"};
+    QTest::newRow("month against before")
+        << QStringList{"--compare", "month"} << QStringList{"MONTH"};
+}
+
+void TstCommandLine::captionOfEachView()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, caption);
+    const CommandLine commandLine =
+        ParseCommandLine(QStringList{QStringLiteral("tamberlune"), QStringLiteral("--print-stats"),
+                                     Sample(), QStringLiteral("--session"), QStringLiteral("1")}
+                         + options);
+    QCOMPARE(commandLine.mode, CommandLine::Mode::Headless);
+    QString error;
+    const std::optional<HeadlessChart> chart = PrepareHeadlessChart(commandLine, &error);
+    QVERIFY2(chart, qPrintable(error));
+    if (caption == QStringList{"MONTH"}) {
+        // The parts' days, in the zone the run counts days in.
+        QString err;
+        const DataSet set = *LoadCommandLineSet(Sample(), QStringLiteral("1"), &err);
+        const SolveComparison parts = *CompareSolves(set.attempts, {CompareSpec::Kind::Month, 0},
+                                                     commandLine.figureChoice.utcOffsetMinutes);
+        const auto days = [](const SolvePart &part) {
+            return QString::fromStdString(FormatDay(*part.firstDay) + " to "
+                                          + FormatDay(*part.lastDay));
+        };
+        caption = QStringList{QStringLiteral("Newer: ") + days(parts.newer) + " [main]",
+                              QStringLiteral("Older: ") + days(parts.older) + " [second]"};
+    }
+    QCOMPARE(CaptionOf(chart->state), caption);
+    // The scene that draws --output keeps the caption it is given.
+    ChartScene scene;
+    scene.setState(chart->state);
+    QCOMPARE(scene.view().caption, chart->state.caption);
+}
+
+void TstCommandLine::comparisonBlocksAreNamed()
+{
+    const Run result =
+        run({QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("halves"),
+             Sample(), QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(result.status, 0);
+    const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].startsWith(QStringLiteral("Newer: solves 1501–3000\nBest: ")));
+    QVERIFY(blocks[1].startsWith(QStringLiteral("Older: solves 1–1500\nBest: ")));
+    const Run details = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
+                             QStringLiteral("--compare"), QStringLiteral("last:100"), Sample(),
+                             QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(details.status, 0);
+    const QStringList detailBlocks = QString::fromUtf8(details.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(detailBlocks.size(), 2);
+    QVERIFY(detailBlocks[0].startsWith(QStringLiteral("Newer: solves 2901–3000\nSolves: 100\n")));
+    QVERIFY(detailBlocks[1].startsWith(QStringLiteral("Older: solves 2801–2900\nSolves: 100\n")));
+}
+
+void TstCommandLine::comparisonWithAnEmptyPartIsRefused_data()
+{
+    QTest::addColumn<QString>("times"); // a plain list: no dates
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("halves of one solve") << "12.34"
+                                         << "halves"
+                                         << "--compare halves: too few solves in";
+    QTest::newRow("last 1000 of 240") << TimesText(3, 240, 12.0f, 1.0f) << "last:1000"
+                                      << "(240): it needs at least 1,001";
+    QTest::newRow("month of undated solves") << TimesText(4, 40, 12.0f, 1.0f) << "month"
+                                             << "holds no dated solves";
+}
+
+void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
+{
+    QFETCH(QString, times);
+    QFETCH(QString, comparison);
+    QFETCH(QString, reason);
+    const QString path = write(QStringLiteral("compare.txt"), times);
+    const QString png = dir.filePath(QStringLiteral("compare.png"));
+    QFile::remove(png);
+    const Run result = run({QStringLiteral("--print-stats"), QStringLiteral("--output"), png,
+                            QStringLiteral("--compare"), comparison, path});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
+    QVERIFY(!QFile::exists(png));
+
+    // A window run refuses it alike, before the window takes the set.
+    const CommandLine windowRun = ParseCommandLine(
+        {QStringLiteral("tamberlune"), QStringLiteral("--compare"), comparison, path});
+    QCOMPARE(windowRun.mode, CommandLine::Mode::Window);
+    TimesDistributionDialog dialog;
+    QVERIFY(!LoadIntoWindow(windowRun, dialog));
+    QVERIFY(dialog.chartState().mainTimes.empty());
+}
+
+void TstCommandLine::everySetHasItsBlock()
+{
+    // No valid ao5: two DNFs in every window of five.
+    const QString noAo5 =
+        write(QStringLiteral("noao5.txt"), QStringLiteral("DNF, 12.00, DNF, 13.00, 14.00, DNF"));
+    const QString plenty = write(QStringLiteral("plenty.txt"), TimesText(5, 50, 12.0f, 1.0f));
+    const QString show = QStringLiteral("--show");
+    const QString ao5 = QStringLiteral("ao5");
+    const QString stats = QStringLiteral("--print-stats");
+    for (const QStringList &order : {QStringList{noAo5, plenty}, QStringList{plenty, noAo5}}) {
+        const Run result = run(QStringList{stats, show, ao5} + order);
+        QCOMPARE(result.status, 0);
+        const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 2);
+        const QString &empty = blocks[order.front() == noAo5 ? 0 : 1];
+        QVERIFY2(empty.startsWith(noAo5 + QStringLiteral("\nBest ao5: -\n")), qPrintable(empty));
+        QVERIFY2(empty.contains(QStringLiteral("\nDNF ao5: 2")), qPrintable(empty));
+        QVERIFY(!blocks[order.front() == noAo5 ? 1 : 0].contains(QStringLiteral("ao5: -")));
+    }
+    // Alone, it still prints its block; a chart of it has nothing to draw.
+    const Run alone = run({stats, show, ao5, noAo5});
+    QCOMPARE(alone.status, 0);
+    QVERIFY(alone.out.startsWith("Best ao5: -\n"));
+    QVERIFY(alone.out.contains("\nDNF ao5: 2\n"));
+    const QString png = dir.filePath(QStringLiteral("blank.png"));
+    const Run drawn = run({QStringLiteral("--output"), png, show, ao5, noAo5});
+    QCOMPARE(drawn.status, 1);
+    QVERIFY2(drawn.err.contains("nothing to draw: no set holds a valid ao5"),
+             drawn.err.constData());
+    QVERIFY(!QFile::exists(png));
+}
+
+void TstCommandLine::shareIsTheSameEverywhere()
+{
+    // A set with DNFs and +2s: every text counts them all, DNFs never at or under.
+    const QString path = Sample();
+    QString error;
+    const DataSet set = *LoadCommandLineSet(path, QStringLiteral("1"), &error);
+    QVERIFY(set.dnfCount > 0);
+    QVERIFY(std::any_of(set.attempts.begin(), set.attempts.end(),
+                        [](const Attempt &attempt) { return attempt.plusTwo; }));
+
+    // The readout at a place on the chart, and the target pinned at its time.
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, set.attempts);
+    scene.setSize(QSize(800, 400));
+    QImage screen(800, 400, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&screen);
+        scene.paint(painter);
+    }
+    const QRect plot = scene.layout()->plot;
+    const std::optional<HoverReadout> readout =
+        scene.readoutAt(QPointF(plot.left() + plot.width() * 0.4, plot.center().y()));
+    QVERIFY(readout);
+    const float target = readout->seconds;
+    const QString share = ReadoutRows(*readout).at(1).text;
+    QVERIFY2(
+        share.endsWith(QStringLiteral(" of %1 attempts)").arg(FormatCount(set.attempts.size()))),
+        qPrintable(share));
+
+    scene.setTargetTime(target);
+    {
+        QPainter painter(&screen);
+        scene.paint(painter);
+    }
+    QVERIFY(scene.layout()->target);
+    QCOMPARE(scene.layout()->target->rows.at(1).text, share);
+
+    // Session Details, in the window and on the command line.
+    const SessionDetails details = GetSessionDetails(set.attempts, target);
+    QVERIFY(DetailsLines(details).endsWith(QStringLiteral(": ") + share + u'\n'));
+    const QString targetText = QString::number(double(target), 'f', 2);
+    const Run printed = run({QStringLiteral("--print-stats"), QStringLiteral("--target"),
+                             targetText, path, QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(printed.status, 0);
+    QVERIFY2(printed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
+             printed.out.constData());
+    const Run detailed = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
+                              QStringLiteral("--target"), targetText, path,
+                              QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(detailed.status, 0);
+    QVERIFY2(detailed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
+             detailed.out.constData());
 }
 
 QTEST_MAIN(TstCommandLine)

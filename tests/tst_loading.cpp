@@ -12,6 +12,8 @@
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
+#include "chart/ChartLayout.h"
+#include "import/Import.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -209,6 +212,8 @@ private slots:
     void describesWhatWasRead();
     void describesEventAndUnit();
     void noticeIsAnAlertThatGoesAway();
+    void noticeKeepsClearOfTheChart_data();
+    void noticeKeepsClearOfTheChart();
     void dragShowsItsTarget();
     void titleLineTakesTextButNotFiles();
 
@@ -789,6 +794,133 @@ void TstLoading::noticeIsAnAlertThatGoesAway()
     QVERIFY(LoadNotice::shownMilliseconds(QString(5000, QLatin1Char('x'))) <= 10000);
     QVERIFY(LoadNotice::shownMilliseconds(QString()) >= 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 12000);
+}
+
+namespace {
+
+// A list of `count` solves around `centre`, skewed to the slow side.
+QString SessionText(int count, double centre, double spread)
+{
+    QStringList times;
+    for (int i = 0; i < count; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        const double v = std::fmod(0.25 + i * 0.7548776662466927, 1.0);
+        // Sums of two uniforms: a peaked, roughly bell-shaped session.
+        times << QString::number(centre + spread * (u + v - 1.0) + spread * 0.5 * u * u * u, 'f',
+                                 2);
+    }
+    return times.join(QStringLiteral(", "));
+}
+
+// The global rectangles the notice must leave in view, from the chart's
+// layout value: every text box over the plot (the panel's rows among them)
+// and each curve's highest point.
+std::vector<QRect> KeptClear(const TimesDistributionDialog &dialog, const QWidget &chart)
+{
+    std::vector<QRect> boxes;
+    const ChartLayout *layout = dialog.chartScene().layout();
+    if (!layout)
+        return boxes;
+    const QPoint origin = chart.mapToGlobal(QPoint(0, 0));
+    for (const StatsBlock &block : layout->stats) {
+        const QFontMetricsF metrics(layout->fonts.statsFont);
+        for (qsizetype i = 0; i < block.rows.size(); ++i) {
+            const QPointF at = block.baselines.at(std::size_t(i));
+            boxes.push_back(QRectF(at.x(), at.y() - metrics.ascent(),
+                                   metrics.horizontalAdvance(block.rows[i]), metrics.height())
+                                .toAlignedRect()
+                                .translated(origin));
+        }
+    }
+    for (const TextBox &text : TextBoxesOf(*layout)) {
+        if (text.kind != ChartText::TickLabel)
+            boxes.push_back(text.box.toAlignedRect().translated(origin));
+    }
+    for (const std::optional<CurveShape> *shape : {&layout->main, &layout->second}) {
+        if (!*shape)
+            continue;
+        const QPainterPath &path = (*shape)->path;
+        QPointF peak(0, 1e9);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).y < peak.y())
+                peak = path.elementAt(i);
+        }
+        // The peak and the columns beside it down to the axis, so its shape shows.
+        boxes.push_back(QRectF(QPointF(peak.x() - 16, peak.y() - 2),
+                               QPointF(peak.x() + 16, layout->baseline.y1()))
+                            .toAlignedRect()
+                            .translated(origin));
+    }
+    return boxes;
+}
+
+} // namespace
+
+void TstLoading::noticeKeepsClearOfTheChart_data()
+{
+    QTest::addColumn<QString>("mainText");
+    QTest::addColumn<QString>("secondText");
+    // Two sessions 1.8 s apart, and two far apart: the slower set's peak
+    // then lies in the lower right corner, where the notice starts.
+    QTest::newRow("close sessions") << SessionText(1000, 12.0, 3.0) << SessionText(1000, 13.8, 3.0);
+    QTest::newRow("far apart") << SessionText(800, 11.0, 2.0) << SessionText(300, 41.0, 4.0);
+}
+
+void TstLoading::noticeKeepsClearOfTheChart()
+{
+    QFETCH(QString, mainText);
+    QFETCH(QString, secondText);
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    std::vector<DataSet> sets;
+    for (const QString &text : {mainText, secondText}) {
+        ImportResult read = ImportText(text);
+        QVERIFY2(read.ok() && read.sets.size() == 1, qPrintable(read.error));
+        sets.push_back(read.sets.front());
+    }
+    window.dialog.loadDataSet(Role::Main, sets[0]);
+    window.dialog.loadDataSet(Role::Second, sets[1]);
+    // The notice that says what both sets hold is the tallest.
+    window.loader->tellBoth(sets[0], sets[1]);
+    LoadNotice *notice = window.loader->notice();
+    QVERIFY(notice->isVisible());
+    QWidget *chart = window.widget(QStringLiteral("display"));
+
+    // The default size, then growing to 1920 x 1080 and 4K, and back down.
+    for (const QSize size : {window.dialog.size(), QSize(1920, 1080), QSize(3840, 2160),
+                             window.dialog.minimumSizeHint().expandedTo(QSize(900, 560))}) {
+        window.dialog.resize(size);
+        QTRY_COMPARE(window.dialog.size(), size);
+        chart->repaint();
+        QTRY_VERIFY(window.dialog.chartScene().layout()
+                    && window.dialog.chartScene().layout()->size == chart->size());
+        QCoreApplication::processEvents();
+        const QRect shown(notice->pos(), notice->size());
+        const QString where = QStringLiteral("at %1x%2: %3,%4 %5x%6")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(shown.width())
+                                  .arg(shown.height());
+        NoticeHidesNoControl(window.dialog, *notice);
+        for (const QRect &box : KeptClear(window.dialog, *chart))
+            QVERIFY2(!box.intersects(shown), qPrintable(where));
+        // Along the top of the card or just above the axis, and in the lower
+        // right corner of the plot whenever that leaves everything in view.
+        const QRect area(chart->mapToGlobal(QPoint(0, 0)), chart->size());
+        const bool atEdge =
+            shown.bottom() == area.bottom() - 30 - 4 || shown.top() == area.top() + 5 + 4 + 4;
+        QVERIFY2(atEdge, qPrintable(where));
+        QRect corner(shown);
+        corner.moveBottomRight(QPoint(area.right() - 20, area.bottom() - 30 - 4));
+        const std::vector<QRect> kept = KeptClear(window.dialog, *chart);
+        if (std::none_of(kept.begin(), kept.end(), [&corner](const QRect &box) {
+                return box.adjusted(-4, -4, 4, 4).intersects(corner);
+            }))
+            QCOMPARE(shown, corner);
+    }
 }
 
 void TstLoading::dragShowsItsTarget()

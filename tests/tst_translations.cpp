@@ -817,13 +817,13 @@ void TestTranslations::windowFitsEveryText()
 
     // The panel's rows, drawn with their translated labels, end inside the
     // card also where the widest row has pushed the panel left.
-    // Below the chart area's least width the panel gives way row by row.
+    // The panel gives way row by row where the curves leave it no room
+    // above them, and below the chart area's least width.
     for (const int width : {800, 320, 220}) {
         const auto rows = PanelRows(RecordPaint(*dialog, {width, 400}));
-        if (width >= kChartMinimumWidth)
-            QCOMPARE(rows.size(), 10);
-        else
-            QVERIFY(!rows.empty() && rows.size() <= 10);
+        QVERIFY(rows.size() <= 10);
+        if (width == 800)
+            QVERIFY(!rows.empty());
         for (const PanelRow &row : rows)
             QVERIFY2(row.right <= width - 9, qPrintable(row.text));
     }
@@ -866,8 +866,9 @@ void TestTranslations::germanEndToEnd()
     QCOMPARE(caption, QStringLiteral("Zweitfarbe des Diagramms wählen"));
 
     // The exported chart: the title as a first start shows it, and both
-    // blocks of the panel with German labels; "MoXAo5" stays.
-    const auto record = RecordPaint(*dialog, {800, 400});
+    // blocks of the panel with German labels; "MoXAo5" stays. Tall enough
+    // for both blocks above the curves.
+    const auto record = RecordPaint(*dialog, {1200, 800});
     QStringList labels;
     for (const auto &row : PanelRows(record))
         labels << row.text.section(QStringLiteral(": "), 0, 0);

@@ -5,7 +5,7 @@
 // a csTimer export on the clipboard, "Paste data" and "To Clipboard" pressed,
 // the chart image read back from the clipboard, a title typed, the window
 // closed with Escape or the program sent SIGTERM, the title found stored; the
-// pointer moved over the chart to show the readout and clicked to pin a target.
+// pointer moved over the chart to show the readout and double-clicked to pin a target.
 //
 // The controls are reached with the keyboard: the dialog starts with the focus
 // in the title line, the first control of its focus chain, and Tab walks the
@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -96,7 +97,7 @@ private slots:
     void cleanup();
     void pasteCopyAndClose();
     void sigtermKeepsTypedTitle();
-    void hoverReadsAndClickPinsTarget();
+    void hoverReadsAndDoubleClickPinsTarget();
     void pastesAFileCopiedInAFileManager();
     void pastedPipeLeavesTheWindowAnswering();
     void manySetsAreChosenFromAFilteredList();
@@ -432,7 +433,7 @@ void TstWindow::sigtermKeepsTypedTitle()
 #endif
 }
 
-void TstWindow::hoverReadsAndClickPinsTarget()
+void TstWindow::hoverReadsAndDoubleClickPinsTarget()
 {
     const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
     if (import.isEmpty())
@@ -462,8 +463,27 @@ void TstWindow::hoverReadsAndClickPinsTarget()
     QTRY_VERIFY_WITH_TIMEOUT(TallestColumn(screen(), kGuide, 8) > 150, kPatience);
     QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
 
+    // A plain click gives the chart the focus and leaves the target alone.
     tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    // A target would be stored at once; a round trip through the window
+    // (its screen) proves the click was handled.
+    QTest::qWait(500);
+    QVERIFY(TallestColumn(screen(), kGuide, 8) > 150);
+    QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
+
+    // A double click pins the time the readout shows: a whole hundredth.
+    tool(xdotool,
+         {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+          QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
+    const float pinned = storedSetting(QStringLiteral("targetTime")).toFloat();
+    QCOMPARE(pinned, float(std::round(double(pinned) * 100.0) / 100.0));
+    // A plain click elsewhere leaves it where it was.
+    moveTo(260, 200);
+    tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    QVERIFY(TallestColumn(screen(), kGuide, 8) > 150);
+    QCOMPARE(storedSetting(QStringLiteral("targetTime")).toFloat(), pinned);
 
     // The click gave the chart area the focus. From there past the title
     // line, Detail, Trim, Statistics, "Paste data", Color, Quartiles, "Paste
