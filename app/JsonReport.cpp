@@ -69,16 +69,20 @@ QJsonObject Share(SolveShare share)
 
 QJsonObject Panel(const ReportBlock &block, std::optional<float> target)
 {
-    const SummaryFigures figures = GetStats(block.values);
     QJsonObject panel;
     panel.insert(QStringLiteral("count"), static_cast<qint64>(block.values.size()));
-    Put(panel, QStringLiteral("best"), figures.best);
-    Put(panel, QStringLiteral("worst"), figures.worst);
-    Put(panel, QStringLiteral("average"), figures.average);
-    Put(panel, QStringLiteral("median"), figures.median);
-    if (block.figure == ShownFigure::Single) {
-        Put(panel, QStringLiteral("moXAo5"), figures.moXAo5);
-    } else {
+    // GetStats gives zeros for no values: they are no figures, so none is
+    // written (a script would read a best of 0).
+    if (!block.values.empty()) {
+        const SummaryFigures figures = GetStats(block.values);
+        Put(panel, QStringLiteral("best"), figures.best);
+        Put(panel, QStringLiteral("worst"), figures.worst);
+        Put(panel, QStringLiteral("average"), figures.average);
+        Put(panel, QStringLiteral("median"), figures.median);
+        if (block.figure == ShownFigure::Single)
+            Put(panel, QStringLiteral("moXAo5"), figures.moXAo5);
+    }
+    if (block.figure != ShownFigure::Single) {
         Put(panel, QStringLiteral("mean"), MeanOf(block.values));
         panel.insert(QStringLiteral("dnf"), block.dnfFigures);
     }

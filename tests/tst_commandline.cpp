@@ -810,6 +810,25 @@ void TstCommandLine::jsonHoldsThePanelsFigures()
     QCOMPARE(newer.value(QStringLiteral("best")).toDouble(), 10.98);
     QVERIFY(
         !newer.value(QStringLiteral("bestAverages")).toObject().contains(QStringLiteral("ao5")));
+
+    // Too few solves for one ao5: the panel counts none and writes no figure,
+    // not the zeros of an empty list.
+    const Run none = run({QStringLiteral("--json"), QStringLiteral("--show"), QStringLiteral("ao5"),
+                          QStringLiteral("--target"), QStringLiteral("12"), shortFile});
+    QCOMPARE(none.status, 0);
+    const QJsonObject empty = QJsonDocument::fromJson(none.out)
+                                  .object()
+                                  .value(QStringLiteral("blocks"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value(QStringLiteral("panel"))
+                                  .toObject();
+    QCOMPARE(empty.value(QStringLiteral("count")).toInteger(), qint64(0));
+    for (const char *figure : {"best", "worst", "average", "median", "mean"})
+        QVERIFY2(!empty.contains(QLatin1String(figure)), figure);
+    QCOMPARE(empty.value(QStringLiteral("target")).toObject().value("total").toInteger(),
+             qint64(0));
 }
 
 void TstCommandLine::phasesAndWindows_data()
