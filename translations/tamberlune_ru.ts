@@ -147,10 +147,6 @@ Do you want to replace it?</source>
         <translation>Заголовок графика (по умолчанию нет).</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
-        <translation>Размер графика в пикселях (по умолчанию — размер области графика в новом окне).</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>Убирает панель статистики с графика.</translation>
     </message>
@@ -1641,6 +1637,95 @@ The caption of a chart of one phase the file does not name.</extracomment>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is too large: at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the foreground was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the background was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the foreground.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2, so no solve is between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>--from %1 is past the last solve: there are %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solve has a date, so a range of dates holds none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is dated in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a device, a pipe or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve there, so the chart stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve in the chosen range of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
+        <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a file of solves read in this run; nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
