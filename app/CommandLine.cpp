@@ -569,7 +569,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
 
     if (parser.isSet(options.timeFormat)) {
-        const std::optional<TimeFormat> format = ParseTimeFormat(parser.value(options.timeFormat));
+        const std::optional<TimeFormat> format =
+            ParseTimeFormat(parser.value(options.timeFormat).toLower());
         if (!format)
             return Failed(BadValue(
                 QStringLiteral("time-format"), parser.value(options.timeFormat),
@@ -901,13 +902,26 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
             commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, error);
         if (!set)
             return std::nullopt;
-        // A guess about units changes every figure: a script's user should
-        // see it as the window's user does, without spoiling its output.
+        // A guess about units changes every figure, and what was skipped
+        // changes what they count: a script's user should see it as the
+        // window's user does in the notice, without spoiling its output.
+        QStringList told;
+        if (set->skippedCount > 0)
+            told << QCoreApplication::translate("TimesDistributionDialog", "Entries skipped: %n",
+                                                nullptr, set->skippedCount);
+        if (set->nonPositiveCount > 0)
+            told << QCoreApplication::translate("TimesDistributionDialog",
+                                                "Of them, times of 0 or less: %n", nullptr,
+                                                set->nonPositiveCount);
+        if (set->phasesLeftOut > 0)
+            told << QCoreApplication::translate("TimesDistributionDialog", "Phases left out: %n",
+                                                nullptr, set->phasesLeftOut);
         if (set->millisecondsGuessed)
+            told << QCoreApplication::translate("TimesDistributionDialog",
+                                                "Times read as milliseconds");
+        for (const QString &line : std::as_const(told))
             Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
-                         .arg(DataName(commandLine.data[i]),
-                              QCoreApplication::translate("TimesDistributionDialog",
-                                                          "Times read as milliseconds")));
+                         .arg(DataName(commandLine.data[i]), line));
         sets.push_back(std::move(*set));
     }
     CaptionInput caption;

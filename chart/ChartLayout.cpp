@@ -52,6 +52,33 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int
             QRectF(tick.labelBox.center() - QPointF(text.width(), text.height()) / 2, text);
         ticks.push_back(std::move(tick));
     }
+    // A label wider than its box (a clock time, seconds in the thousands) at
+    // either end of the axis would run across the card's border: it moves
+    // inward, and gives way where that would meet its neighbour's.
+    const double inner = double(kCardInset) + kCardBorderWidth / 2.0 + 1.0;
+    const double leftLimit = inner;
+    const double rightLimit = double(kPlotLeft + scale.plotWidth + kPlotRightInset) - inner;
+    const auto pull = [&](std::size_t index, std::optional<std::size_t> neighbour) {
+        TickMark &tick = ticks[index];
+        double shift = 0.0;
+        if (tick.textBox.left() < leftLimit)
+            shift = leftLimit - tick.textBox.left();
+        else if (tick.textBox.right() > rightLimit)
+            shift = rightLimit - tick.textBox.right();
+        if (shift == 0.0)
+            return;
+        tick.textBox.translate(shift, 0.0);
+        tick.labelBox.translate(shift, 0.0);
+        if (neighbour
+            && tick.textBox.adjusted(-kTickLabelGap / 2.0, 0, kTickLabelGap / 2.0, 0)
+                   .intersects(ticks[*neighbour].textBox))
+            tick.label.clear();
+    };
+    if (!ticks.empty()) {
+        pull(0, ticks.size() > 1 ? std::optional<std::size_t>(1) : std::nullopt);
+        if (ticks.size() > 1)
+            pull(ticks.size() - 1, ticks.size() - 2);
+    }
     return ticks;
 }
 

@@ -77,6 +77,17 @@ QString TimesText(unsigned seed, int count, float mean, float spread)
     return list.join(QStringLiteral(", "));
 }
 
+// Standard error of a run that read its data: at most the notice's counts of
+// what was skipped or left out, never a failure.
+bool OnlyCountsTold(const QByteArray &err)
+{
+    static const QRegularExpression line(QStringLiteral(
+        "^tamberlune: .+: (Entries skipped|Phases left out|Of them, times of 0 or less): \\d+$"));
+    const QStringList lines = QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts);
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const QString &told) { return line.match(told).hasMatch(); });
+}
+
 } // namespace
 
 class TstCommandLine : public QObject
@@ -433,11 +444,20 @@ void TstCommandLine::printStatsOfEveryFormat()
     if (expected.sets.size() > 1)
         arguments << QStringLiteral("--session") << QString::number(number);
     const Run result = run(arguments << path);
-    // Only a guess about units is worth a line on standard error.
-    QCOMPARE(result.err,
-             expected.sets[number - 1].millisecondsGuessed
-                 ? QStringLiteral("tamberlune: %1: Times read as milliseconds\n").arg(path).toUtf8()
-                 : QByteArray());
+    // What the notice would say beyond the solves read, a line each on
+    // standard error: what was skipped or left out, and a guess about units.
+    const DataSet &read = expected.sets[number - 1];
+    QByteArray told;
+    const auto tell = [&](bool shown, const QString &line) {
+        if (shown)
+            told += QStringLiteral("tamberlune: %1: %2\n").arg(path, line).toUtf8();
+    };
+    tell(read.skippedCount > 0, QStringLiteral("Entries skipped: %1").arg(read.skippedCount));
+    tell(read.nonPositiveCount > 0,
+         QStringLiteral("Of them, times of 0 or less: %1").arg(read.nonPositiveCount));
+    tell(read.phasesLeftOut > 0, QStringLiteral("Phases left out: %1").arg(read.phasesLeftOut));
+    tell(read.millisecondsGuessed, QStringLiteral("Times read as milliseconds"));
+    QCOMPARE(result.err, told);
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out),
              StatsRows(SinglesInput(expected.sets[number - 1].times)).join(QLatin1Char('\n'))
@@ -649,6 +669,8 @@ void TstCommandLine::timeFormats_data()
                        "≤ 70.00 s: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("seconds") << stats + QStringList{"--time-format", "seconds"}
                              << QStringList{"Worst: 3725.50", "Median: 71.19"};
+    QTest::newRow("any case") << stats + QStringList{"--time-format", "Clock"}
+                              << QStringList{"Worst: 1:02:05.50", "Median: 1:11.19"};
     QTest::newRow("panel") << stats + clock + target
                            << QStringList{"Best: 58.31", "Worst: 1:02:05.50", "Median: 1:11.19",
                                           "≤ 1:10.00: 44.4 % (4 of 9 attempts)"};
@@ -895,7 +917,7 @@ void TstCommandLine::phasesAndWindows()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
     const Run result = run(arguments);
-    QCOMPARE(result.err, QByteArray());
+    QVERIFY2(OnlyCountsTold(result.err), result.err.constData());
     QCOMPARE(result.status, 0);
     const QStringList out = QString::fromUtf8(result.out).split(u'\n');
     for (const QString &line : lines)
@@ -1458,7 +1480,7 @@ void TstCommandLine::sessionsOfABackup()
     if (main.empty())
         main = ParseTimes(TimesText(1, 500, 12.0f, 1.5f));
     const Run result = run(QStringList{QStringLiteral("--print-stats")} + arguments);
-    QCOMPARE(result.err, QByteArray());
+    QVERIFY2(OnlyCountsTold(result.err), result.err.constData());
     QCOMPARE(result.status, 0);
     if (heads.isEmpty()) {
         QCOMPARE(result.out, StatsOf(main, second));

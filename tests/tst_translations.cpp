@@ -1029,6 +1029,10 @@ void TestTranslations::countsGroupedAsTheLanguage()
     for (const Message &message : ts.contexts.at(QString::fromLatin1(kContext))) {
         if (!message.numerus || message.type == u"vanished" || message.type == u"obsolete")
             continue;
+        // A text whose count only picks the plural form takes its counts
+        // written already (the share above): there is no %n to write.
+        if (!message.source.contains(QLatin1String("%n")))
+            continue;
         const QByteArray source = message.source.toUtf8();
         const QString text =
             QCoreApplication::translate(kContext, source.constData(), nullptr, 3000);
