@@ -1445,7 +1445,7 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>The caption is shortened to fit the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La légende est raccourcie pour tenir dans le graphique.</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
@@ -1454,260 +1454,260 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>fit or a whole number from 1 to 1000</source>
         <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit ou un nombre entier de 1 à 1000</translation>
     </message>
     <message>
         <source>--output: nothing to draw: no set holds a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--output&#x202f;: rien à dessiner&#x202f;: aucun jeu ne contient de valeur %1 valide</translation>
     </message>
     <message>
         <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
         <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de résolutions au premier plan (%1)&#x202f;: cette comparaison en demande au moins %2.</translation>
     </message>
     <message>
         <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier plan ne contient aucune résolution dans le mois qui précède celui de sa dernière résolution.</translation>
     </message>
     <message>
         <source>%1: too few solves in %2 (%3): it needs at least %4</source>
         <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: trop peu de résolutions dans %2 (%3)&#x202f;: il en faut au moins %4</translation>
     </message>
     <message>
         <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare month&#x202f;: %1 ne contient aucune résolution dans le mois qui précède celui de sa dernière résolution</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
         <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de résolution de 1 à %1, ou une date du %2 au %3 écrite YYYY-MM-DD</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1</source>
         <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de résolution de 1 à %1</translation>
     </message>
     <message>
         <source>“%1” is not %2.</source>
         <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas %2.</translation>
     </message>
     <message>
         <source>There is no solve %1: the numbers run from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de résolution %1&#x202f;: les numéros vont de 1 à %2.</translation>
     </message>
     <message>
         <source>These solves have no dates: give solve numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces résolutions n’ont pas de date&#x202f;: indiquez des numéros de résolution.</translation>
     </message>
     <message>
         <source>No solves yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune résolution pour l’instant.</translation>
     </message>
     <message>
         <source>Solves 1 to %1</source>
         <extracomment>The solve numbers the Range dialog can take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résolutions de 1 à %1</translation>
     </message>
     <message>
         <source>%1; no dates.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; pas de dates.</translation>
     </message>
     <message>
         <source>%1; dates %2 to %3.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; dates du %2 au %3.</translation>
     </message>
     <message>
         <source>Give the first solve, the last, or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez la première résolution, la dernière, ou les deux.</translation>
     </message>
     <message>
         <source>From comes after To.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;De&#x202f;» vient après «&#x202f;À&#x202f;».</translation>
     </message>
     <message>
         <source>No solve lies in that range: the dates run from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune résolution dans cette plage&#x202f;: les dates vont du %1 au %2.</translation>
     </message>
     <message>
         <source>Fit to the Solves</source>
         <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster aux résolutions</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
         <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiché&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Singles</source>
         <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Singles</translation>
     </message>
     <message>
         <source>Solves %1–%2</source>
         <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résolutions %1 à %2</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
         <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1 à %2</translation>
     </message>
     <message>
         <source>solve %1</source>
         <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>résolution %1</translation>
     </message>
     <message>
         <source>From %1</source>
         <extracomment>The caption of a chart of the solves from a date on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À partir du %1</translation>
     </message>
     <message>
         <source>From solve %1</source>
         <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À partir de la résolution %1</translation>
     </message>
     <message>
         <source>Up to %1</source>
         <extracomment>The caption of a chart of the solves up to a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’au %1</translation>
     </message>
     <message>
         <source>Solves 1–%1</source>
         <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résolutions 1 à %1</translation>
     </message>
     <message>
         <source>The last solve</source>
         <extracomment>The caption of a chart of the one latest solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La dernière résolution</translation>
     </message>
     <message numerus="yes">
         <source>Last %n solves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dernière résolution</numerusform>
+            <numerusform>%n dernières résolutions</numerusform>
         </translation>
     </message>
     <message>
         <source> · </source>
         <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>solves %1–%2</source>
         <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>résolutions %1 à %2</translation>
     </message>
     <message>
         <source>Newer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie récente&#x202f;: %1</translation>
     </message>
     <message>
         <source>Older: %1</source>
         <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie ancienne&#x202f;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 % (%2 of %3 attempts)</source>
         <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;% (%2 sur %3 tentative)</numerusform>
+            <numerusform>%1&#x202f;% (%2 sur %3 tentatives)</numerusform>
         </translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du graphique en pixels, au plus 30000 par côté et 100 millions au total (la taille de la zone du graphique dans une nouvelle fenêtre).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is too large: at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1&#x202f;: «&#x202f;%2&#x202f;» est trop grand&#x202f;: au plus %3</translation>
     </message>
     <message>
         <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase&#x202f;: la phase est vide&#x202f;; indiquez total, le numéro d’une phase ou son nom</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the foreground was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture inachevée de %1 pour le premier plan a été abandonnée au profit de celle-ci.</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the background was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture inachevée de %1 pour l’arrière-plan a été abandonnée au profit de celle-ci.</translation>
     </message>
     <message>
         <source>Still reading %1 for the foreground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 pour le premier plan toujours en cours.</translation>
     </message>
     <message>
         <source>Still reading %1 for the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 pour l’arrière-plan toujours en cours.</translation>
     </message>
     <message>
         <source>--from %1 comes after --to %2, so no solve is between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 vient après --to %2, donc aucune résolution n’est comprise entre les deux.</translation>
     </message>
     <message numerus="yes">
         <source>--from %1 is past the last solve: there are %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--from %1 va au-delà de la dernière résolution&#x202f;: il y en a %n.</numerusform>
+            <numerusform>--from %1 va au-delà de la dernière résolution&#x202f;: il y en a %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>No solve has a date, so a range of dates holds none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune résolution n’a de date, donc une plage de dates n’en contient aucune.</translation>
     </message>
     <message>
         <source>No solve is dated in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune résolution n’est datée dans cette plage.</translation>
     </message>
     <message>
         <source>No solve is in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune résolution ne se trouve dans cette plage.</translation>
     </message>
     <message>
         <source>The settings file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages est un dossier.</translation>
     </message>
     <message>
         <source>The settings file is a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages est un périphérique, un tube ou une socket.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de réglages&#x202f;: %1</translation>
     </message>
     <message>
         <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune&#x202f;: les réglages de %1 ne sont ni lus ni enregistrés. %2</translation>
     </message>
     <message>
         <source>No set holds a solve there, so the chart stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu n’y contient de résolution&#x202f;; le graphique reste donc tel qu’il était.</translation>
     </message>
     <message>
         <source>No set holds a solve in the chosen range of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu ne contient de résolution dans la plage de résolutions choisie.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
         <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu ne contient de valeur %1 valide (trop peu de résolutions, ou seulement des moyennes DNF)&#x202f;; le graphique reste donc tel qu’il était.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu ne contient de valeur %1 valide parmi les résolutions choisies (trop peu de résolutions, ou seulement des moyennes DNF).</translation>
     </message>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un fichier de résolutions lu pendant cette exécution&#x202f;; rien n’a été écrit.</translation>
     </message>
 </context>
 </TS>

@@ -1445,7 +1445,7 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>The caption is shortened to fit the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La didascalia è abbreviata per stare nel grafico.</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
@@ -1454,260 +1454,260 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>fit or a whole number from 1 to 1000</source>
         <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit o un numero intero da 1 a 1000</translation>
     </message>
     <message>
         <source>--output: nothing to draw: no set holds a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--output: niente da disegnare: nessuna serie contiene un valore %1 valido</translation>
     </message>
     <message>
         <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
         <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Troppo poche risoluzioni in primo piano (%1): questo confronto ne richiede almeno %2.</translation>
     </message>
     <message>
         <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo piano non contiene risoluzioni nel mese precedente a quello della sua ultima risoluzione.</translation>
     </message>
     <message>
         <source>%1: too few solves in %2 (%3): it needs at least %4</source>
         <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: troppo poche risoluzioni in %2 (%3): ne servono almeno %4</translation>
     </message>
     <message>
         <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare month: %1 non contiene risoluzioni nel mese precedente a quello della sua ultima risoluzione</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
         <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un numero di risoluzione da 1 a %1, o una data dal %2 al %3 scritta YYYY-MM-DD</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1</source>
         <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un numero di risoluzione da 1 a %1</translation>
     </message>
     <message>
         <source>“%1” is not %2.</source>
         <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è %2.</translation>
     </message>
     <message>
         <source>There is no solve %1: the numbers run from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste la risoluzione %1: i numeri vanno da 1 a %2.</translation>
     </message>
     <message>
         <source>These solves have no dates: give solve numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste risoluzioni non hanno date: indica dei numeri di risoluzione.</translation>
     </message>
     <message>
         <source>No solves yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna risoluzione.</translation>
     </message>
     <message>
         <source>Solves 1 to %1</source>
         <extracomment>The solve numbers the Range dialog can take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzioni da 1 a %1</translation>
     </message>
     <message>
         <source>%1; no dates.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; nessuna data.</translation>
     </message>
     <message>
         <source>%1; dates %2 to %3.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; date dal %2 al %3.</translation>
     </message>
     <message>
         <source>Give the first solve, the last, or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la prima risoluzione, l’ultima o entrambe.</translation>
     </message>
     <message>
         <source>From comes after To.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Da» viene dopo «A».</translation>
     </message>
     <message>
         <source>No solve lies in that range: the dates run from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risoluzione in questo intervallo: le date vanno dal %1 al %2.</translation>
     </message>
     <message>
         <source>Fit to the Solves</source>
         <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alle risoluzioni</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
         <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrato: %1.</translation>
     </message>
     <message>
         <source>Singles</source>
         <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Solves %1–%2</source>
         <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzioni %1–%2</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
         <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 a %2</translation>
     </message>
     <message>
         <source>solve %1</source>
         <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>risoluzione %1</translation>
     </message>
     <message>
         <source>From %1</source>
         <extracomment>The caption of a chart of the solves from a date on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dal %1</translation>
     </message>
     <message>
         <source>From solve %1</source>
         <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalla risoluzione %1</translation>
     </message>
     <message>
         <source>Up to %1</source>
         <extracomment>The caption of a chart of the solves up to a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fino al %1</translation>
     </message>
     <message>
         <source>Solves 1–%1</source>
         <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzioni 1–%1</translation>
     </message>
     <message>
         <source>The last solve</source>
         <extracomment>The caption of a chart of the one latest solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’ultima risoluzione</translation>
     </message>
     <message numerus="yes">
         <source>Last %n solves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima %n risoluzione</numerusform>
+            <numerusform>Ultime %n risoluzioni</numerusform>
         </translation>
     </message>
     <message>
         <source> · </source>
         <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>solves %1–%2</source>
         <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>risoluzioni %1–%2</translation>
     </message>
     <message>
         <source>Newer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte più recente: %1</translation>
     </message>
     <message>
         <source>Older: %1</source>
         <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parte più vecchia: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 % (%2 of %3 attempts)</source>
         <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1% (%2 su %3 tentativo)</numerusform>
+            <numerusform>%1% (%2 su %3 tentativi)</numerusform>
         </translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensioni del grafico in pixel, al massimo 30000 per lato e 100 milioni in tutto (le dimensioni dell’area del grafico in una nuova finestra).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is too large: at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: «%2» è troppo grande: al massimo %3</translation>
     </message>
     <message>
         <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase: la fase è vuota; indica total, il numero di una fase o il suo nome</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the foreground was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura non terminata di %1 per il primo piano è stata abbandonata a favore di questa.</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the background was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura non terminata di %1 per lo sfondo è stata abbandonata a favore di questa.</translation>
     </message>
     <message>
         <source>Still reading %1 for the foreground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di %1 per il primo piano ancora in corso.</translation>
     </message>
     <message>
         <source>Still reading %1 for the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di %1 per lo sfondo ancora in corso.</translation>
     </message>
     <message>
         <source>--from %1 comes after --to %2, so no solve is between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 viene dopo --to %2, quindi nessuna risoluzione è compresa tra i due.</translation>
     </message>
     <message numerus="yes">
         <source>--from %1 is past the last solve: there are %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--from %1 va oltre l’ultima risoluzione: ce n’è %n.</numerusform>
+            <numerusform>--from %1 va oltre l’ultima risoluzione: ce ne sono %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>No solve has a date, so a range of dates holds none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risoluzione ha una data, quindi un intervallo di date non ne contiene nessuna.</translation>
     </message>
     <message>
         <source>No solve is dated in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risoluzione con data cade in questo intervallo.</translation>
     </message>
     <message>
         <source>No solve is in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risoluzione è in questo intervallo.</translation>
     </message>
     <message>
         <source>The settings file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni è una cartella.</translation>
     </message>
     <message>
         <source>The settings file is a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni è un dispositivo, una pipe o un socket.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni: %1</translation>
     </message>
     <message>
         <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune: le impostazioni in %1 non vengono né lette né salvate. %2</translation>
     </message>
     <message>
         <source>No set holds a solve there, so the chart stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lì nessuna serie contiene risoluzioni, quindi il grafico resta com’era.</translation>
     </message>
     <message>
         <source>No set holds a solve in the chosen range of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna serie contiene risoluzioni nell’intervallo di risoluzioni scelto.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
         <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna serie contiene un valore %1 valido (troppo poche risoluzioni o solo medie DNF), quindi il grafico resta com’era.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna serie contiene un valore %1 valido tra le risoluzioni scelte (troppo poche risoluzioni o solo medie DNF).</translation>
     </message>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un file di risoluzioni letto in questa esecuzione; non è stato scritto nulla.</translation>
     </message>
 </context>
 </TS>
