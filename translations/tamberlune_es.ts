@@ -1445,7 +1445,7 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>The caption is shortened to fit the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>El subtítulo se ha acortado para que quepa en el gráfico.</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
@@ -1454,260 +1454,260 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>fit or a whole number from 1 to 1000</source>
         <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit o un número entero de 1 a 1000</translation>
     </message>
     <message>
         <source>--output: nothing to draw: no set holds a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--output: no hay nada que dibujar: ningún conjunto contiene un %1 válido</translation>
     </message>
     <message>
         <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
         <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muy pocas resoluciones en el primer plano (%1): esta comparación necesita al menos %2.</translation>
     </message>
     <message>
         <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer plano no contiene resoluciones en el mes anterior al de su última resolución.</translation>
     </message>
     <message>
         <source>%1: too few solves in %2 (%3): it needs at least %4</source>
         <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: muy pocas resoluciones en %2 (%3): se necesitan al menos %4</translation>
     </message>
     <message>
         <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare month: %1 no contiene resoluciones en el mes anterior al de su última resolución</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
         <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un número de resolución de 1 a %1, o una fecha del %2 al %3 escrita YYYY-MM-DD</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1</source>
         <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un número de resolución de 1 a %1</translation>
     </message>
     <message>
         <source>“%1” is not %2.</source>
         <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es %2.</translation>
     </message>
     <message>
         <source>There is no solve %1: the numbers run from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la resolución %1: los números van del 1 al %2.</translation>
     </message>
     <message>
         <source>These solves have no dates: give solve numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas resoluciones no tienen fecha: indica números de resolución.</translation>
     </message>
     <message>
         <source>No solves yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay resoluciones.</translation>
     </message>
     <message>
         <source>Solves 1 to %1</source>
         <extracomment>The solve numbers the Range dialog can take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoluciones del 1 al %1</translation>
     </message>
     <message>
         <source>%1; no dates.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sin fechas.</translation>
     </message>
     <message>
         <source>%1; dates %2 to %3.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; fechas del %2 al %3.</translation>
     </message>
     <message>
         <source>Give the first solve, the last, or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la primera resolución, la última o ambas.</translation>
     </message>
     <message>
         <source>From comes after To.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Desde» es posterior a «Hasta».</translation>
     </message>
     <message>
         <source>No solve lies in that range: the dates run from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna resolución cae en ese intervalo: las fechas van del %1 al %2.</translation>
     </message>
     <message>
         <source>Fit to the Solves</source>
         <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a las resoluciones</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
         <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra: %1.</translation>
     </message>
     <message>
         <source>Singles</source>
         <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Singles</translation>
     </message>
     <message>
         <source>Solves %1–%2</source>
         <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoluciones %1–%2</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
         <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1 hasta %2</translation>
     </message>
     <message>
         <source>solve %1</source>
         <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resolución %1</translation>
     </message>
     <message>
         <source>From %1</source>
         <extracomment>The caption of a chart of the solves from a date on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1</translation>
     </message>
     <message>
         <source>From solve %1</source>
         <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde la resolución %1</translation>
     </message>
     <message>
         <source>Up to %1</source>
         <extracomment>The caption of a chart of the solves up to a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hasta %1</translation>
     </message>
     <message>
         <source>Solves 1–%1</source>
         <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resoluciones 1–%1</translation>
     </message>
     <message>
         <source>The last solve</source>
         <extracomment>The caption of a chart of the one latest solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La última resolución</translation>
     </message>
     <message numerus="yes">
         <source>Last %n solves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Última %n resolución</numerusform>
+            <numerusform>Últimas %n resoluciones</numerusform>
         </translation>
     </message>
     <message>
         <source> · </source>
         <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>solves %1–%2</source>
         <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resoluciones %1–%2</translation>
     </message>
     <message>
         <source>Newer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes: %1</translation>
     </message>
     <message>
         <source>Older: %1</source>
         <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 % (%2 of %3 attempts)</source>
         <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;% (%2 de %3 intento)</numerusform>
+            <numerusform>%1&#x202f;% (%2 de %3 intentos)</numerusform>
         </translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del gráfico en píxeles, como máximo 30000 por lado y 100 millones en total (el tamaño del área del gráfico en una ventana nueva).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is too large: at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: «%2» es demasiado grande: como máximo %3</translation>
     </message>
     <message>
         <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase: la fase está vacía; indica total, el número de una fase o su nombre</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the foreground was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abandonó la lectura sin terminar de %1 para el primer plano en favor de esta.</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the background was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abandonó la lectura sin terminar de %1 para el fondo en favor de esta.</translation>
     </message>
     <message>
         <source>Still reading %1 for the foreground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se está leyendo %1 para el primer plano.</translation>
     </message>
     <message>
         <source>Still reading %1 for the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se está leyendo %1 para el fondo.</translation>
     </message>
     <message>
         <source>--from %1 comes after --to %2, so no solve is between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 va después de --to %2, así que no hay ninguna resolución entre ellos.</translation>
     </message>
     <message numerus="yes">
         <source>--from %1 is past the last solve: there are %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--from %1 está más allá de la última resolución: solo hay %n.</numerusform>
+            <numerusform>--from %1 está más allá de la última resolución: solo hay %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>No solve has a date, so a range of dates holds none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna resolución tiene fecha, así que un intervalo de fechas no contiene ninguna.</translation>
     </message>
     <message>
         <source>No solve is dated in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna resolución tiene una fecha en ese intervalo.</translation>
     </message>
     <message>
         <source>No solve is in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna resolución en ese intervalo.</translation>
     </message>
     <message>
         <source>The settings file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración es una carpeta.</translation>
     </message>
     <message>
         <source>The settings file is a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración es un dispositivo, una tubería o un socket.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración: %1</translation>
     </message>
     <message>
         <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune: la configuración de %1 no se lee ni se guarda. %2</translation>
     </message>
     <message>
         <source>No set holds a solve there, so the chart stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún conjunto contiene una resolución ahí, así que el gráfico se queda como estaba.</translation>
     </message>
     <message>
         <source>No set holds a solve in the chosen range of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún conjunto contiene una resolución en el intervalo de resoluciones elegido.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
         <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún conjunto contiene un %1 válido (muy pocas resoluciones, o solo medias DNF), así que el gráfico se queda como estaba.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún conjunto contiene un %1 válido entre las resoluciones elegidas (muy pocas resoluciones, o solo medias DNF).</translation>
     </message>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo de resoluciones leído en esta ejecución; no se ha escrito nada.</translation>
     </message>
 </context>
 </TS>
