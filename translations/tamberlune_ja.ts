@@ -1430,7 +1430,7 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>The caption is shortened to fit the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプションはグラフに収まるよう短縮されています。</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
@@ -1439,257 +1439,257 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>fit or a whole number from 1 to 1000</source>
         <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit または 1～1000 の整数</translation>
     </message>
     <message>
         <source>--output: nothing to draw: no set holds a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--output：描画するものがありません：有効な %1 を持つセットがありません</translation>
     </message>
     <message>
         <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
         <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前景のソルブが少なすぎます（%1）。この比較には %2 以上必要です。</translation>
     </message>
     <message>
         <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
-        <translation type="unfinished"></translation>
+        <translation>前景には、最新のソルブの月の前月のソルブがありません。</translation>
     </message>
     <message>
         <source>%1: too few solves in %2 (%3): it needs at least %4</source>
         <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 のソルブが少なすぎます（%3）。%4 以上必要です</translation>
     </message>
     <message>
         <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare month：%1 には、最新のソルブの月の前月のソルブがありません</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
         <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1～%1 のソルブ番号、または %2～%3 の YYYY-MM-DD 形式の日付</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1</source>
         <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1～%1 のソルブ番号</translation>
     </message>
     <message>
         <source>“%1” is not %2.</source>
         <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は%2ではありません。</translation>
     </message>
     <message>
         <source>There is no solve %1: the numbers run from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ %1 はありません。番号は 1～%2 です。</translation>
     </message>
     <message>
         <source>These solves have no dates: give solve numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのソルブには日付がありません。ソルブ番号を入力してください。</translation>
     </message>
     <message>
         <source>No solves yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだソルブがありません。</translation>
     </message>
     <message>
         <source>Solves 1 to %1</source>
         <extracomment>The solve numbers the Range dialog can take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ 1～%1</translation>
     </message>
     <message>
         <source>%1; no dates.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、日付なし。</translation>
     </message>
     <message>
         <source>%1; dates %2 to %3.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、日付 %2～%3。</translation>
     </message>
     <message>
         <source>Give the first solve, the last, or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のソルブ、最後のソルブ、またはその両方を入力してください。</translation>
     </message>
     <message>
         <source>From comes after To.</source>
-        <translation type="unfinished"></translation>
+        <translation>「開始」が「終了」より後になっています。</translation>
     </message>
     <message>
         <source>No solve lies in that range: the dates run from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>その範囲にソルブはありません。日付は %1～%2 です。</translation>
     </message>
     <message>
         <source>Fit to the Solves</source>
         <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブに合わせる</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
         <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示中：%1。</translation>
     </message>
     <message>
         <source>Singles</source>
         <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>シングル</translation>
     </message>
     <message>
         <source>Solves %1–%2</source>
         <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ %1～%2</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
         <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source>solve %1</source>
         <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ %1</translation>
     </message>
     <message>
         <source>From %1</source>
         <extracomment>The caption of a chart of the solves from a date on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 以降</translation>
     </message>
     <message>
         <source>From solve %1</source>
         <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ %1 以降</translation>
     </message>
     <message>
         <source>Up to %1</source>
         <extracomment>The caption of a chart of the solves up to a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 まで</translation>
     </message>
     <message>
         <source>Solves 1–%1</source>
         <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ 1～%1</translation>
     </message>
     <message>
         <source>The last solve</source>
         <extracomment>The caption of a chart of the one latest solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最新のソルブ</translation>
     </message>
     <message numerus="yes">
         <source>Last %n solves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>直近 %n ソルブ</numerusform>
         </translation>
     </message>
     <message>
         <source> · </source>
         <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>solves %1–%2</source>
         <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソルブ %1～%2</translation>
     </message>
     <message>
         <source>Newer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい方：%1</translation>
     </message>
     <message>
         <source>Older: %1</source>
         <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>古い方：%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 % (%2 of %3 attempts)</source>
         <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1%（%3 回中 %2 回）</numerusform>
         </translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフのサイズ（ピクセル）。1 辺最大 30000、合計最大 1 億ピクセル（新しいウィンドウでのグラフ領域のサイズ）。</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is too large: at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1：「%2」は大きすぎます。最大 %3 です</translation>
     </message>
     <message>
         <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase：フェーズが空です。total、フェーズの番号、またはその名前を指定してください</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the foreground was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>前景用の %1 の読み込みは完了前に中止され、こちらが優先されました。</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the background was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景用の %1 の読み込みは完了前に中止され、こちらが優先されました。</translation>
     </message>
     <message>
         <source>Still reading %1 for the foreground.</source>
-        <translation type="unfinished"></translation>
+        <translation>前景用の %1 をまだ読み込んでいます。</translation>
     </message>
     <message>
         <source>Still reading %1 for the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景用の %1 をまだ読み込んでいます。</translation>
     </message>
     <message>
         <source>--from %1 comes after --to %2, so no solve is between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 が --to %2 より後なので、その間にソルブはありません。</translation>
     </message>
     <message numerus="yes">
         <source>--from %1 is past the last solve: there are %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--from %1 は最後のソルブより後です。ソルブは全部で %n 回です。</numerusform>
         </translation>
     </message>
     <message>
         <source>No solve has a date, so a range of dates holds none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付のあるソルブがないため、日付の範囲にはどのソルブも入りません。</translation>
     </message>
     <message>
         <source>No solve is dated in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>その日付の範囲にソルブはありません。</translation>
     </message>
     <message>
         <source>No solve is in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>その範囲にソルブはありません。</translation>
     </message>
     <message>
         <source>The settings file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルがフォルダーになっています。</translation>
     </message>
     <message>
         <source>The settings file is a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルがデバイス、パイプ、ソケットのいずれかになっています。</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルを読み込めません：%1</translation>
     </message>
     <message>
         <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune：%1 の設定は読み込みも保存もされません。%2</translation>
     </message>
     <message>
         <source>No set holds a solve there, so the chart stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>そこにソルブがあるセットがないため、グラフはそのままです。</translation>
     </message>
     <message>
         <source>No set holds a solve in the chosen range of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだソルブの範囲にソルブがあるセットはありません。</translation>
     </message>
     <message>
         <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
         <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有効な %1 を持つセットがないため（ソルブが少なすぎるか、DNF の平均しかありません）、グラフはそのままです。</translation>
     </message>
     <message>
         <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだソルブの中に有効な %1 を持つセットがありません（ソルブが少なすぎるか、DNF の平均しかありません）。</translation>
     </message>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>これはこの実行で読み込んだソルブのファイルです。何も書き込まれていません。</translation>
     </message>
 </context>
 </TS>

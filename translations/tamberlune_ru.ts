@@ -1460,7 +1460,7 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>The caption is shortened to fit the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись сокращена, чтобы поместиться на графике.</translation>
     </message>
     <message>
         <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
@@ -1469,263 +1469,263 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>fit or a whole number from 1 to 1000</source>
         <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fit или целое число от 1 до 1000</translation>
     </message>
     <message>
         <source>--output: nothing to draw: no set holds a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--output: нечего рисовать: ни в одном наборе нет допустимого значения %1</translation>
     </message>
     <message>
         <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
         <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Слишком мало сборок на переднем плане (%1): для этого сравнения нужно не меньше %2.</translation>
     </message>
     <message>
         <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
-        <translation type="unfinished"></translation>
+        <translation>На переднем плане нет сборок за месяц перед месяцем последней сборки.</translation>
     </message>
     <message>
         <source>%1: too few solves in %2 (%3): it needs at least %4</source>
         <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: слишком мало сборок в %2 (%3): нужно не меньше %4</translation>
     </message>
     <message>
         <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare month: в %1 нет сборок за месяц перед месяцем последней сборки</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
         <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>номер сборки от 1 до %1 или дата с %2 по %3 в виде YYYY-MM-DD</translation>
     </message>
     <message>
         <source>a solve number from 1 to %1</source>
         <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>номер сборки от 1 до %1</translation>
     </message>
     <message>
         <source>“%1” is not %2.</source>
         <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не %2.</translation>
     </message>
     <message>
         <source>There is no solve %1: the numbers run from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборки %1 нет: номера идут от 1 до %2.</translation>
     </message>
     <message>
         <source>These solves have no dates: give solve numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этих сборок нет дат: укажите номера сборок.</translation>
     </message>
     <message>
         <source>No solves yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборок пока нет.</translation>
     </message>
     <message>
         <source>Solves 1 to %1</source>
         <extracomment>The solve numbers the Range dialog can take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сборки с 1 по %1</translation>
     </message>
     <message>
         <source>%1; no dates.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; дат нет.</translation>
     </message>
     <message>
         <source>%1; dates %2 to %3.</source>
         <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; даты с %2 по %3.</translation>
     </message>
     <message>
         <source>Give the first solve, the last, or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите первую сборку, последнюю или обе.</translation>
     </message>
     <message>
         <source>From comes after To.</source>
-        <translation type="unfinished"></translation>
+        <translation>«От» позже, чем «До».</translation>
     </message>
     <message>
         <source>No solve lies in that range: the dates run from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом диапазоне нет сборок: даты идут с %1 по %2.</translation>
     </message>
     <message>
         <source>Fit to the Solves</source>
         <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать под сборки</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
         <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показано: %1.</translation>
     </message>
     <message>
         <source>Singles</source>
         <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синглы</translation>
     </message>
     <message>
         <source>Solves %1–%2</source>
         <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сборки %1–%2</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
         <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>solve %1</source>
         <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сборка %1</translation>
     </message>
     <message>
         <source>From %1</source>
         <extracomment>The caption of a chart of the solves from a date on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С %1</translation>
     </message>
     <message>
         <source>From solve %1</source>
         <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Со сборки %1</translation>
     </message>
     <message>
         <source>Up to %1</source>
         <extracomment>The caption of a chart of the solves up to a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По %1</translation>
     </message>
     <message>
         <source>Solves 1–%1</source>
         <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сборки 1–%1</translation>
     </message>
     <message>
         <source>The last solve</source>
         <extracomment>The caption of a chart of the one latest solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последняя сборка</translation>
     </message>
     <message numerus="yes">
         <source>Last %n solves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Последние %n сборка</numerusform>
+            <numerusform>Последние %n сборки</numerusform>
+            <numerusform>Последние %n сборок</numerusform>
         </translation>
     </message>
     <message>
         <source> · </source>
         <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>solves %1–%2</source>
         <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сборки %1–%2</translation>
     </message>
     <message>
         <source>Newer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые: %1</translation>
     </message>
     <message>
         <source>Older: %1</source>
         <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Старые: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 % (%2 of %3 attempts)</source>
         <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#x202f;% (%2 из %3 попытки)</numerusform>
+            <numerusform>%1&#x202f;% (%2 из %3 попыток)</numerusform>
+            <numerusform>%1&#x202f;% (%2 из %3 попыток)</numerusform>
         </translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер графика в пикселях: не больше 30000 по стороне и 100 миллионов всего (размер области графика в новом окне).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; is too large: at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: «%2» — слишком большое значение: не больше %3</translation>
     </message>
     <message>
         <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
-        <translation type="unfinished"></translation>
+        <translation>--phase: фаза не указана; укажите total, номер фазы или её название</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the foreground was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Незаконченное чтение %1 для переднего плана отменено в пользу этого.</translation>
     </message>
     <message>
         <source>The unfinished read of %1 for the background was given up for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Незаконченное чтение %1 для фона отменено в пользу этого.</translation>
     </message>
     <message>
         <source>Still reading %1 for the foreground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё ещё идёт чтение %1 для переднего плана.</translation>
     </message>
     <message>
         <source>Still reading %1 for the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё ещё идёт чтение %1 для фона.</translation>
     </message>
     <message>
         <source>--from %1 comes after --to %2, so no solve is between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 позже, чем --to %2, поэтому между ними нет ни одной сборки.</translation>
     </message>
     <message numerus="yes">
         <source>--from %1 is past the last solve: there are %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--from %1 — дальше последней сборки: всего %n сборка.</numerusform>
+            <numerusform>--from %1 — дальше последней сборки: всего %n сборки.</numerusform>
+            <numerusform>--from %1 — дальше последней сборки: всего %n сборок.</numerusform>
         </translation>
     </message>
     <message>
         <source>No solve has a date, so a range of dates holds none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни у одной сборки нет даты, поэтому в диапазон дат не попадает ни одна.</translation>
     </message>
     <message>
         <source>No solve is dated in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ни одной сборки с датой из этого диапазона.</translation>
     </message>
     <message>
         <source>No solve is in that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом диапазоне нет ни одной сборки.</translation>
     </message>
     <message>
         <source>The settings file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек — это папка.</translation>
     </message>
     <message>
         <source>The settings file is a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек — это устройство, канал или сокет.</translation>
     </message>
     <message>
         <source>The settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл настроек: %1</translation>
     </message>
     <message>
         <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberlune: настройки в %1 не читаются и не сохраняются. %2</translation>
     </message>
     <message>
         <source>No set holds a solve there, so the chart stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одном наборе там нет сборок, поэтому график остался прежним.</translation>
     </message>
     <message>
         <source>No set holds a solve in the chosen range of solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одном наборе нет сборок в выбранном диапазоне сборок.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
         <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одном наборе нет допустимого значения %1 (слишком мало сборок или только средние DNF), поэтому график остался прежним.</translation>
     </message>
     <message>
         <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
-        <translation type="unfinished"></translation>
+        <translation>Среди выбранных сборок ни в одном наборе нет допустимого значения %1 (слишком мало сборок или только средние DNF).</translation>
     </message>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это файл сборок, прочитанный при этом запуске; ничего не записано.</translation>
     </message>
 </context>
 </TS>
