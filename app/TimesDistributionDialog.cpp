@@ -782,12 +782,13 @@ void TimesDistributionDialog::describeChart()
     if (const std::vector<CaptionLine> &caption = chartView().caption;
         !caption.empty() && !derived.empty()) {
         // The caption in words: what the image says beside its title.
-        QStringList lines;
-        for (const CaptionLine &line : caption)
-            lines << line.text;
+        QString lines = caption.front().text;
+        for (std::size_t i = 1; i < caption.size(); ++i)
+            //: Joins the items of a list: timers' names, or the parts of a set's description.
+            lines = tr("%1, %2").arg(lines, caption[i].text);
         //: Read by screen readers: %1 is the chart's caption ("Last 100 solves", "Newer:
         //: solves 121–240; Older: solves 1–120").
-        description << tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
+        description << tr("Shown: %1.").arg(lines);
     }
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;

@@ -1591,7 +1591,7 @@ void TstDialog::compareMenuSaysWhatCannotWork()
     QVERIFY2(
         Child<QWidget>(dialog, QStringLiteral("display"))
             ->accessibleDescription()
-            .endsWith(QStringLiteral("Shown: Newer: solves 76–150; Older: solves 1–75.")),
+            .endsWith(QStringLiteral("Shown: Newer: solves 76–150, Older: solves 1–75.")),
         qPrintable(Child<QWidget>(dialog, QStringLiteral("display"))->accessibleDescription()));
 }
 
