@@ -278,8 +278,8 @@ void SetUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
         "TimesDistributionDialog",
-        "Charts the distribution of solve times. Without --output or --print-stats "
-        "the window opens, with the files loaded."));
+        "Charts the distribution of solve times. Without --output, --print-stats or "
+        "--json the window opens, with the files loaded."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();

@@ -160,8 +160,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Session, die aus der zweiten Datei gelesen wird.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Stellt die Verteilung von Solve-Zeiten als Diagramm dar. Ohne --output oder --print-stats öffnet sich das Fenster mit den geladenen Dateien.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Stellt die Verteilung von Solve-Zeiten als Diagramm dar. Ohne --output, --print-stats oder --json öffnet sich das Fenster mit den geladenen Dateien.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

@@ -160,8 +160,8 @@ Do you want to replace it?</source>
         <translation>La sesión que se lee del segundo archivo.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Representa en un gráfico la distribución de los tiempos de resolución. Sin --output ni --print-stats se abre la ventana, con los archivos cargados.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Representa en un gráfico la distribución de los tiempos de resolución. Sin --output, --print-stats ni --json se abre la ventana, con los archivos cargados.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

@@ -160,8 +160,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>La session à lire dans le second fichier.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Représente sous forme de graphique la distribution des temps de résolution. Sans --output ni --print-stats, la fenêtre s’ouvre avec les fichiers chargés.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Représente sous forme de graphique la distribution des temps de résolution. Sans --output, --print-stats ni --json, la fenêtre s’ouvre avec les fichiers chargés.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

@@ -160,8 +160,8 @@ Vuoi sostituirlo?</translation>
         <translation>La sessione da leggere dal secondo file.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Rappresenta in un grafico la distribuzione dei tempi di risoluzione. Senza --output o --print-stats si apre la finestra, con i file caricati.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Rappresenta in un grafico la distribuzione dei tempi di risoluzione. Senza --output, --print-stats o --json si apre la finestra, con i file caricati.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

@@ -160,8 +160,8 @@ Do you want to replace it?</source>
         <translation>2つ目のファイルから読み込むセッション。</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>ソルブタイムの分布をグラフにします。--output も --print-stats も指定しない場合は、ファイルを読み込んだ状態でウィンドウが開きます。</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>ソルブタイムの分布をグラフにします。--output、--print-stats、--json のいずれも指定しない場合は、ファイルを読み込んだ状態でウィンドウが開きます。</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

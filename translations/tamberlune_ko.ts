@@ -160,8 +160,8 @@ Do you want to replace it?</source>
         <translation>두 번째 파일에서 읽을 세션.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>솔브 기록의 분포를 차트로 그립니다. --output이나 --print-stats가 없으면 파일을 불러온 상태로 창이 열립니다.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>솔브 기록의 분포를 차트로 그립니다. --output, --print-stats, --json이 모두 없으면 파일을 불러온 상태로 창이 열립니다.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

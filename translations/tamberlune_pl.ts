@@ -160,8 +160,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Sesja do wczytania z drugiego pliku.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Rysuje wykres rozkładu czasów ułożeń. Bez --output ani --print-stats otwiera się okno z wczytanymi plikami.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Rysuje wykres rozkładu czasów ułożeń. Bez --output, --print-stats ani --json otwiera się okno z wczytanymi plikami.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

@@ -160,8 +160,8 @@ Deseja substituí-lo?</translation>
         <translation>A sessão a ser lida do segundo arquivo.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Mostra em um gráfico a distribuição dos tempos de resolução. Sem --output ou --print-stats, a janela é aberta com os arquivos carregados.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Mostra em um gráfico a distribuição dos tempos de resolução. Sem --output, --print-stats ou --json, a janela é aberta com os arquivos carregados.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

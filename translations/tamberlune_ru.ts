@@ -160,8 +160,8 @@ Do you want to replace it?</source>
         <translation>Сессия для чтения из второго файла.</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>Строит график распределения времени сборок. Без --output и --print-stats открывается окно с загруженными файлами.</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>Строит график распределения времени сборок. Без --output, --print-stats и --json открывается окно с загруженными файлами.</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>

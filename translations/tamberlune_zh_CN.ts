@@ -160,8 +160,8 @@ Do you want to replace it?</source>
         <translation>从第二个文件读取的分组。</translation>
     </message>
     <message>
-        <source>Charts the distribution of solve times. Without --output or --print-stats the window opens, with the files loaded.</source>
-        <translation>绘制复原时间的分布图。未指定 --output 或 --print-stats 时，将打开窗口并载入这些文件。</translation>
+        <source>Charts the distribution of solve times. Without --output, --print-stats or --json the window opens, with the files loaded.</source>
+        <translation>绘制复原时间的分布图。未指定 --output、--print-stats 或 --json 时，将打开窗口并载入这些文件。</translation>
     </message>
     <message>
         <source>Solve times: a file, or - for standard input.</source>
