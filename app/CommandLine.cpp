@@ -6,6 +6,7 @@
 #include "app/DataSetLoader.h"
 #include "app/JsonReport.h"
 #include "app/PhaseNames.h"
+#include "app/ProgressCommand.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
@@ -212,6 +213,14 @@ struct Options
                                     "front, the older behind.")
             .arg(QStringLiteral("halves, last:N, month")),
         QStringLiteral("HOW")};
+    QCommandLineOption by{
+        QStringLiteral("by"),
+        //: %1 lists the option's values, which stay as they are.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Show how each set changed over time (%1): one curve a "
+                                    "group, one block of figures a group.")
+            .arg(QStringLiteral("month, week, N")),
+        QStringLiteral("GROUPS")};
     QCommandLineOption details{
         QStringLiteral("details"),
         QCoreApplication::translate(
@@ -240,9 +249,10 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,  printStats, title,       detail,  trim,          size,   scale, quartiles,
-                noStats, color,      secondColor, session, secondSession, target, show,  secondShow,
-                details, json,       timeFormat,  phase,   last,          from,   to,    compare};
+        return {output,    printStats, title,   detail,      trim,       size,          scale,
+                quartiles, noStats,    color,   secondColor, session,    secondSession, target,
+                show,      secondShow, details, json,        timeFormat, phase,         last,
+                from,      to,         compare, by};
     }
 };
 
@@ -505,6 +515,19 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 "--compare cannot be combined with --last, --from or --to"));
     }
 
+    if (parser.isSet(options.by)) {
+        result.by = ParseGroupingSpec(parser.value(options.by).toStdString());
+        if (!result.by)
+            return Failed(
+                BadValue(QStringLiteral("by"), parser.value(options.by),
+                         //: %1 lists the option's values, which stay as they are.
+                         QCoreApplication::translate("TimesDistributionDialog", "one of %1")
+                             .arg(QStringLiteral("month, week, N (2 or more)"))));
+        if (result.compare)
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "--by cannot be combined with --compare"));
+    }
+
     if (parser.isSet(options.timeFormat)) {
         const std::optional<TimeFormat> format = ParseTimeFormat(parser.value(options.timeFormat));
         if (!format)
@@ -534,7 +557,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target, options.secondShow}) {
+              options.target, options.secondShow, options.by}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -762,7 +785,8 @@ QString TargetText(float target, const QString &given, TimeFormat format)
 
 } // namespace
 
-QString StatsText(const ChartState &state, const QString &targetText)
+QString StatsText(const ChartState &state, const QString &targetText,
+                  const std::array<std::optional<TargetStreaks>, 2> &streaks)
 {
     QStringList blocks;
     for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
@@ -778,6 +802,14 @@ QString StatsText(const ChartState &state, const QString &targetText)
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
                         .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
                              FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
+            if (const auto &streak = streaks[set == ChartSet::Main ? 0 : 1]) {
+                //: A run of solves in a row at or under the target, as cubers count one.
+                rows << QCoreApplication::translate("TimesDistributionDialog",
+                                                    "Longest streak ≤ %1: %2 (current %3)")
+                            .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
+                                 FormatCount(static_cast<std::size_t>(streak->longest)),
+                                 FormatCount(static_cast<std::size_t>(streak->current)));
+            }
         }
         blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -839,6 +871,33 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                                             "Times read as milliseconds")));
         sets.push_back(std::move(*set));
     }
+    if (commandLine.by) {
+        ProgressRequest request;
+        request.by = *commandLine.by;
+        request.choice = commandLine.figureChoice;
+        request.secondFigure = commandLine.secondFigure;
+        for (const QString &file : commandLine.data) {
+            request.dataNames << DataName(file);
+            request.files << file;
+        }
+        request.targetText = commandLine.targetText;
+        if (!commandLine.output.isEmpty())
+            request.output = commandLine.output;
+        request.outputFormat = commandLine.outputFormat;
+        request.size = commandLine.size.value_or(DefaultChartSize());
+        request.scale = commandLine.scale;
+        request.printStats = commandLine.printStats;
+        request.details = commandLine.details;
+        request.json = commandLine.json;
+        const ProgressOutcome outcome = RunProgress(request, sets, state);
+        if (outcome.status != 0) {
+            Complain(outcome.error);
+            return outcome.status;
+        }
+        if ((commandLine.printStats || commandLine.json) && !WriteBytes(stdout, outcome.text))
+            return StandardOutputFailed();
+        return 0;
+    }
     if (commandLine.compare) {
         const std::optional<SolveComparison> parts = CompareSolves(
             sets.front().attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
@@ -853,11 +912,17 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         sets.front().attempts = parts->newer.attempts;
         sets.push_back(std::move(older));
     }
+    std::array<std::optional<TargetStreaks>, 2> streaks;
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const DataSet *set = &sets[i];
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
+        if (state.targetTime && commandLine.printStats && i < streaks.size())
+            streaks[i] =
+                StreaksAtOrUnder(SinglesWithDnf(ChosenAttempts(
+                                     set->attempts, PhaseNamesOf(set->phaseNames), choice)),
+                                 *state.targetTime);
         SessionDetails setDetails;
         if (commandLine.details || commandLine.json)
             setDetails = GetSessionDetails(
@@ -912,7 +977,7 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             const SourceLanguageScope english;
             text = commandLine.json   ? JsonReport(report, state.targetTime)
                 : commandLine.details ? QByteArray::fromStdString(details)
-                                      : StatsText(state, commandLine.targetText).toUtf8();
+                                      : StatsText(state, commandLine.targetText, streaks).toUtf8();
         }
         if (!WriteBytes(stdout, text))
             return StandardOutputFailed();

@@ -9,10 +9,13 @@
 #include "stats/FigureChoice.h"
 #include "stats/TimeList.h"
 
+#include "stats/ProgressGroups.h"
 #include <QSize>
+
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,7 @@ struct CommandLine
     FigureChoice figureChoice;
     ShownFigure secondFigure = ShownFigure::Single; // --second-show, else --show's
     std::optional<CompareSpec> compare; // --compare: the one file's newer part against its older
+    std::optional<GroupingSpec> by; // --by: each set month by month, week by week or N by N
     bool figureGiven = false; // a window run keeps the stored figure without --show
 };
 
@@ -104,5 +108,7 @@ QSize DefaultChartSize();
 // times, an empty line between blocks, each line ending in a newline. With a
 // target, each block ends in the set's share at or below it
 // ("≤ 10.00 s: 63.2 % (1,480 of 2,345)"), the target written as
-// `targetText` when given.
-QString StatsText(const ChartState &state, const QString &targetText = {});
+// `targetText` when given, and then, where given, in its streaks at or under
+// it ("Longest streak ≤ 10.00 s: 14 (current 3)").
+QString StatsText(const ChartState &state, const QString &targetText = {},
+                  const std::array<std::optional<TargetStreaks>, 2> &streaks = {});
