@@ -29,13 +29,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -69,6 +72,51 @@ QString TimesText(unsigned seed, int count, float mean, float spread)
     for (int i = 0; i < count; ++i)
         list << QString::number(double(std::max(1.0f, times(random))), 'f', 2);
     return list.join(QStringLiteral(", "));
+}
+
+// Two years of a cuber's 3x3 solves as a csTimer backup holds them: sittings
+// of 5 to 24 solves on about half the days, getting faster, a slow tail, a
+// few DNFs and +2s. Repeatable.
+QString TwoYearBackup(int *solves)
+{
+    std::mt19937 random(33);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const qint64 start = 1735732800; // 2025-01-01 12:00 UTC
+    QStringList entries;
+    for (int day = 0; day < 730; ++day) {
+        if (unit(random) > 0.5)
+            continue;
+        const int sitting = 5 + static_cast<int>(unit(random) * 20);
+        const double median = 22.0 - 8.0 * day / 730.0;
+        std::lognormal_distribution<double> times(std::log(median), 0.16);
+        for (int k = 0; k < sitting; ++k) {
+            double seconds = times(random);
+            if (unit(random) < 0.04)
+                seconds *= 2.0;
+            const double roll = unit(random);
+            const int penalty = roll < 0.02 ? -1 : roll < 0.05 ? 2000 : 0;
+            entries << QStringLiteral("[[%1,%2],\"R U R' U'\",\"\",%3]")
+                           .arg(penalty)
+                           .arg(static_cast<int>(seconds * 100) * 10)
+                           .arg(start + day * 86400 + static_cast<qint64>(unit(random) * 30000)
+                                + k * 50);
+        }
+    }
+    *solves = static_cast<int>(entries.size());
+    return QStringLiteral("{\"session1\":[%1],\"properties\":{\"sessionData\":\"{\\\"1\\\":"
+                          "{\\\"name\\\":\\\"3x3\\\"}}\"}}")
+        .arg(entries.join(QLatin1Char(',')));
+}
+
+// The blocks of a grouped print, by their heading line.
+QMap<QString, QString> BlocksByHeading(const QByteArray &out)
+{
+    QMap<QString, QString> blocks;
+    for (const QString &block : QString::fromUtf8(out).split(QStringLiteral("\n\n"))) {
+        const qsizetype end = block.indexOf(QLatin1Char('\n'));
+        blocks.insert(block.left(end), block.mid(end + 1).trimmed());
+    }
+    return blocks;
 }
 
 } // namespace
@@ -118,6 +166,10 @@ private slots:
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
+    void byGroupEqualsItsWindow_data();
+    void byGroupEqualsItsWindow();
+    void byGroupsInTimeOrder();
+    void byRefusesUndatedSolves();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -971,6 +1023,18 @@ void TstCommandLine::badCommandLines_data()
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},
         "--second-session");
+    row("by unknown",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("fortnight"),
+         data},
+        "--by");
+    row("by one solve",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("1"), data},
+        "--by");
+    row("by with compare",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("month"),
+         QStringLiteral("--compare"), QStringLiteral("halves"), data},
+        "--by");
+    row("by without output", {QStringLiteral("--by"), QStringLiteral("month"), data}, "--by");
 }
 
 void TstCommandLine::badCommandLines()
@@ -1532,6 +1596,128 @@ void TstCommandLine::windowRunCompares()
     QCoreApplication::processEvents();
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
     QCOMPARE(dialog.chartState().secondTimes, older);
+}
+
+void TstCommandLine::byGroupEqualsItsWindow_data()
+{
+    QTest::addColumn<QStringList>("by");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("window");
+    const QString stats = QStringLiteral("--print-stats");
+    QTest::newRow("a month") << QStringList{stats, "--by", "month"} << "2025-03"
+                             << QStringList{stats, "--from", "2025-03-01", "--to", "2025-03-31"};
+    QTest::newRow("a month's streak under the target")
+        << QStringList{stats, "--by", "month", "--target", "17"} << "2026-02"
+        << QStringList{stats, "--from", "2026-02-01", "--to", "2026-02-28", "--target", "17"};
+    // ISO week 10 of 2026 runs from Monday 2 March to Sunday 8 March.
+    QTest::newRow("a week's ao5s")
+        << QStringList{stats, "--by", "week", "--show", "ao5"} << "2026-W10"
+        << QStringList{stats, "--from", "2026-03-02", "--to", "2026-03-08", "--show", "ao5"};
+    QTest::newRow("a thousand solves' details")
+        << QStringList{stats, "--by", "1000", "--details"} << "solves 1001-2000"
+        << QStringList{stats, "--from", "1001", "--to", "2000", "--details"};
+}
+
+// Each group's block is what the same solves print as a window of their own.
+void TstCommandLine::byGroupEqualsItsWindow()
+{
+    QFETCH(QStringList, by);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, window);
+    int solves = 0;
+    const QString backup = write(QStringLiteral("two_years.txt"), TwoYearBackup(&solves));
+    const Run grouped = run(by << backup);
+    QCOMPARE(grouped.status, 0);
+    QCOMPARE(grouped.err, QByteArray());
+    const Run alone = run(window << backup);
+    QCOMPARE(alone.status, 0);
+    const QMap<QString, QString> blocks = BlocksByHeading(grouped.out);
+    const auto found = std::find_if(blocks.keyBegin(), blocks.keyEnd(), [&](const QString &key) {
+        return key == heading || key.startsWith(heading + QStringLiteral(" ("));
+    });
+    QVERIFY2(found != blocks.keyEnd(), grouped.out.left(400).constData());
+    QCOMPARE(blocks.value(*found), QString::fromUtf8(alone.out).trimmed());
+    if (by.contains(QStringLiteral("--target")))
+        QVERIFY(blocks.value(*found).contains(QStringLiteral("Longest streak ≤ 17.00 s: ")));
+}
+
+void TstCommandLine::byGroupsInTimeOrder()
+{
+    int solves = 0;
+    const QString backup = write(QStringLiteral("two_years.txt"), TwoYearBackup(&solves));
+    const Run months = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("month"), backup});
+    QCOMPARE(months.status, 0);
+    static const QRegularExpression heading(
+        QStringLiteral("^(\\d{4}-\\d{2}) \\((\\d+) solves\\)$"));
+    QStringList names;
+    int counted = 0;
+    for (const QString &line : QString::fromUtf8(months.out).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = heading.match(line);
+        if (match.hasMatch()) {
+            names << match.captured(1);
+            counted += match.captured(2).toInt();
+        }
+    }
+    QCOMPARE(names.size(), 24);
+    QCOMPARE(names.front(), QStringLiteral("2025-01"));
+    QCOMPARE(names.back(), QStringLiteral("2026-12"));
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QCOMPARE(counted, solves);
+
+    // Runs of a count: the last one short.
+    const Run runs = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("1000"), backup});
+    QCOMPARE(runs.status, 0);
+    const QStringList keys = BlocksByHeading(runs.out).keys();
+    QVERIFY(keys.contains(QStringLiteral("solves 1-1000")));
+    QVERIFY(
+        keys.contains(QStringLiteral("solves %1-%2").arg(solves / 1000 * 1000 + 1).arg(solves)));
+
+    // --json: a block a group, named as the headings name it.
+    const Run json =
+        run({QStringLiteral("--json"), QStringLiteral("--by"), QStringLiteral("month"), backup});
+    QCOMPARE(json.status, 0);
+    const QJsonArray blocks =
+        QJsonDocument::fromJson(json.out).object().value(QStringLiteral("blocks")).toArray();
+    QCOMPARE(blocks.size(), 24);
+    QCOMPARE(blocks.first().toObject().value(QStringLiteral("part")).toString(),
+             QStringLiteral("2025-01"));
+    int total = 0;
+    for (const auto &block : blocks)
+        total += block.toObject()
+                     .value(QStringLiteral("details"))
+                     .toObject()
+                     .value(QStringLiteral("solves"))
+                     .toInt();
+    QCOMPARE(total, solves);
+
+    // --output: the ridge chart, of the chart area's size.
+    const QString png = dir.filePath(QStringLiteral("progress.png"));
+    const Run chart =
+        run({QStringLiteral("--output"), png, QStringLiteral("--by"), QStringLiteral("month"),
+             QStringLiteral("--size"), QStringLiteral("800x600"), backup});
+    QCOMPARE(chart.status, 0);
+    QCOMPARE(QImage(png).size(), QSize(800, 600));
+}
+
+void TstCommandLine::byRefusesUndatedSolves()
+{
+    // A plain list has no dates: months and weeks are refused with the
+    // reason, a count is not.
+    for (const char *by : {"month", "week"}) {
+        const Run refused = run({QStringLiteral("--print-stats"), QStringLiteral("--by"),
+                                 QString::fromLatin1(by), mainFile});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("no dated solves"), refused.err.constData());
+        QCOMPARE(refused.out, QByteArray());
+    }
+    const Run counted = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("100"), mainFile});
+    QCOMPARE(counted.status, 0);
+    QCOMPARE(BlocksByHeading(counted.out).size(), 5);
 }
 
 QTEST_MAIN(TstCommandLine)
