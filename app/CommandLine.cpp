@@ -16,6 +16,7 @@
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
+#include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
 #include "stats/SummaryStats.h"
@@ -918,11 +919,15 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         FigureChoice choice = commandLine.figureChoice;
         if (i == 1)
             choice.figure = commandLine.secondFigure;
-        if (state.targetTime && commandLine.printStats && i < streaks.size())
-            streaks[i] =
-                StreaksAtOrUnder(SinglesWithDnf(ChosenAttempts(
-                                     set->attempts, PhaseNamesOf(set->phaseNames), choice)),
-                                 *state.targetTime);
+        if (state.targetTime && commandLine.printStats && i < streaks.size()) {
+            // Of the figure shown, in solve order: a DNF average ends a run too.
+            streaks[i] = StreaksAtOrUnder(
+                GetRollingFigures(
+                    ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
+                    choice.figure)
+                    .values,
+                *state.targetTime);
+        }
         SessionDetails setDetails;
         if (commandLine.details || commandLine.json)
             setDetails = GetSessionDetails(

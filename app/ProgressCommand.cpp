@@ -9,6 +9,7 @@
 #include "app/Translations.h"
 #include "chart/ProgressChart.h"
 #include "chart/ProgressPainter.h"
+#include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
 #include "stats/TimeRange.h"
 
@@ -62,15 +63,6 @@ std::string GroupHeading(const SolveGroup &group)
 }
 
 } // namespace
-
-TimeList SinglesWithDnf(const AttemptList &attempts)
-{
-    TimeList values;
-    values.reserve(attempts.size());
-    for (const Attempt &attempt : attempts)
-        values.push_back(attempt.dnf ? std::numeric_limits<float>::quiet_NaN() : attempt.seconds);
-    return values;
-}
 
 ProgressOutcome RunProgress(const ProgressRequest &request, const std::vector<DataSet> &sets,
                             const ChartState &state)
@@ -191,7 +183,8 @@ ProgressOutcome RunProgress(const ProgressRequest &request, const std::vector<Da
                 groupState.mainDnfFigures = dnfFigures;
                 std::optional<TargetStreaks> streaks;
                 if (state.targetTime)
-                    streaks = StreaksAtOrUnder(SinglesWithDnf(figures.attempts), *state.targetTime);
+                    streaks = StreaksAtOrUnder(GetRollingFigures(figures.attempts, figure).values,
+                                               *state.targetTime);
                 text += StatsText(groupState, request.targetText, {streaks, std::nullopt})
                             .toStdString();
             }

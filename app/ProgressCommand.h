@@ -42,10 +42,6 @@ struct ProgressOutcome
     QByteArray text; // for standard output: --print-stats or --json
 };
 
-// The singles in solve order, a DNF as NaN: what a streak under the target
-// is counted over.
-TimeList SinglesWithDnf(const AttemptList &attempts);
-
 // Splits each set into its groups and draws the ridge chart, prints one
 // block a group, or both. Undated solves cannot go to a month or a week, so
 // a set holding any is refused with the reason.

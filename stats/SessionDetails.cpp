@@ -3,10 +3,12 @@
 
 #include "stats/SessionDetails.h"
 
+#include "stats/ProgressGroups.h"
 #include "stats/TimeText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -77,6 +79,12 @@ SessionDetails GetSessionDetails(const AttemptList &attempts, std::optional<floa
     if (target) {
         details.target = target;
         details.targetShare = {CountAtOrBelow(singles, *target).atOrBelow, attempts.size()};
+        TimeList inOrder;
+        inOrder.reserve(attempts.size());
+        for (const Attempt &attempt : attempts)
+            inOrder.push_back(attempt.dnf ? std::numeric_limits<float>::quiet_NaN()
+                                          : attempt.seconds);
+        details.targetStreaks = StreaksAtOrUnder(inOrder, *target);
     }
     return details;
 }
@@ -175,5 +183,9 @@ std::string DetailsText(const SessionDetails &details, TimeFormat format)
     std::string text;
     for (const DetailRow row : DetailRows(details))
         text += DetailLabel(details, row, format) + ": " + DetailValue(details, row, format) + "\n";
+    if (details.target)
+        text += "Longest streak " + DetailLabel(details, DetailRow::Target, format) + ": "
+            + std::to_string(details.targetStreaks.longest) + " (current "
+            + std::to_string(details.targetStreaks.current) + ")\n";
     return text;
 }

@@ -17,6 +17,7 @@
 #include "import/Import.h"
 #include "import/TimesParser.h"
 #include "stats/FigureChoice.h"
+#include "stats/ProgressGroups.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
@@ -477,29 +478,38 @@ void TstCommandLine::printStatsWithTarget_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("shareLine");
     QTest::addColumn<QString>("secondShare"); // of "20, 30" behind the six
+    // 12.50 10.50 11.25 13.00 9.75 12.00: the runs at or under the target.
+    QTest::addColumn<QString>("streaks");
     // Six solves; 12.00 is one of them, so the share at 12 counts it.
     QTest::newRow("on a solve") << "12"
                                 << "≤ 12.00 s: 66.7 % (4 of 6)"
-                                << "0.0 % (0 of 2)";
+                                << "0.0 % (0 of 2)"
+                                << "2 (current 2)";
     QTest::newRow("between solves") << "11.5"
                                     << "≤ 11.50 s: 50.0 % (3 of 6)"
-                                    << "0.0 % (0 of 2)";
+                                    << "0.0 % (0 of 2)"
+                                    << "2 (current 0)";
     QTest::newRow("below the fastest") << "9.5"
                                        << "≤ 9.50 s: 0.0 % (0 of 6)"
-                                       << "0.0 % (0 of 2)";
+                                       << "0.0 % (0 of 2)"
+                                       << "0 (current 0)";
     QTest::newRow("on the slowest") << "13"
                                     << "≤ 13.00 s: 100.0 % (6 of 6)"
-                                    << "0.0 % (0 of 2)";
+                                    << "0.0 % (0 of 2)"
+                                    << "6 (current 6)";
     QTest::newRow("to the hundredth shown") << "10.496"
                                             << "≤ 10.50 s: 33.3 % (2 of 6)"
-                                            << "0.0 % (0 of 2)";
+                                            << "0.0 % (0 of 2)"
+                                            << "1 (current 0)";
     // More digits than a float holds: printed as given, not as 1000000000.00.
     QTest::newRow("nine digits") << "999999999"
                                  << "≤ 999999999.00 s: 100.0 % (6 of 6)"
-                                 << "100.0 % (2 of 2)";
+                                 << "100.0 % (2 of 2)"
+                                 << "6 (current 6)";
     QTest::newRow("nine digits and hundredths") << "123456789.12"
                                                 << "≤ 123456789.12 s: 100.0 % (6 of 6)"
-                                                << "100.0 % (2 of 2)";
+                                                << "100.0 % (2 of 2)"
+                                                << "6 (current 6)";
 }
 
 void TstCommandLine::printStatsWithTarget()
@@ -507,6 +517,9 @@ void TstCommandLine::printStatsWithTarget()
     QFETCH(QString, target);
     QFETCH(QString, shareLine);
     QFETCH(QString, secondShare);
+    QFETCH(QString, streaks);
+    const QString streakLine = QStringLiteral("Longest streak ")
+        + shareLine.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ") + streaks;
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
     const QString rows =
         StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
@@ -515,7 +528,9 @@ void TstCommandLine::printStatsWithTarget()
         text);
     QCOMPARE(one.status, 0);
     QCOMPARE(one.err, QByteArray());
-    QCOMPARE(QString::fromUtf8(one.out), rows + QLatin1Char('\n') + shareLine + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(one.out),
+             rows + QLatin1Char('\n') + shareLine + QLatin1Char('\n') + streakLine
+                 + QLatin1Char('\n'));
 
     // Each set's block ends in its own share.
     const QString path = write(QStringLiteral("six.txt"), QString::fromLatin1(text));
@@ -525,8 +540,8 @@ void TstCommandLine::printStatsWithTarget()
     QCOMPARE(two.status, 0);
     const QStringList blocks = QString::fromUtf8(two.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0].endsWith(shareLine));
-    QVERIFY2(blocks[1].endsWith(QStringLiteral(": ") + secondShare + QLatin1Char('\n')),
+    QVERIFY(blocks[0].endsWith(shareLine + QLatin1Char('\n') + streakLine));
+    QVERIFY2(blocks[1].contains(QStringLiteral(": ") + secondShare + QLatin1Char('\n')),
              qPrintable(blocks[1]));
 }
 
@@ -602,6 +617,11 @@ void TstCommandLine::printStatsOfAFigure()
         QStringList rows = StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
         rows << QStringLiteral("≤ 15.00 s: ")
                 + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
+        // The run of the figure's values in a row, a DNF average ending one.
+        const TargetStreaks streaks = StreaksAtOrUnder(figures.values, 15.0f);
+        rows << QStringLiteral("Longest streak ≤ 15.00 s: %1 (current %2)")
+                    .arg(streaks.longest)
+                    .arg(streaks.current);
         expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     QCOMPARE(QString::fromUtf8(result.out), expected.join(QLatin1Char('\n')));
@@ -611,7 +631,9 @@ void TstCommandLine::printStatsOfAFigure()
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
-        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1s)").arg(figure)));
+        QVERIFY(blocks.at(0)
+                    .section(QLatin1Char('\n'), -2, -2)
+                    .endsWith(QStringLiteral(" %1s)").arg(figure)));
     }
 }
 
@@ -640,10 +662,15 @@ void TstCommandLine::printDetails()
     QCOMPARE(result.status, 0);
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
-    for (const QString &block : blocks)
-        QVERIFY2(
-            block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
-            qPrintable(block));
+    // The share at the target, then the streaks under it.
+    for (const QString &block : blocks) {
+        const QString trimmed = block.trimmed();
+        QVERIFY2(trimmed.section(QLatin1Char('\n'), -2, -2).startsWith(QStringLiteral("≤ 15.00: ")),
+                 qPrintable(block));
+        QVERIFY2(trimmed.section(QLatin1Char('\n'), -1)
+                     .startsWith(QStringLiteral("Longest streak ≤ 15.00: ")),
+                 qPrintable(block));
+    }
 
     // A phase the set does not have is no chart of its totals.
     result = details({QStringLiteral("--phase"), QStringLiteral("Cross")});
