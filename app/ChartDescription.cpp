@@ -48,15 +48,28 @@ QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
                              secondTimes, *data.second);
     if (parts.isEmpty())
         return QCoreApplication::translate("TimesDistributionDialog", "No times pasted yet.");
-    return parts.join(u' ');
+    return JoinSentences(parts);
 }
 
-QString DescribeTarget(float seconds, const ChartData &data)
+QString JoinSentences(const QStringList &sentences)
+{
+    if (sentences.isEmpty())
+        return {};
+    QString text = sentences.front();
+    for (qsizetype i = 1; i < sentences.size(); ++i)
+        //: Joins two sentences read by screen readers one after the other; a
+        //: language that writes no space between sentences leaves the space out.
+        text =
+            QCoreApplication::translate("TimesDistributionDialog", "%1 %2").arg(text, sentences[i]);
+    return text;
+}
+
+QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view)
 {
     QStringList parts;
     parts << QCoreApplication::translate("TimesDistributionDialog", "Target %1.")
                  .arg(FormatReadoutTime(seconds, TimeFormat::Seconds));
-    for (const SetShare &set : SharesAt(data, seconds)) {
+    for (const SetShare &set : SharesAt(data, view, seconds)) {
         const QString name = set.set == ChartSet::Main
             ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
             : QCoreApplication::translate("TimesDistributionDialog", "Background");
@@ -64,9 +77,9 @@ QString DescribeTarget(float seconds, const ChartData &data)
         //: "Background", %2 the share of its solves at or below the target time, as
         //: "42.9 % (3 of 7)"; "it" is the target time.
         parts << QCoreApplication::translate("TimesDistributionDialog", "%1: %2 at or below it.")
-                     .arg(name, FormatShare(set.share));
+                     .arg(name, FormatShare(set.share, FigureOf(set.set, view)));
     }
-    return parts.join(u' ');
+    return JoinSentences(parts);
 }
 
 QString DescribeGaveWay(const GaveWay &gaveWay)
@@ -75,6 +88,9 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
     if (gaveWay.titleShortened)
         parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
                                              "The title is shortened to fit the chart."));
+    if (gaveWay.captionShortened)
+        parts << Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog",
+                                             "The caption is shortened to fit the chart."));
     if (gaveWay.targetCompact)
         parts << Translate(QT_TRANSLATE_NOOP(
             "TimesDistributionDialog", "The target's label shows the shares without counts."));
@@ -102,6 +118,8 @@ QString DescribeGaveWay(const GaveWay &gaveWay)
                                             "The background's quartile labels are left out.")));
     if (parts.isEmpty())
         return {};
-    return Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Too small for everything:"))
-        + u' ' + parts.join(u' ');
+    //: Read by screen readers before the list of what the chart left out.
+    parts.prepend(
+        Translate(QT_TRANSLATE_NOOP("TimesDistributionDialog", "Too small for everything:")));
+    return JoinSentences(parts);
 }

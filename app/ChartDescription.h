@@ -6,8 +6,10 @@
 #include "stats/TimeList.h"
 
 #include <QString>
+#include <QStringList>
 
 struct ChartData;
+struct ChartView;
 struct GaveWay;
 
 // What the chart shows, in words, for screen readers: each pasted data set
@@ -16,9 +18,13 @@ struct GaveWay;
 QString DescribeDataSets(const TimeList &mainTimes, const TimeList &secondTimes,
                          const ChartData &data);
 
-// The target time and each pasted set's share of solves at or below it, from
+// The target time and each set's share of attempts (or averages) at or below it, from
 // the kept sorted copies of `data`.
-QString DescribeTarget(float seconds, const ChartData &data);
+QString DescribeTarget(float seconds, const ChartData &data, const ChartView &view);
+
+// Sentences read one after another, as the language joins them (Chinese and
+// Japanese with no space).
+QString JoinSentences(const QStringList &sentences);
 
 // What the chart left out or shortened for lack of room, in words: "The
 // statistics panel shows 3 of its 5 rows." and the like; empty when nothing.

@@ -4,14 +4,18 @@
 #include "app/ChartPointer.h"
 
 #include "chart/ChartScene.h"
+#include "chart/ChartStyle.h"
 #include "chart/FigureFormat.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 ChartPointer::ChartPointer(QWidget *chartArea, ChartSource chartSource)
@@ -70,6 +74,24 @@ void ChartPointer::moveTo(std::optional<QPointF> position)
     display->update();
 }
 
+bool ChartPointer::onTargetLine(QPointF position) const
+{
+    const ChartScene *scene = source();
+    const ChartLayout *layout = scene != nullptr ? scene->layout() : nullptr;
+    if (layout == nullptr || !layout->target || !layout->target->line)
+        return false;
+    const QLineF &line = *layout->target->line;
+    return std::abs(position.x() - line.x1()) <= kTargetGrabReach
+        && position.y() >= std::min(line.y1(), line.y2())
+        && position.y() <= std::max(line.y1(), line.y2());
+}
+
+void ChartPointer::endDrag()
+{
+    dragFrom.reset();
+    display->unsetCursor();
+}
+
 bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != display)
@@ -77,37 +99,61 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
     const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (mouse != nullptr)
+        if (mouse != nullptr) {
             moveTo(mouse->position());
+            // The line shows that it can be taken hold of.
+            if (!dragFrom) {
+                if (onTargetLine(mouse->position()))
+                    display->setCursor(Qt::SizeHorCursor);
+                else
+                    display->unsetCursor();
+            }
+        }
         break;
     case QEvent::Leave:
     case QEvent::Hide:
     case QEvent::ContextMenu: // the menu covers the readout; the next move brings it back
-        pressedAt.reset();
+        endDrag();
         moveTo(std::nullopt);
         break;
     case QEvent::MouseButtonPress:
-        if (mouse != nullptr && mouse->button() == Qt::LeftButton)
-            pressedAt = mouse->position().toPoint();
+        if (mouse != nullptr && mouse->button() == Qt::LeftButton
+            && onTargetLine(mouse->position())) {
+            dragFrom = mouse->position();
+            display->setCursor(Qt::SizeHorCursor);
+        }
         break;
-    case QEvent::MouseButtonRelease: {
-        // A press that wanders off is no click on a time.
-        const bool click = mouse != nullptr && mouse->button() == Qt::LeftButton && pressedAt
-            && (mouse->position().toPoint() - *pressedAt).manhattanLength()
-                < QApplication::startDragDistance();
-        pressedAt.reset();
-        if (click) {
+    case QEvent::MouseButtonRelease:
+        if (mouse != nullptr && mouse->button() == Qt::LeftButton && dragFrom) {
+            // A press on the line that did not move it is a click, and a
+            // click never moves the target.
+            const bool moved = (mouse->position() - *dragFrom).manhattanLength()
+                >= QApplication::startDragDistance();
+            endDrag();
+            moveTo(mouse->position());
+            if (moved) {
+                if (const std::optional<float> seconds = timeAt(mouse->position()))
+                    emit targetPicked(*seconds);
+            }
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (mouse != nullptr && mouse->button() == Qt::LeftButton) {
+            endDrag();
+            // The time the readout shows at this place, to its hundredth.
+            moveTo(mouse->position());
             if (const std::optional<float> seconds = timeAt(mouse->position()))
                 emit targetPicked(*seconds);
         }
         break;
-    }
-    case QEvent::MouseButtonDblClick:
-        // Qt 6 sends press, release, press, double click, release: the last
-        // release must not pin the target again.
-        pressedAt.reset();
-        if (mouse != nullptr && mouse->button() == Qt::LeftButton && timeAt(mouse->position()))
-            emit targetRemoved();
+    case QEvent::KeyPress:
+        if (const auto *key = dynamic_cast<const QKeyEvent *>(event);
+            dragFrom && key != nullptr && key->key() == Qt::Key_Escape) {
+            // Cancels the drag only; the window must not close.
+            endDrag();
+            event->accept();
+            return true;
+        }
         break;
     default:
         break;

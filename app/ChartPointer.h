@@ -6,7 +6,6 @@
 #include "chart/HoverReadout.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QPointF>
 
 #include <functional>
@@ -17,8 +16,10 @@ class QPainter;
 class QWidget;
 
 // Follows the pointer over the chart area: while it is over the plot the area
-// is repainted with a guide and a label of the shares at that time; a click on
-// the plot picks a target time there, a double click removes it.
+// is repainted with a guide and a label of the shares at that time. A plain
+// click picks nothing (it may only give the chart the focus): a double click
+// on the plot pins the target at the time the label shows, and the target
+// line dragged along the axis moves it there, Escape cancelling the drag.
 class ChartPointer : public QObject
 {
     Q_OBJECT
@@ -37,15 +38,20 @@ public:
     // Draws the readout over the finished on-screen chart.
     void paintOverlay(QPainter &painter) const;
 
+    // Whether the target line is held by a drag now.
+    bool dragging() const { return dragFrom.has_value(); }
+
 signals:
     void targetPicked(float seconds);
-    void targetRemoved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::optional<float> timeAt(QPointF position) const;
+    // Whether `position` is on the target line, close enough to take hold of it.
+    bool onTargetLine(QPointF position) const;
+    void endDrag();
     // Whether readout() would give one, without laying its label out.
     bool showsReadout() const;
     void moveTo(std::optional<QPointF> position);
@@ -53,5 +59,5 @@ private:
     QWidget *display;
     ChartSource source;
     std::optional<QPointF> pointer;
-    std::optional<QPoint> pressedAt;
+    std::optional<QPointF> dragFrom; // where a drag of the target line began
 };

@@ -3,23 +3,29 @@
 
 #include "app/CommandLine.h"
 
+#include "app/ComparisonText.h"
 #include "app/DataSetLoader.h"
 #include "app/JsonReport.h"
 #include "app/PhaseNames.h"
 #include "app/ProgressCommand.h"
+#include "app/SelectionCheck.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
 #include "app/Translations.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartDefaults.h"
 #include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
+#include "stats/Phases.h"
 #include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
+#include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
+#include "stats/TrimFit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -75,13 +81,27 @@ bool WriteLine(FILE *stream, const QString &line)
     return WriteBytes(stream, (line + QLatin1Char('\n')).toLocal8Bit());
 }
 
-// One line on standard error, as every failure of a command-line run is told.
+// Parts of a message that go on lines of their own (a file's list of sets):
+// a character no file name or set name keeps, as OneLine takes it out.
+constexpr QChar kListBreak = QChar::LineSeparator;
+
+QString OneLine(QString text)
+{
+    for (const QChar c : {QChar(u'\n'), QChar(u'\r'), kListBreak, QChar(QChar::ParagraphSeparator)})
+        text.replace(c, QLatin1Char(' '));
+    return text;
+}
+
+// One line on standard error, as every failure of a command-line run is told,
+// with a list of sets below it one set a line.
 void Complain(const QString &message)
 {
     // A file name or title may hold line breaks; the message stays one line.
-    QString line = message;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    WriteLine(stderr, ProgramName() + QStringLiteral(": ") + line);
+    const QStringList lines = message.split(kListBreak);
+    QString text = ProgramName() + QStringLiteral(": ") + OneLine(lines.front());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        text += QLatin1Char('\n') + OneLine(lines[i]);
+    WriteLine(stderr, text);
 }
 
 // A failed write to standard output, told where a script still sees it.
@@ -121,29 +141,36 @@ struct Options
                              QCoreApplication::translate("TimesDistributionDialog",
                                                          "The chart's title (none unless given)."),
                              QStringLiteral("TEXT")};
-    QCommandLineOption detail{QStringLiteral("detail"),
-                              QCoreApplication::translate("TimesDistributionDialog",
-                                                          "The Detail slider, 0 to 999 (500)."),
-                              QStringLiteral("N"), QString::number(kDetailDefault)};
+    QCommandLineOption detail{
+        QStringLiteral("detail"),
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "The Detail slider, 0 to 999 (default 500)."),
+        QStringLiteral("N"), QString::number(kDetailDefault)};
     QCommandLineOption trim{QStringLiteral("trim"),
                             QCoreApplication::translate("TimesDistributionDialog",
-                                                        "The Trim slider, 1 to 1000 (1000)."),
+                                                        "The Trim slider, 1 to 1000 (default "
+                                                        "1000), or fit: the axis ends past the "
+                                                        "bulk of the solves, short of slow "
+                                                        "outliers."),
                             QStringLiteral("N"), QString::number(kTrimDefault)};
     QCommandLineOption size{
         QStringLiteral("size"),
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "The chart's size in pixels (the chart area's size in a new window)."),
+            "The chart's size in pixels, at most 30000 a side and 100,000,000 in all (the "
+            "chart area's size in a new window)."),
         QStringLiteral("WxH")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "Pixels of the image for each pixel of the chart (1)."),
+                                    "Pixels of the image for each pixel of the chart (default 1)."),
         QStringLiteral("FACTOR"), QStringLiteral("1")};
     QCommandLineOption quartiles{
         QStringLiteral("quartiles"),
-        QCoreApplication::translate("TimesDistributionDialog",
-                                    "Quartile markers of main, second, both or none (main)."),
+        //: main, second, both, none stay as they are: they are the option's values.
+        QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "Quartile markers of main, second, both or none (default main)."),
         QStringLiteral("WHICH"), QStringLiteral("main")};
     QCommandLineOption noStats{
         QStringLiteral("no-stats"),
@@ -152,7 +179,7 @@ struct Options
     QCommandLineOption color{
         QStringLiteral("color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the first data set (#66CCFF)."),
+                                    "The colour of the first data set (default #66CCFF)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption target{
         QStringLiteral("target"),
@@ -163,7 +190,7 @@ struct Options
     QCommandLineOption secondColor{
         QStringLiteral("second-color"),
         QCoreApplication::translate("TimesDistributionDialog",
-                                    "The colour of the second data set (#FF8200)."),
+                                    "The colour of the second data set (default #FF8200)."),
         QStringLiteral("#RRGGBB")};
     QCommandLineOption session{
         QStringLiteral("session"),
@@ -175,10 +202,12 @@ struct Options
         QStringLiteral("NAME")};
     QCommandLineOption show{
         QStringLiteral("show"),
-        //: The words after "of" stay as they are: they are the option's values.
+        //: The words after the colon and the one after "default" stay as they are:
+        //: they are the option's values.
         QCoreApplication::translate(
             "TimesDistributionDialog",
-            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single)."),
+            "What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default "
+            "single)."),
         QStringLiteral("FIGURE")};
     QCommandLineOption secondShow{
         QStringLiteral("second-show"),
@@ -227,8 +256,7 @@ struct Options
         QCoreApplication::translate(
             "TimesDistributionDialog",
             "With --print-stats: each set's solves, DNFs, mean, σ, best and current averages, "
-            "one line each as %1, the labels in English.")
-            .arg(QStringLiteral("\"Label: value\"")),
+            "one line each as \"Label: value\", the labels in English."),
     };
     QCommandLineOption json{
         QStringLiteral("json"),
@@ -240,7 +268,7 @@ struct Options
         //: The words "seconds" and "clock" stay as they are: they are the option's values.
         QCoreApplication::translate("TimesDistributionDialog",
                                     "How times are written: seconds, or clock for 1:16.16 from a "
-                                    "minute on (seconds)."),
+                                    "minute on (default seconds)."),
         QStringLiteral("FORMAT")};
     QCommandLineOption secondSession{
         QStringLiteral("second-session"),
@@ -345,6 +373,24 @@ QString BadValue(const QString &option, const QString &value, const QString &exp
         .arg(option, value, expected);
 }
 
+// Only ASCII digits, not all of them 0: a number from 1 up, of any size.
+bool PositiveDigits(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'0'; });
+}
+
+// A count or solve number with more digits than any set holds: not a wrong
+// kind of value, so not told as one.
+QString TooLarge(const QString &option, const QString &value)
+{
+    return QCoreApplication::translate("TimesDistributionDialog",
+                                       "--%1: \"%2\" is too large: at most %3")
+        .arg(option, value)
+        .arg(std::numeric_limits<int>::max());
+}
+
 // Why an image of `size` chart pixels at `scale` cannot be made, for every
 // format alike: one of under a pixel a side would be empty (or a PDF page
 // of no size), one beyond the bounds would not fit in memory.
@@ -430,6 +476,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                                            : CommandLine::Mode::Version;
         return result;
     }
+    // Like --help, it needs no display.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        CommandLine result;
+        result.mode = CommandLine::Mode::HelpAll;
+        return result;
+    }
 
     CommandLine result;
     result.data = parser.positionalArguments();
@@ -459,7 +511,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     for (const QCommandLineOption *option : {&options.show, &options.secondShow}) {
         if (!parser.isSet(*option))
             continue;
-        const QByteArray word = parser.value(*option).toUtf8();
+        // Any case, as --phase takes it: "AO5" is what many timers show.
+        const QByteArray word = parser.value(*option).toLower().toUtf8();
         const std::optional<ShownFigure> figure =
             ParseShownFigure(std::string_view(word.constData(), std::size_t(word.size())));
         if (!figure)
@@ -477,11 +530,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                   "--second-show needs a second data file"));
 
+    if (parser.isSet(options.phase) && parser.value(options.phase).trimmed().isEmpty())
+        return Failed(QCoreApplication::translate(
+            "TimesDistributionDialog",
+            "--phase: the phase is empty; give total, a phase's number or its name"));
     result.figureChoice.phase = parser.value(options.phase).toStdString();
     result.figureChoice.utcOffsetMinutes = QDateTime::currentDateTime().offsetFromUtc() / 60;
     if (parser.isSet(options.last)) {
         const std::optional<int> count =
             WholeNumber(parser.value(options.last), 1, std::numeric_limits<int>::max());
+        if (!count && PositiveDigits(parser.value(options.last)))
+            return Failed(TooLarge(QStringLiteral("last"), parser.value(options.last)));
         if (!count)
             return Failed(BadValue(QStringLiteral("last"), parser.value(options.last),
                                    QCoreApplication::translate("TimesDistributionDialog",
@@ -493,6 +552,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(*option))
             continue;
         *bound = ParseSolveBound(parser.value(*option).toStdString());
+        if ((!*bound && PositiveDigits(parser.value(*option)))
+            || (*bound && (*bound)->kind == SolveBound::Kind::Number
+                && (*bound)->value > std::numeric_limits<int>::max()))
+            return Failed(TooLarge(option->names().constFirst(), parser.value(*option)));
         if (!*bound)
             return Failed(BadValue(
                 option->names().constFirst(), parser.value(*option),
@@ -598,12 +661,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                QCoreApplication::translate("TimesDistributionDialog",
                                                            "a whole number from 0 to 999")));
     state.detail = *detail;
-    const std::optional<int> trim =
-        WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
+    result.trimFit =
+        parser.value(options.trim).compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0;
+    const std::optional<int> trim = result.trimFit
+        ? std::optional<int>(kTrimDefault)
+        : WholeNumber(parser.value(options.trim), kTrimMinimum, kTrimMaximum);
     if (!trim)
-        return Failed(BadValue(QStringLiteral("trim"), parser.value(options.trim),
-                               QCoreApplication::translate("TimesDistributionDialog",
-                                                           "a whole number from 1 to 1000")));
+        return Failed(
+            BadValue(QStringLiteral("trim"), parser.value(options.trim),
+                     //: "fit" is the option's value and stays as it is.
+                     QCoreApplication::translate("TimesDistributionDialog",
+                                                 "fit or a whole number from 1 to 1000")));
     state.trim = *trim;
 
     const QString quartiles = parser.value(options.quartiles);
@@ -699,6 +767,8 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
                                      const QString &session, QString *error)
 {
     if (!result.ok()) {
+        //: A file's name and what is wrong with it. French writes a narrow
+        //: no-break space before the colon, Japanese and Chinese a full-width one.
         *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
                      .arg(name, result.error);
         return std::nullopt;
@@ -706,8 +776,13 @@ std::optional<std::size_t> ChosenSet(const ImportResult &result, const QString &
     QString choiceError;
     const std::optional<std::size_t> chosen = ChooseDataSet(result, session, &choiceError);
     if (!chosen) {
-        *error =
-            QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(name, choiceError);
+        // The sentence, then the file's sets one a line, as ChooseDataSet
+        // lists them; each line's own breaks are taken out.
+        QStringList lines = choiceError.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = OneLine(line);
+        *error = QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                     .arg(OneLine(name), lines.join(kListBreak));
         return std::nullopt;
     }
     // A chart of nothing is no answer to a script that named a file.
@@ -784,37 +859,180 @@ QString TargetText(float target, const QString &given, TimeFormat format)
         : QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);
 }
 
+// A set without a valid value of its figure prints its block too, its
+// figures "-" rather than the zeros of an empty list.
+SummaryFigures FiguresOf(const TimeList &times)
+{
+    if (!times.empty())
+        return GetStats(times);
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    return {none, none, none, none, none};
+}
+
 } // namespace
 
 QString StatsText(const ChartState &state, const QString &targetText,
-                  const std::array<std::optional<TargetStreaks>, 2> &streaks)
+                  const std::vector<PrintedBlock> &blocks)
 {
-    QStringList blocks;
-    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
-        const TimeList *times = set == ChartSet::Main ? &state.mainTimes : &state.secondTimes;
-        if (times->empty())
-            continue;
-        const ShownFigure figure = FigureOf(set, state);
-        QStringList rows = StatsRows(StatsInputOf(
-            *times, figure, set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures,
-            state.timeFormat));
+    QStringList texts;
+    for (const PrintedBlock &block : blocks) {
+        const TimeList &times = block.set == ChartSet::Main ? state.mainTimes : state.secondTimes;
+        const ShownFigure figure = FigureOf(block.set, state);
+        const int dnfs =
+            block.set == ChartSet::Main ? state.mainDnfFigures : state.secondDnfFigures;
+        QStringList rows;
+        if (!block.head.isEmpty())
+            rows << block.head;
+        StatsInput input = StatsInputOf(times, figure, dnfs, state.timeFormat);
+        if (times.empty()) {
+            input.figures = FiguresOf(times);
+            input.mean = std::numeric_limits<float>::quiet_NaN();
+        }
+        rows << StatsRows(input);
         if (state.targetTime) {
             // One question of the set: a count is cheaper than sorting for it.
+            SolveShare share = CountAtOrBelow(times, *state.targetTime);
+            share.total += static_cast<std::size_t>(std::max(dnfs, 0));
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
                         .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
-                             FormatShare(CountAtOrBelow(*times, *state.targetTime), figure));
-            if (const auto &streak = streaks[set == ChartSet::Main ? 0 : 1]) {
+                             FormatShare(share, figure));
+            if (block.streaks) {
                 //: A run of solves in a row at or under the target, as cubers count one.
                 rows << QCoreApplication::translate("TimesDistributionDialog",
                                                     "Longest streak ≤ %1: %2 (current %3)")
                             .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
-                                 FormatCount(static_cast<std::size_t>(streak->longest)),
-                                 FormatCount(static_cast<std::size_t>(streak->current)));
+                                 FormatCount(static_cast<std::size_t>(block.streaks->longest)),
+                                 FormatCount(static_cast<std::size_t>(block.streaks->current)));
             }
         }
-        blocks << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        texts << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
-    return blocks.join(QLatin1Char('\n'));
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString StatsText(const ChartState &state, const QString &targetText)
+{
+    std::vector<PrintedBlock> blocks;
+    if (!state.mainTimes.empty())
+        blocks.push_back({ChartSet::Main, {}, std::nullopt});
+    if (!state.secondTimes.empty())
+        blocks.push_back({ChartSet::Second, {}, std::nullopt});
+    return StatsText(state, targetText, blocks);
+}
+
+std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine, QString *error)
+{
+    HeadlessChart chart;
+    ChartState &state = chart.state;
+    state = commandLine.state;
+    state.figure = commandLine.figureChoice.figure;
+    state.secondFigure = commandLine.secondFigure;
+    std::vector<DataSet> sets;
+    for (int i = 0; i < commandLine.data.size(); ++i) {
+        std::optional<DataSet> set = LoadCommandLineSet(
+            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, error);
+        if (!set)
+            return std::nullopt;
+        // A guess about units changes every figure: a script's user should
+        // see it as the window's user does, without spoiling its output.
+        if (set->millisecondsGuessed)
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(DataName(commandLine.data[i]),
+                              QCoreApplication::translate("TimesDistributionDialog",
+                                                          "Times read as milliseconds")));
+        sets.push_back(std::move(*set));
+    }
+    CaptionInput caption;
+    caption.choice = commandLine.figureChoice;
+    caption.secondFigure = commandLine.secondFigure;
+    if (commandLine.compare) {
+        const CompareSpec &comparison = *commandLine.compare;
+        const CheckedComparison checked = CompareSolvesChecked(
+            sets.front().attempts, comparison, commandLine.figureChoice.utcOffsetMinutes);
+        if (!checked.parts) {
+            *error = CompareRefusalLine(*checked.problem, comparison, sets.front().attempts.size(),
+                                        DataName(commandLine.data.front()));
+            return std::nullopt;
+        }
+        const bool byDate = comparison.kind == CompareSpec::Kind::Month;
+        chart.blocks = {
+            {ChartSet::Main,
+             QString::fromStdString(NameComparedPart(checked.parts->newer, true, byDate)),
+             std::nullopt},
+            {ChartSet::Second,
+             QString::fromStdString(NameComparedPart(checked.parts->older, false, byDate)),
+             std::nullopt}};
+        caption.mainPart = NewerPart(checked.parts->newer, comparison);
+        caption.secondPart = OlderPart(checked.parts->older, comparison);
+        DataSet older = sets.front();
+        older.attempts = checked.parts->older.attempts;
+        sets.front().attempts = checked.parts->newer.attempts;
+        sets.push_back(std::move(older));
+    } else if (sets.size() == 2) {
+        // The set's own name, else the file's.
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            chart.blocks.push_back(
+                {i == 0 ? ChartSet::Main : ChartSet::Second,
+                 sets[i].name.isEmpty() ? DataName(commandLine.data[qsizetype(i)]) : sets[i].name,
+                 std::nullopt});
+    } else {
+        chart.blocks = {{ChartSet::Main, {}, std::nullopt}};
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const DataSet *set = &sets[i];
+        FigureChoice choice = commandLine.figureChoice;
+        if (i == 1)
+            choice.figure = commandLine.secondFigure;
+        // A chart or figures of no solve would answer nothing that was asked.
+        if (const std::optional<QString> empty = EmptySelectionReason(set->attempts, choice)) {
+            *error = QStringLiteral("%1: %2").arg(
+                DataName(commandLine.data[qsizetype(
+                    std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))]),
+                *empty);
+            return std::nullopt;
+        }
+        const std::vector<std::string> phaseNames = PhaseNamesOf(set->phaseNames);
+        // Of the figure shown, in solve order: a DNF average ends a run too.
+        if (state.targetTime && i < chart.blocks.size())
+            chart.blocks[i].streaks = StreaksAtOrUnder(
+                GetRollingFigures(ChosenAttempts(set->attempts, phaseNames, choice), choice.figure)
+                    .values,
+                *state.targetTime);
+        SessionDetails setDetails;
+        if (commandLine.details || commandLine.json)
+            setDetails = GetSessionDetails(ChosenAttempts(set->attempts, phaseNames, choice),
+                                           state.targetTime);
+        if (commandLine.details)
+            chart.details.push_back(setDetails);
+        ChosenFigures chosen = ChooseFigures(set->attempts, phaseNames, choice);
+        if (!chosen.phaseFound) {
+            *error = QCoreApplication::translate("TimesDistributionDialog",
+                                                 "--phase: %1 has no phase \"%2\"")
+                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
+                                  i, std::size_t(commandLine.data.size()) - 1))]),
+                              QString::fromStdString(choice.phase));
+            return std::nullopt;
+        }
+        if (!choice.phase.empty() && !caption.phase)
+            caption.phase = FindPhaseChoice(PhaseChoices(set->attempts, phaseNames), choice.phase);
+        if (commandLine.json) {
+            const QString &file = commandLine.data[qsizetype(
+                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
+            const QString part = !commandLine.compare ? QString()
+                : i == 0                              ? QStringLiteral("newer")
+                                                      : QStringLiteral("older");
+            chart.report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"),
+                                    part, file, set->name, set->event, choice.figure, chosen.values,
+                                    chosen.dnfCount, setDetails});
+        }
+        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
+        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) = chosen.dnfCount;
+    }
+    // Fitted to what the curves show: the chosen figure's values.
+    if (commandLine.trimFit)
+        state.trim = FitTrim(state.mainTimes, state.secondTimes).value_or(state.trim);
+    state.caption = ChartCaption(caption);
+    return chart;
 }
 
 std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
@@ -833,6 +1051,15 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                 + QCoreApplication::applicationVersion();
         return WriteLine(stdout, text) ? 0 : StandardOutputFailed();
     }
+    case CommandLine::Mode::HelpAll: {
+        // Only Qt's parser writes its own options' help: it prints and exits.
+        QCommandLineParser parser;
+        const Options options;
+        SetUp(parser, options);
+        parser.process(
+            QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+        return 0;
+    }
     case CommandLine::Mode::Error:
         Complain(commandLine.message);
         return commandLine.exitStatus;
@@ -849,38 +1076,37 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         }
     }
 
-    ChartState state = commandLine.state;
-    std::string details; // the English lines of --details, for scripts
-    std::vector<ReportBlock> report; // --json's blocks
-    state.figure = commandLine.figureChoice.figure;
-    state.secondFigure = commandLine.secondFigure;
-    std::vector<DataSet> sets;
-    for (int i = 0; i < commandLine.data.size(); ++i) {
-        QString error;
-        std::optional<DataSet> set = LoadCommandLineSet(
-            commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession, &error);
-        if (!set) {
-            Complain(error);
+    if (!commandLine.output.isEmpty()) {
+        // Compared as files, not names: "./in.png", a link to it or a hard
+        // link would all replace the times with their own chart.
+        QStringList inputs = commandLine.data;
+        inputs.removeAll(QStringLiteral("-"));
+        if (const std::optional<QString> refused = InputFileError(commandLine.output, inputs)) {
+            Complain(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output),
+                                                  *refused));
             return 1;
         }
-        // A guess about units changes every figure: a script's user should
-        // see it as the window's user does, without spoiling its output.
-        if (set->millisecondsGuessed)
-            Complain(QStringLiteral("%1: %2").arg(
-                DataName(commandLine.data[i]),
-                QCoreApplication::translate("TimesDistributionDialog",
-                                            "Times read as milliseconds")));
-        sets.push_back(std::move(*set));
     }
+
     if (commandLine.by) {
+        std::vector<DataSet> sets;
         ProgressRequest request;
+        for (int i = 0; i < commandLine.data.size(); ++i) {
+            QString error;
+            std::optional<DataSet> set = LoadCommandLineSet(
+                commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession,
+                &error);
+            if (!set) {
+                Complain(error);
+                return 1;
+            }
+            sets.push_back(std::move(*set));
+            request.dataNames << DataName(commandLine.data[i]);
+            request.files << commandLine.data[i];
+        }
         request.by = *commandLine.by;
         request.choice = commandLine.figureChoice;
         request.secondFigure = commandLine.secondFigure;
-        for (const QString &file : commandLine.data) {
-            request.dataNames << DataName(file);
-            request.files << file;
-        }
         request.targetText = commandLine.targetText;
         if (!commandLine.output.isEmpty())
             request.output = commandLine.output;
@@ -890,6 +1116,9 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
         request.printStats = commandLine.printStats;
         request.details = commandLine.details;
         request.json = commandLine.json;
+        ChartState state = commandLine.state;
+        state.figure = commandLine.figureChoice.figure;
+        state.secondFigure = commandLine.secondFigure;
         const ProgressOutcome outcome = RunProgress(request, sets, state);
         if (outcome.status != 0) {
             Complain(outcome.error);
@@ -899,78 +1128,35 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             return StandardOutputFailed();
         return 0;
     }
-    if (commandLine.compare) {
-        const std::optional<SolveComparison> parts = CompareSolves(
-            sets.front().attempts, *commandLine.compare, commandLine.figureChoice.utcOffsetMinutes);
-        if (!parts) {
-            Complain(QCoreApplication::translate("TimesDistributionDialog",
-                                                 "--compare month: %1 holds no dated solves")
-                         .arg(DataName(commandLine.data.front())));
-            return 1;
-        }
-        DataSet older = sets.front();
-        older.attempts = parts->older.attempts;
-        sets.front().attempts = parts->newer.attempts;
-        sets.push_back(std::move(older));
-    }
-    std::array<std::optional<TargetStreaks>, 2> streaks;
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        const DataSet *set = &sets[i];
-        FigureChoice choice = commandLine.figureChoice;
-        if (i == 1)
-            choice.figure = commandLine.secondFigure;
-        if (state.targetTime && commandLine.printStats && i < streaks.size()) {
-            // Of the figure shown, in solve order: a DNF average ends a run too.
-            streaks[i] = StreaksAtOrUnder(
-                GetRollingFigures(
-                    ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
-                    choice.figure)
-                    .values,
-                *state.targetTime);
-        }
-        SessionDetails setDetails;
-        if (commandLine.details || commandLine.json)
-            setDetails = GetSessionDetails(
-                ChosenAttempts(set->attempts, PhaseNamesOf(set->phaseNames), choice),
-                state.targetTime);
-        if (commandLine.details)
-            details += (details.empty() ? "" : "\n")
-                + DetailsText(setDetails, commandLine.state.timeFormat);
-        ChosenFigures chosen = ChooseFigures(set->attempts, PhaseNamesOf(set->phaseNames), choice);
-        if (!chosen.phaseFound) {
-            Complain(QCoreApplication::translate("TimesDistributionDialog",
-                                                 "--phase: %1 has no phase \"%2\"")
-                         .arg(DataName(commandLine.data[qsizetype(std::min<std::size_t>(
-                                  i, std::size_t(commandLine.data.size()) - 1))]),
-                              QString::fromStdString(choice.phase)));
-            return 1;
-        }
-        (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) =
-            choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
-        if (commandLine.json) {
-            const QString &file = commandLine.data[qsizetype(
-                std::min<std::size_t>(i, std::size_t(commandLine.data.size()) - 1))];
-            const QString part = !commandLine.compare ? QString()
-                : i == 0                              ? QStringLiteral("newer")
-                                                      : QStringLiteral("older");
-            report.push_back({i == 0 ? QStringLiteral("main") : QStringLiteral("second"), part,
-                              file, set->name, set->event, choice.figure, chosen.values,
-                              i == 0 ? state.mainDnfFigures : state.secondDnfFigures, setDetails});
-        }
-        (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
-    }
 
+    QString error;
+    std::optional<HeadlessChart> chart = PrepareHeadlessChart(commandLine, &error);
+    if (!chart) {
+        Complain(error);
+        return 1;
+    }
+    const ChartState &state = chart->state;
+    if (!commandLine.output.isEmpty() && state.mainTimes.empty() && state.secondTimes.empty()) {
+        // A blank card would pass for a chart.
+        const std::string_view figure = FigureName(state.figure);
+        Complain(QCoreApplication::translate("TimesDistributionDialog",
+                                             "--output: nothing to draw: no set holds a valid %1")
+                     .arg(state.figure == ShownFigure::Single
+                              ? QStringLiteral("solve")
+                              : QString::fromUtf8(figure.data(),
+                                                  static_cast<qsizetype>(figure.size()))));
+        return 1;
+    }
     if (!commandLine.output.isEmpty()) {
         const QSize size = commandLine.size.value_or(DefaultChartSize());
         ChartScene scene;
         scene.setState(state);
-        QString error;
         if (!WriteChart(
                 commandLine.outputFormat, size, commandLine.scale,
                 [&scene](QPainter &painter) { scene.render(painter); }, commandLine.output,
                 &error)) {
-            Complain(
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(commandLine.output), error));
+            Complain(QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                         .arg(QDir::toNativeSeparators(commandLine.output), error));
             return 1;
         }
     }
@@ -980,9 +1166,21 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
             // Scripts read the same words in every language; the chart above
             // and the messages stay in the user's.
             const SourceLanguageScope english;
-            text = commandLine.json   ? JsonReport(report, state.targetTime)
-                : commandLine.details ? QByteArray::fromStdString(details)
-                                      : StatsText(state, commandLine.targetText, streaks).toUtf8();
+            if (commandLine.json) {
+                text = JsonReport(chart->report, state.targetTime);
+            } else if (commandLine.details) {
+                // Each block as the panel's are, headed alike.
+                for (std::size_t i = 0; i < chart->details.size(); ++i) {
+                    if (i > 0)
+                        text += '\n';
+                    if (!chart->blocks[i].head.isEmpty())
+                        text += chart->blocks[i].head.toUtf8() + '\n';
+                    text += QByteArray::fromStdString(
+                        DetailsText(chart->details[i], commandLine.state.timeFormat));
+                }
+            } else {
+                text = StatsText(state, commandLine.targetText, chart->blocks).toUtf8();
+            }
         }
         if (!WriteBytes(stdout, text))
             return StandardOutputFailed();
@@ -999,102 +1197,40 @@ bool LoadIntoWindow(const CommandLine &commandLine, TimesDistributionDialog &dia
     dialog.setFigureChoice(choice);
     if (commandLine.timeFormatGiven)
         dialog.setTimeFormat(commandLine.state.timeFormat);
-    // What the window does with each file once it shows.
-    struct Load
-    {
-        QString path;
-        Role role = Role::Main;
-        QString choice;
-        std::optional<ImportResult> result; // empty: the window reads it (a pipe, "-")
-    };
-    // Both regular files are read before either set is replaced, so that a
-    // run that fails on the second file leaves the window as it was and ends
-    // with the line on standard error.
-    std::vector<Load> loads;
+    // What needs no read is told at once, on standard error, and the window
+    // does not open: a name that is not there, a folder, a closed standard
+    // input. Everything else is read once the window shows, on a thread of
+    // its own, as a dropped file is.
+    std::vector<DataSetLoader::FileLoad> loads;
     for (int i = 0; i < commandLine.data.size(); ++i) {
-        Load load{commandLine.data[i], i == 0 ? Role::Main : Role::Second,
-                  i == 0 ? commandLine.session : commandLine.secondSession, std::nullopt};
-        const QFileInfo info(load.path);
-        const bool mayWait =
-            load.path == QLatin1String("-") || (info.exists() && !info.isFile() && !info.isDir());
-        if (mayWait && !(load.path == QLatin1String("-") && standardInputClosed)) {
-            loads.push_back(std::move(load));
-            continue;
-        }
-        if (mayWait) {
+        const QString &path = commandLine.data[i];
+        const QFileInfo info(path);
+        const bool closedInput = path == QLatin1String("-") && standardInputClosed;
+        if (closedInput || (path != QLatin1String("-") && (!info.exists() || info.isDir()))) {
             QString error;
-            LoadCommandLineData(load.path, load.choice, &error); // says it is closed
+            LoadCommandLineData(path, QString(), &error); // says why, without waiting
             Complain(error);
             return false;
         }
-        ImportResult result = ImportFile(load.path);
-        // Several sets and no choice: the window offers them.
-        if (result.ok() && result.sets.size() > 1 && load.choice.isEmpty()) {
-            load.result = std::move(result);
-            loads.push_back(std::move(load));
-            continue;
-        }
-        QString error;
-        const std::optional<std::size_t> chosen =
-            ChosenSet(result, DataName(load.path), load.choice, &error);
-        if (!chosen) {
-            Complain(error);
-            return false;
-        }
-        load.result = ImportResult{result.format, {std::move(result.sets[*chosen])}, {}};
-        loads.push_back(std::move(load));
+        loads.push_back({path, i == 0 ? Role::Main : Role::Second,
+                         i == 0 ? commandLine.session : commandLine.secondSession});
     }
     if (loads.empty())
         return true;
     DataSetLoader *loader = dialog.dataSetLoader();
-    for (Load &load : loads) {
-        if (load.result && load.result->sets.size() == 1)
-            dialog.loadDataSet(load.role, load.result->sets.front());
-    }
-    // Once the window shows: the notices, the choices and the reads that may
-    // wait, each as after a paste.
-    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads = std::move(loads)] {
-        // Two sets read already share one notice: a second would hide the first.
-        const bool both =
-            loads.size() == 2 && std::all_of(loads.begin(), loads.end(), [](const Load &load) {
-                return load.result && load.result->sets.size() == 1;
-            });
-        if (both) {
-            loader->tellBoth(loads[0].result->sets.front(), loads[1].result->sets.front());
+    loader->whenRunning([loader, &dialog, compare = commandLine.compare, loads] {
+        // --compare takes one file: its parts are made once that file's set
+        // is taken, and only then; its notice says what each part holds.
+        if (compare) {
+            loader->loadFile(
+                loads.front().path, loads.front().role, loads.front().choice,
+                [&dialog, comparison = *compare] { dialog.compareSolves(comparison); });
             return;
         }
-        // --compare takes one file. Its notice says what each part holds, so
-        // it replaces the load's; a set still to be chosen or read is split
-        // once it is loaded.
-        QMetaObject::Connection splitOnLoad;
-        if (compare && !(loads.front().result && loads.front().result->sets.size() == 1)) {
-            auto connection = std::make_shared<QMetaObject::Connection>();
-            *connection =
-                QObject::connect(loader, &DataSetLoader::loaded, &dialog,
-                                 [&dialog, connection, comparison = *compare](DataSetRole role) {
-                                     if (role != DataSetRole::Main)
-                                         return;
-                                     // The window has taken the set by now: its own slot
-                                     // was connected first.
-                                     QObject::disconnect(*connection);
-                                     dialog.compareSolves(comparison);
-                                 });
-            splitOnLoad = *connection;
-        }
-        for (const Load &load : loads) {
-            if (!load.result) {
-                loader->loadFile(load.path, load.role, load.choice);
-            } else if (load.result->sets.size() > 1) {
-                loader->offer(*load.result, load.path, load.role);
-                // The choice is made, or cancelled, by now: a later paste is
-                // not split.
-                QObject::disconnect(splitOnLoad);
-            } else if (compare) {
-                dialog.compareSolves(*compare);
-            } else {
-                loader->tell(load.result->sets.front());
-            }
-        }
+        if (loads.size() == 1)
+            loader->loadFile(loads.front().path, loads.front().role, loads.front().choice);
+        else
+            loader->loadFiles(loads);
     });
     return true;
 }

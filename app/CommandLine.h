@@ -3,19 +3,19 @@
 
 #pragma once
 
+#include "app/JsonReport.h"
 #include "chart/ChartState.h"
 #include "export/ChartExport.h"
 #include "import/Import.h"
 #include "stats/FigureChoice.h"
+#include "stats/ProgressGroups.h"
+#include "stats/SessionDetails.h"
 #include "stats/TimeList.h"
 
-#include "stats/ProgressGroups.h"
 #include <QSize>
-
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,6 +28,7 @@ struct CommandLine
         Window, // the window, with the named files loaded
         Headless, // --output and/or --print-stats, no window
         Help, // --help: the usage text on standard output
+        HelpAll, // --help-all: the same with Qt's own options
         Version, // --version
         Error, // a bad option or value: `message` says which
     };
@@ -48,6 +49,7 @@ struct CommandLine
     std::optional<QSize> size; // empty: the chart area's size when the window opens
     qreal scale = 1.0;
     ChartState state; // the chart to draw, without its times
+    bool trimFit = false; // --trim fit: the trim is fitted to the times once they are read
     QString targetText; // --target to the hundredth, as given ("999999999.00")
     // --show: what both sets' curves and figures are taken from.
     FigureChoice figureChoice;
@@ -104,11 +106,37 @@ std::optional<DataSet> LoadCommandLineSet(const QString &pathOrDash, const QStri
 // The chart area's size in a newly opened window.
 QSize DefaultChartSize();
 
-// The statistics panel's rows for `state`, one block for each set that holds
-// times, an empty line between blocks, each line ending in a newline. With a
-// target, each block ends in the set's share at or below it
-// ("≤ 10.00 s: 63.2 % (1,480 of 2,345)"), the target written as
-// `targetText` when given, and then, where given, in its streaks at or under
-// it ("Longest streak ≤ 10.00 s: 14 (current 3)").
-QString StatsText(const ChartState &state, const QString &targetText = {},
-                  const std::array<std::optional<TargetStreaks>, 2> &streaks = {});
+// One block of --print-stats: a set, and the line that names it (empty: none).
+struct PrintedBlock
+{
+    ChartSet set = ChartSet::Main;
+    QString head;
+    // With a target: the runs of the figure at or under it, printed after the
+    // share ("Longest streak ≤ 10.00 s: 14 (current 3)").
+    std::optional<TargetStreaks> streaks;
+};
+
+// The statistics panel's rows for `state`, one block for each of `blocks` in
+// order, headed by its line, an empty line between blocks, each line ending
+// in a newline. A set without a valid value still has its block ("-"). With
+// a target, each block ends in the set's share at or below it ("≤ 10.00 s:
+// 63.2 % (1,480 of 2,345 attempts)", DNFs counted), the target written as
+// `targetText` when given.
+QString StatsText(const ChartState &state, const QString &targetText,
+                  const std::vector<PrintedBlock> &blocks);
+// The same for each set of `state` that holds times, without heads.
+QString StatsText(const ChartState &state, const QString &targetText = {});
+
+// What a headless run draws and prints, read from its files.
+struct HeadlessChart
+{
+    ChartState state; // the chart with its times and caption
+    // One per set in order: a comparison's parts, or two files, are named
+    // ("Newer: solves 121–240", the set's or the file's name).
+    std::vector<PrintedBlock> blocks;
+    std::vector<SessionDetails> details; // with --details, one per block
+    std::vector<ReportBlock> report; // with --json, one per block
+};
+// Reads the run's files; empty with `error` set when one cannot be read or
+// the comparison or phase cannot be made.
+std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine, QString *error);

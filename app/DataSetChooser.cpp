@@ -6,12 +6,17 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +52,18 @@ private:
     QListView &list;
 };
 
+// Whether `word` is worth looking for in a row's days (YYYY-MM-DD): a year,
+// or digits and dashes with a dash. Writing a day costs a conversion to
+// local time, which a filter over a million sets cannot pay for each digit.
+bool MayBeInDays(const QString &word)
+{
+    if (!std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit() || c == u'-'; }))
+        return false;
+    if (word.contains(u'-'))
+        return true;
+    return word.size() == 4 && (word.startsWith(u"19") || word.startsWith(u"20"));
+}
+
 } // namespace
 
 DataSetListModel::DataSetListModel(const std::vector<DataSet> &all, QObject *parent)
@@ -57,20 +74,53 @@ DataSetListModel::DataSetListModel(const std::vector<DataSet> &all, QObject *par
 void DataSetListModel::setFilter(const QString &text)
 {
     beginResetModel();
-    filter = text.trimmed();
+    words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     matches.clear();
     scanned = 0;
+    numbered.reset();
+    // A cuber who types a session's number wants that session, before the
+    // others whose rows hold the digits.
+    bool isNumber = false;
+    const qulonglong number = words.size() == 1 ? words.front().toULongLong(&isNumber) : 0;
+    if (isNumber && number >= 1 && number <= sets.size()) {
+        numbered = static_cast<std::size_t>(number - 1);
+        matches.push_back(*numbered);
+    }
     endResetModel();
+}
+
+QString DataSetListModel::rowText(std::size_t set, bool withDays) const
+{
+    // Numbered as the command line numbers them for --session.
+    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set], withDays);
 }
 
 bool DataSetListModel::passes(std::size_t set) const
 {
-    if (filter.isEmpty())
+    if (set == numbered)
+        return false; // already first
+    if (words.isEmpty())
         return true;
-    const DataSet &candidate = sets[set];
-    return candidate.name.contains(filter, Qt::CaseInsensitive)
-        || candidate.event.contains(filter, Qt::CaseInsensitive)
-        || QString::number(set + 1) == filter;
+    // Every word must be found in what the row shows, or in the timer's id
+    // of the event ("444" as well as "4x4x4"). The days cost most to write,
+    // so a row is written with them only for a word that could be a date's.
+    const QString &id = sets[set].event;
+    const QString shown = rowText(set, false);
+    bool needDays = false;
+    for (const QString &word : words) {
+        if (shown.contains(word, Qt::CaseInsensitive) || id.contains(word, Qt::CaseInsensitive))
+            continue;
+        if (!sets[set].firstSolve || !MayBeInDays(word))
+            return false;
+        needDays = true;
+    }
+    if (!needDays)
+        return true;
+    const QString withDays = rowText(set, true);
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return withDays.contains(word, Qt::CaseInsensitive)
+            || id.contains(word, Qt::CaseInsensitive);
+    });
 }
 
 int DataSetListModel::rowCount(const QModelIndex &parent) const
@@ -80,11 +130,21 @@ int DataSetListModel::rowCount(const QModelIndex &parent) const
 
 QVariant DataSetListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const std::size_t set = setAt(index.row());
-    // Numbered as the command line numbers them for --session.
-    return QString::number(set + 1) + QStringLiteral(". ") + DescribeDataSet(sets[set]);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: // the whole row, where the view elides it
+        return rowText(set, true);
+    case Qt::ForegroundRole:
+        // A set with no time to chart is offered, but not as one that holds some.
+        if (sets[set].times.empty())
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    default:
+        return {};
+    }
 }
 
 bool DataSetListModel::canFetchMore(const QModelIndex &parent) const
@@ -137,6 +197,10 @@ std::optional<std::size_t> ChooseDataSetFromList(QWidget *parent, const ImportRe
     auto *list = new QListView(&dialog);
     // Every row is one line: the view need not measure rows it never shows.
     list->setUniformItemSizes(true);
+    // A long row is elided in its middle, where names differ least, and shown
+    // whole in its tool tip: no row hides behind a horizontal scroll bar.
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setAccessibleName(
         QCoreApplication::translate("TimesDistributionDialog", "Sets of solves"));
     auto *model = new DataSetListModel(result.sets, list);
@@ -165,7 +229,19 @@ std::optional<std::size_t> ChooseDataSetFromList(QWidget *parent, const ImportRe
     chooseFirst();
     filter->installEventFilter(new ListKeys(*list));
     filter->setFocus();
-    dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 420)));
+    // As wide as the first rows need, within the screen; longer rows are
+    // elided, never scrolled.
+    int rowWidth = 0;
+    for (int row = 0; row < std::min(model->rowCount(), 100); ++row)
+        rowWidth = std::max(rowWidth,
+                            list->fontMetrics().horizontalAdvance(
+                                model->data(model->index(row), Qt::DisplayRole).toString()));
+    rowWidth += list->verticalScrollBar()->sizeHint().width() + 4 * list->frameWidth()
+        + 2 * layout->contentsMargins().left() + list->fontMetrics().averageCharWidth() * 2;
+    const QScreen *screen = dialog.screen();
+    const int available =
+        screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : rowWidth;
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(std::min(rowWidth, available), 420)));
 
     if (dialog.exec() != QDialog::Accepted || !list->currentIndex().isValid())
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "import/Import.h"
 
 #include <QAbstractListModel>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -15,7 +16,8 @@ class QWidget;
 
 // The sets of a file as rows, made only as a view scrolls to them: a backup
 // of a million sessions costs nothing before it is shown. A filter keeps the
-// sets whose name or event holds it (in any case), or whose number it is.
+// sets whose row holds each of its words (in any case), or whose event id
+// does; a number puts the set of that number first.
 class DataSetListModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,9 +37,11 @@ public:
 
 private:
     bool passes(std::size_t set) const;
+    QString rowText(std::size_t set, bool withDays) const;
 
     const std::vector<DataSet> &sets;
-    QString filter;
+    QStringList words;
+    std::optional<std::size_t> numbered; // the set a typed number names
     std::vector<std::size_t> matches;
     std::size_t scanned = 0; // the sets looked at for the filter so far
 };

@@ -28,6 +28,7 @@
 
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -211,6 +212,7 @@ std::optional<LoadSource> LoadSourceOf(const QMimeData &data)
 // its result instead of handing it to a loader that is gone.
 struct DataSetLoader::PendingRead
 {
+    QString path;
     std::mutex mutex;
     bool abandoned = false;
 
@@ -250,8 +252,10 @@ DataSetLoader::DataSetLoader(QWidget &owner, QWidget &chart, QWidget &main, QWid
 
 DataSetLoader::~DataSetLoader()
 {
-    if (pending)
-        pending->abandon();
+    for (const std::shared_ptr<PendingRead> &read : pending) {
+        if (read)
+            read->abandon();
+    }
 }
 
 void DataSetLoader::setPrompts(std::unique_ptr<LoadPrompts> newPrompts)
@@ -305,30 +309,34 @@ void DataSetLoader::load(const QMimeData &data, Role role, const QPoint &globalP
 
 void DataSetLoader::load(const LoadSource &source, Role role, const QPoint &globalPos)
 {
-    // The newest load wins over one still waiting for its data.
-    if (pending) {
-        pending->abandon();
-        pending.reset();
-    }
+    batch.reset();
     const bool fromFile = !source.path.isEmpty();
     if (fromFile && KindOfRead(source.path) != ReadKind::AtOnce) {
-        readInBackground(source.path, role, globalPos, QString());
+        readInBackground(source.path, role, globalPos, QString(), {});
         return;
     }
+    // A read under way for this set goes on unless this load replaces it:
+    // a text that cannot be read, or a choice cancelled, leaves it be.
     const ImportResult result = fromFile ? ImportFile(source.path) : ImportText(source.text);
     finish(result, fromFile, source.path, role, globalPos, QString());
 }
 
-void DataSetLoader::loadFile(const QString &path, Role role, const QString &choice)
+void DataSetLoader::loadFile(const QString &path, Role role, const QString &choice,
+                             AfterLoad afterLoad)
 {
-    if (pending) {
-        pending->abandon();
-        pending.reset();
+    batch.reset();
+    readInBackground(path, role, belowButton(role), choice, std::move(afterLoad));
+}
+
+void DataSetLoader::loadFiles(const std::vector<FileLoad> &files)
+{
+    batch.reset();
+    for (const FileLoad &file : files)
+        readInBackground(file.path, file.role, belowButton(file.role), file.choice, {});
+    if (files.size() == 2) {
+        batch.emplace();
+        showNotice({}, Role::Main, false);
     }
-    if (KindOfRead(path) != ReadKind::AtOnce)
-        readInBackground(path, role, belowButton(role), choice);
-    else
-        finish(ImportFile(path), true, path, role, belowButton(role), choice);
 }
 
 void DataSetLoader::offer(const ImportResult &result, const QString &path, Role role,
@@ -357,41 +365,129 @@ void DataSetLoader::tellBoth(const DataSet &main, const DataSet &second)
                            + QLatin1Char('\n') + DescribeLoad(second));
 }
 
-void DataSetLoader::readInBackground(const QString &path, Role role, const QPoint &globalPos,
-                                     const QString &choice)
+QStringList DataSetLoader::filesRead() const
 {
+    QStringList files = readPaths;
+    for (const std::shared_ptr<PendingRead> &read : pending) {
+        if (read)
+            files << read->path;
+    }
+    return files;
+}
+
+void DataSetLoader::showNote()
+{
+    if (!note.isEmpty() && !loadNotice->isVisible())
+        loadNotice->showIn(chartArea, note);
+}
+
+QString DataSetLoader::giveUp(Role role)
+{
+    const std::shared_ptr<PendingRead> read = std::exchange(pending[slot(role)], nullptr);
+    if (!read)
+        return {};
+    read->abandon();
+    return role == Role::Main
+        ? QCoreApplication::translate("TimesDistributionDialog",
+                                      "The unfinished read of %1 for the foreground was given "
+                                      "up for this one.")
+              .arg(FileName(read->path))
+        : QCoreApplication::translate("TimesDistributionDialog",
+                                      "The unfinished read of %1 for the background was given "
+                                      "up for this one.")
+              .arg(FileName(read->path));
+}
+
+namespace {
+
+QString ReadingText(const QString &path)
+{
+    return KindOfRead(path) == ReadKind::MayWait
+        ? QCoreApplication::translate("TimesDistributionDialog", "Waiting for the data of %1…")
+              .arg(FileName(path))
+        : QCoreApplication::translate("TimesDistributionDialog", "Reading %1…").arg(FileName(path));
+}
+
+} // namespace
+
+void DataSetLoader::showNotice(const QString &text, Role role, bool final)
+{
+    QStringList parts;
+    if (!note.isEmpty())
+        parts << note;
+    if (batch) {
+        if (!text.isEmpty())
+            (*batch)[slot(role)] = text;
+        for (const Role each : {Role::Main, Role::Second}) {
+            const QString &told = (*batch)[slot(each)];
+            const std::shared_ptr<PendingRead> &read = pending[slot(each)];
+            parts << (each == Role::Main
+                          ? QCoreApplication::translate("TimesDistributionDialog", "Foreground")
+                          : QCoreApplication::translate("TimesDistributionDialog", "Background"))
+                    + QLatin1Char('\n') + (told.isEmpty() && read ? ReadingText(read->path) : told);
+        }
+        if (!pending[0] && !pending[1])
+            batch.reset();
+    } else {
+        parts << text;
+        // The other set's read is not forgotten behind this notice.
+        const Role other = role == Role::Main ? Role::Second : Role::Main;
+        if (const std::shared_ptr<PendingRead> &read = pending[slot(other)]) {
+            parts << (other == Role::Main
+                          ? QCoreApplication::translate("TimesDistributionDialog",
+                                                        "Still reading %1 for the foreground.")
+                          : QCoreApplication::translate("TimesDistributionDialog",
+                                                        "Still reading %1 for the background."))
+                         .arg(FileName(read->path));
+        }
+    }
+    if (final)
+        note.clear();
+    loadNotice->showIn(chartArea, parts.join(QStringLiteral("\n\n")));
+}
+
+void DataSetLoader::readInBackground(const QString &path, Role role, const QPoint &globalPos,
+                                     const QString &choice, AfterLoad afterLoad)
+{
+    const QString replaced = giveUp(role);
+    gaveUp[slot(role)] = replaced; // told again with the outcome
     auto read = std::make_shared<PendingRead>();
-    pending = read;
-    loadNotice->showIn(
-        chartArea,
-        KindOfRead(path) == ReadKind::Large
-            ? QCoreApplication::translate("TimesDistributionDialog", "Reading %1…")
-                  .arg(FileName(path))
-            : QCoreApplication::translate("TimesDistributionDialog", "Waiting for the data of %1…")
-                  .arg(FileName(path)));
+    read->path = path;
+    pending[slot(role)] = read;
+    if (!batch) {
+        QString text = ReadingText(path);
+        if (!replaced.isEmpty())
+            text += QLatin1Char('\n') + replaced;
+        showNotice(text, role, false);
+    }
     // Detached: a pipe nobody writes to never lets it go, and the program
     // must still end; the process takes the thread with it.
-    std::thread([read, path, receiver = this, role, globalPos, choice] {
+    std::thread([read, path, receiver = this, role, globalPos, choice,
+                 afterLoad = std::move(afterLoad)] {
         auto result = std::make_shared<const ImportResult>(ImportFile(path));
         const std::lock_guard lock(read->mutex);
         if (read->abandoned)
             return;
         QMetaObject::invokeMethod(
             receiver,
-            [read, result, path, receiver, role, globalPos, choice] {
-                if (receiver->pending != read)
+            [read, result, path, receiver, role, globalPos, choice, afterLoad] {
+                if (receiver->pending[slot(role)] != read)
                     return;
-                receiver->pending.reset();
-                receiver->finish(*result, true, path, role, globalPos, choice);
+                receiver->pending[slot(role)].reset();
+                receiver->finish(*result, true, path, role, globalPos, choice, afterLoad);
             },
             Qt::QueuedConnection);
     }).detach();
 }
 
 void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QString &path,
-                           Role role, const QPoint &globalPos, const QString &choice)
+                           Role role, const QPoint &globalPos, const QString &choice,
+                           const AfterLoad &afterLoad)
 {
+    if (fromFile && path != QLatin1String("-") && !readPaths.contains(path))
+        readPaths << path;
     if (!result.ok() || result.sets.empty()) {
+        batch.reset();
         const QString what = fromFile
             ? QCoreApplication::translate("TimesDistributionDialog", "\"%1\" cannot be read.")
                   .arg(FileName(path))
@@ -414,6 +510,7 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
         QString why;
         const std::optional<std::size_t> chosen = ChooseDataSet(result, choice, &why);
         if (!chosen) {
+            batch.reset();
             prompts->refuse(
                 &dialog, QCoreApplication::translate("TimesDistributionDialog", "Nothing loaded"),
                 QCoreApplication::translate("TimesDistributionDialog",
@@ -428,15 +525,25 @@ void DataSetLoader::finish(const ImportResult &result, bool fromFile, const QStr
     } else if (result.sets.size() > 1) {
         const std::optional<std::size_t> chosen =
             prompts->chooseDataSet(&dialog, globalPos, result);
-        if (!chosen || *chosen >= result.sets.size())
+        if (!chosen || *chosen >= result.sets.size()) {
+            batch.reset();
             return;
+        }
         index = *chosen;
     }
     const DataSet &set = result.sets[index];
+    QString text = DescribeLoad(set);
+    QString replaced = giveUp(role);
+    if (replaced.isEmpty())
+        replaced = std::exchange(gaveUp[slot(role)], QString());
+    if (!replaced.isEmpty())
+        text += QLatin1Char('\n') + replaced;
     // Told before it is handed on, so that whatever the receiver says of it
     // (the parts of a comparison) is the notice that stays.
-    loadNotice->showIn(chartArea, DescribeLoad(set));
+    showNotice(text, role, true);
     emit loaded(role, set);
+    if (afterLoad)
+        afterLoad();
 }
 
 DataSetLoader::Role DataSetLoader::roleAt(const QPoint &dialogPos) const

@@ -10,8 +10,10 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -77,9 +79,11 @@ std::optional<LoadSource> LoadSourceOf(const QMimeData &data);
 // All of them read through the importer, ask for one set when a file holds
 // several, refuse a file that cannot be read without changing either set,
 // emit what they read, and say so in a notice at the control or the drop
-// point. What is not a regular file (a pipe, a device, standard input) is
-// read on a thread of its own, so that the window keeps answering (and a
-// signal still ends the program) while nobody writes to it.
+// point. What is not a regular file (a pipe, a device, standard input), a
+// large file and every file named on the command line are read on a thread
+// of their own, so that the window keeps answering (and a signal still ends
+// the program) while nobody writes to it. Each set has a read of its own:
+// only a newer load of the same set gives it up, and says so.
 class DataSetLoader final : public QObject
 {
     Q_OBJECT
@@ -100,10 +104,21 @@ public:
     // notice at `globalPos`.
     void load(const QMimeData &data, Role role, const QPoint &globalPos);
     void load(const LoadSource &source, Role role, const QPoint &globalPos);
+    // What runs once a load has handed its set on, and only then.
+    using AfterLoad = std::function<void()>;
     // A file named on the command line, `choice` picking one of its sets as
-    // --session does (empty: ask when there are several); the notice goes
-    // below the button of `role`.
-    void loadFile(const QString &path, Role role, const QString &choice = {});
+    // --session does (empty: ask when there are several), read on a thread
+    // of its own whatever its size, so that the window shows at once.
+    void loadFile(const QString &path, Role role, const QString &choice = {},
+                  AfterLoad afterLoad = {});
+    // One file for each set at once; the notice then tells both in one.
+    struct FileLoad
+    {
+        QString path;
+        Role role = Role::Main;
+        QString choice;
+    };
+    void loadFiles(const std::vector<FileLoad> &files);
     // What the command line has read already, handled as a load of `path`.
     void offer(const ImportResult &result, const QString &path, Role role,
                const QString &choice = {});
@@ -114,7 +129,18 @@ public:
     // Runs `work` once the event loop runs, after the window has shown.
     void whenRunning(std::function<void()> work);
     // Whether a read is still waiting for its file.
-    bool reading() const { return pending != nullptr; }
+    bool reading() const { return pending[0] != nullptr || pending[1] != nullptr; }
+    bool reading(Role role) const { return pending[slot(role)] != nullptr; }
+
+    // A line that heads every notice until a load's outcome has shown it (a
+    // settings file that cannot be kept, at the start).
+    void setNote(const QString &text) { note = text; }
+    // The note alone, while no load has told it yet.
+    void showNote();
+
+    // Every file this loader has read or is reading in this run, which a
+    // chart must never be saved over.
+    QStringList filesRead() const;
 
     void setPrompts(std::unique_ptr<LoadPrompts> prompts);
     LoadNotice *notice() const { return loadNotice; }
@@ -135,10 +161,17 @@ private:
     void highlightTarget(Role role);
     // A drag event at a position `offset` from the dialog's top left.
     bool handleDrag(QEvent *event, const QPoint &offset);
+    static std::size_t slot(Role role) { return role == Role::Main ? 0 : 1; }
     void readInBackground(const QString &path, Role role, const QPoint &globalPos,
-                          const QString &choice);
+                          const QString &choice, AfterLoad afterLoad);
     void finish(const ImportResult &result, bool fromFile, const QString &path, Role role,
-                const QPoint &globalPos, const QString &choice);
+                const QPoint &globalPos, const QString &choice, const AfterLoad &afterLoad = {});
+    // Gives up `role`'s read still under way; the line that says so, or
+    // nothing when there was none.
+    QString giveUp(Role role);
+    // `text`, with the note above it and what the other set still waits for
+    // below it. A final notice (the outcome of a load) uses the note up.
+    void showNotice(const QString &text, Role role, bool final);
 
     struct PendingRead;
     QWidget &dialog;
@@ -149,7 +182,12 @@ private:
     LoadNotice *loadNotice;
     QWidget *highlight;
     QString lastFolder;
-    std::shared_ptr<PendingRead> pending;
+    std::array<std::shared_ptr<PendingRead>, 2> pending; // by slot()
+    QString note;
+    QStringList readPaths;
+    std::array<QString, 2> gaveUp; // what each set's read under way replaced
+    // Both sets' notices while the command line's two files are read.
+    std::optional<std::array<QString, 2>> batch;
     std::vector<std::function<void()>> queued;
     QTimer queueTimer;
 };

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -68,21 +69,29 @@ QJsonObject Share(SolveShare share)
 
 QJsonObject Panel(const ReportBlock &block, std::optional<float> target)
 {
-    const SummaryFigures figures = GetStats(block.values);
     QJsonObject panel;
     panel.insert(QStringLiteral("count"), static_cast<qint64>(block.values.size()));
-    Put(panel, QStringLiteral("best"), figures.best);
-    Put(panel, QStringLiteral("worst"), figures.worst);
-    Put(panel, QStringLiteral("average"), figures.average);
-    Put(panel, QStringLiteral("median"), figures.median);
-    if (block.figure == ShownFigure::Single) {
-        Put(panel, QStringLiteral("moXAo5"), figures.moXAo5);
-    } else {
+    // GetStats gives zeros for no values: they are no figures, so none is
+    // written (a script would read a best of 0).
+    if (!block.values.empty()) {
+        const SummaryFigures figures = GetStats(block.values);
+        Put(panel, QStringLiteral("best"), figures.best);
+        Put(panel, QStringLiteral("worst"), figures.worst);
+        Put(panel, QStringLiteral("average"), figures.average);
+        Put(panel, QStringLiteral("median"), figures.median);
+        if (block.figure == ShownFigure::Single)
+            Put(panel, QStringLiteral("moXAo5"), figures.moXAo5);
+    }
+    if (block.figure != ShownFigure::Single) {
         Put(panel, QStringLiteral("mean"), MeanOf(block.values));
         panel.insert(QStringLiteral("dnf"), block.dnfFigures);
     }
-    if (target)
-        panel.insert(QStringLiteral("target"), Share(CountAtOrBelow(block.values, *target)));
+    if (target) {
+        // Of every value, DNFs counted, as every share at a target is.
+        SolveShare share = CountAtOrBelow(block.values, *target);
+        share.total += static_cast<std::size_t>(std::max(block.dnfFigures, 0));
+        panel.insert(QStringLiteral("target"), Share(share));
+    }
     return panel;
 }
 

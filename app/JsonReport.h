@@ -24,7 +24,7 @@ struct ReportBlock
     QString event;
     ShownFigure figure = ShownFigure::Single;
     TimeList values; // what the curve draws: the figure's valid values
-    int dnfFigures = 0; // of an average: its DNF averages
+    int dnfFigures = 0; // its DNF values (singles or averages); counted in a target's share
     SessionDetails details; // of the attempts the values come from
 };
 

@@ -7,11 +7,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -103,7 +105,12 @@ void LoadNotice::popUp(const QPoint &globalPos)
     QAccessible::updateAccessibility(&alert);
 }
 
-void LoadNotice::showIn(const QWidget &chartArea, const QString &text)
+void LoadNotice::setKeepClear(KeepClear clear)
+{
+    keepClear = std::move(clear);
+}
+
+void LoadNotice::showIn(QWidget &chartArea, const QString &text)
 {
     setText(text);
     setWordWrap(false);
@@ -115,17 +122,87 @@ void LoadNotice::showIn(const QWidget &chartArea, const QString &text)
         setWordWrap(true);
         resize(room, heightForWidth(room));
     }
-    // The plot's right end and the axis's baseline lie this far inside the
-    // chart area (see ChartStyle.h); the notice keeps clear of the tick labels.
-    const QPoint corner(chartArea.width() - kPlotRightInset - width(),
-                        chartArea.height() - kPlotBottomInset - static_cast<int>(kTextClearance)
-                            - height());
-    QPoint topLeft = chartArea.mapToGlobal(corner);
+    follow(&chartArea);
+    popUp(placeIn(chartArea));
+}
+
+void LoadNotice::follow(QWidget *chartArea)
+{
+    if (shownIn == chartArea)
+        return;
+    if (shownIn)
+        shownIn->removeEventFilter(this);
+    if (watchedWindow)
+        watchedWindow->removeEventFilter(this);
+    shownIn = chartArea;
+    watchedWindow = chartArea->window();
+    // A tool tip is a window of its own: it moves only when told.
+    chartArea->installEventFilter(this);
+    watchedWindow->installEventFilter(this);
+}
+
+void LoadNotice::chartChanged()
+{
+    if (isVisible() && shownIn)
+        move(placeIn(*shownIn));
+}
+
+bool LoadNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && isVisible() && shownIn && (watched == shownIn || watched == watchedWindow))
+        move(placeIn(*shownIn));
+    return QLabel::eventFilter(watched, event);
+}
+
+QPoint LoadNotice::placeIn(const QWidget &chartArea) const
+{
+    // The plot's ends and the axis's baseline lie this far inside the chart
+    // area (see ChartStyle.h); the notice keeps clear of the tick labels and
+    // of the card's border.
+    const int clearance = static_cast<int>(kTextClearance);
+    const int left = kPlotLeft;
+    const int right = chartArea.width() - kPlotRightInset - width();
+    const int top = kCardInset + static_cast<int>(kCardBorderWidth) + clearance;
+    const int bottom = chartArea.height() - kPlotBottomInset - clearance - height();
+    std::vector<QRect> avoid = keepClear ? keepClear() : std::vector<QRect>{};
+    for (QRect &box : avoid)
+        box.adjust(-clearance, -clearance, clearance, clearance);
+    const auto covered = [&avoid, this](QPoint at) {
+        const QRect shown(at, size());
+        qint64 area = 0;
+        for (const QRect &box : avoid) {
+            const QRect overlap = box.intersected(shown);
+            if (!overlap.isEmpty())
+                area += qint64(overlap.width()) * overlap.height();
+        }
+        return area;
+    };
+    // The corners first, the lower right one where the notice always stood;
+    // then along the bottom and the top edge; else where it covers least.
+    std::vector<QPoint> places{{right, bottom}, {left, bottom}, {left, top}, {right, top}};
+    const int step = 8;
+    for (const int y : {bottom, top}) {
+        for (int x = right - step; x > left; x -= step)
+            places.emplace_back(x, y);
+    }
+    QPoint best = places.front();
+    qint64 least = -1;
+    for (const QPoint &at : places) {
+        const qint64 area = covered(at);
+        if (least < 0 || area < least) {
+            best = at;
+            least = area;
+        }
+        if (area == 0)
+            break;
+    }
+    QPoint topLeft = chartArea.mapToGlobal(best);
     const QWidget *window = chartArea.window();
     const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
     topLeft.setX(std::clamp(topLeft.x(), inside.left(),
                             std::max(inside.left(), inside.right() - width() + 1)));
     topLeft.setY(std::clamp(topLeft.y(), inside.top(),
                             std::max(inside.top(), inside.bottom() - height() + 1)));
-    popUp(topLeft);
+    return topLeft;
 }

@@ -157,7 +157,7 @@ ProgressOutcome RunProgress(const ProgressRequest &request, const std::vector<Da
                 headed = true;
             }
             for (const GroupFigures &figures : grouped[i].groups) {
-                const int dnfFigures = figure == ShownFigure::Single ? 0 : figures.chosen.dnfCount;
+                const int dnfFigures = figures.chosen.dnfCount;
                 const SessionDetails details = request.details || request.json
                     ? GetSessionDetails(figures.attempts, state.targetTime)
                     : SessionDetails{};
@@ -185,8 +185,8 @@ ProgressOutcome RunProgress(const ProgressRequest &request, const std::vector<Da
                 if (state.targetTime)
                     streaks = StreaksAtOrUnder(GetRollingFigures(figures.attempts, figure).values,
                                                *state.targetTime);
-                text += StatsText(groupState, request.targetText, {streaks, std::nullopt})
-                            .toStdString();
+                const std::vector<PrintedBlock> block{{ChartSet::Main, {}, streaks}};
+                text += StatsText(groupState, request.targetText, block).toStdString();
             }
         }
         outcome.text =

@@ -98,7 +98,9 @@ QString DetailsLines(const SessionDetails &details, TimeFormat format)
 {
     QString lines;
     for (const auto &[label, value] : LabelledDetails(details, format))
-        lines += label + QStringLiteral(": ") + value + u'\n';
+        //: A line of Session Details: a figure's name and its value.
+        lines += QCoreApplication::translate("TimesDistributionDialog", "%1: %2").arg(label, value)
+            + u'\n';
     return lines;
 }
 

@@ -28,6 +28,13 @@ inline constexpr std::chrono::milliseconds kTitleLockWait{3000};
 // A target is stored on a click, so the window must not stall for long.
 inline constexpr std::chrono::milliseconds kTargetLockWait{500};
 
+// Why the store cannot be read (its file a folder, a device, a pipe, a
+// socket or unreadable), as one sentence naming the file; then nothing is
+// read from it, and every write is refused with the same reason.
+std::optional<QString> SettingsFileProblem();
+// One such sentence on standard error.
+void ReportSettingsProblem(const QString &message);
+
 // The stored title; nothing when none was ever stored (an empty title is
 // still the user's choice).
 std::optional<QString> LoadTitle();
@@ -42,13 +49,23 @@ TimeFormat LoadTimeFormat();
 // waits for it without end, so a lock file that cannot be removed (left
 // behind and not ours to delete) or that another process keeps would hang
 // the program. A write counts as failed only when the store does not hold
-// the value afterwards; then it says so on standard error and returns false.
-bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait = kTitleLockWait);
+// the value afterwards; then it says so on standard error, sets `message`
+// (when given) to the same sentence for the window, and returns false.
+// The file is written as every file of the program is: through its links,
+// never onto a folder, a device, a pipe or a socket, and replaced whole.
+bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait = kTitleLockWait,
+                QString *message = nullptr);
+// Removes the stored title if it still is `ifStored` (another instance may
+// have stored the user's since), and only then.
+bool ForgetTitle(const QString &ifStored, std::chrono::milliseconds lockWait = kTitleLockWait);
 // Removes the entry when there is no target.
 bool StoreTargetTime(std::optional<float> seconds,
-                     std::chrono::milliseconds lockWait = kTargetLockWait);
-bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait = kTargetLockWait);
-bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait = kTargetLockWait);
+                     std::chrono::milliseconds lockWait = kTargetLockWait,
+                     QString *message = nullptr);
+bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait = kTargetLockWait,
+                      QString *message = nullptr);
+bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait = kTargetLockWait,
+                     QString *message = nullptr);
 
 // The command line's and the store's word for a time format, and back.
 QString TimeFormatName(TimeFormat format);

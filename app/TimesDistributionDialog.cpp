@@ -6,17 +6,21 @@
 #include "app/ChartContextMenu.h"
 #include "app/ChartDescription.h"
 #include "app/ChartPointer.h"
+#include "app/ComparisonText.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/PhaseNames.h"
+#include "app/RangeDialog.h"
 #include "app/SessionDetailsDialog.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionForm.h"
+#include "app/Translations.h"
 #include "chart/ChartLayout.h"
 #include "chart/FigureFormat.h"
 #include "export/ChartExport.h"
 #include "stats/Phases.h"
 #include "stats/SolveWindow.h"
+#include "stats/TrimFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,9 +29,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
@@ -38,38 +40,23 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::optional<std::pair<QString, QString>> AskRange(QWidget *parent)
+std::optional<std::pair<QString, QString>> AskRange(QWidget *parent, const RangeLimits &limits)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(
-        QCoreApplication::translate("TimesDistributionDialog", "Range of Solves"));
-    auto *form = new QFormLayout(&dialog);
-    auto *from = new QLineEdit(&dialog);
-    auto *to = new QLineEdit(&dialog);
-    //: A solve number or a date; "YYYY-MM-DD" is the date's form and stays as it is.
-    from->setPlaceholderText(
-        QCoreApplication::translate("TimesDistributionDialog", "1, or YYYY-MM-DD"));
-    to->setPlaceholderText(from->placeholderText());
-    //: The first solve of a range of solves: a solve number or a date.
-    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "From:"), from);
-    //: The last solve of a range of solves: a solve number or a date.
-    form->addRow(QCoreApplication::translate("TimesDistributionDialog", "To:"), to);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    RangeDialog dialog(limits, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return std::pair{from->text().trimmed(), to->text().trimmed()};
+    return dialog.range();
 }
 
 // What a part of a compared set holds, for the notice.
@@ -148,6 +135,47 @@ void PaintFocusFrame(QPainter &painter, const QWidget &chartArea)
                             kCardRadius, kCardRadius, Qt::AbsoluteSize);
 }
 
+// The highest point of a curve's outline; none for a curve without one.
+std::optional<QPointF> PeakOf(const QPainterPath &path)
+{
+    std::optional<QPointF> peak;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF point = path.elementAt(i);
+        if (std::isfinite(point.x()) && std::isfinite(point.y())
+            && (!peak || point.y() < peak->y()))
+            peak = point;
+    }
+    return peak;
+}
+
+// What the notice of a load must leave in view, from the chart as last laid
+// out at the chart area's size: the texts over the plot, and each curve's
+// peak with the columns around it down to the axis.
+std::vector<QRect> NoticeKeepClear(const ChartScene &scene, const QWidget &chartArea)
+{
+    const ChartLayout *layout = scene.layout();
+    if (!layout || layout->size != chartArea.size())
+        return {};
+    std::vector<QRect> keep;
+    // The tick labels lie below the axis, where the notice never goes.
+    for (const TextBox &text : TextBoxesOf(*layout)) {
+        if (text.kind != ChartText::TickLabel)
+            keep.push_back(text.box.toAlignedRect());
+    }
+    // About a quarter of an inch either side, so the peak's shape shows.
+    constexpr double kPeakSide = 16.0;
+    for (const std::optional<CurveShape> *shape : {&layout->second, &layout->main}) {
+        if (!*shape)
+            continue;
+        if (const std::optional<QPointF> peak = PeakOf((*shape)->path)) {
+            keep.push_back(QRectF(QPointF(peak->x() - kPeakSide, peak->y() - kCurveOutlineReach),
+                                  QPointF(peak->x() + kPeakSide, double(layout->baseline.y1())))
+                               .toAlignedRect());
+        }
+    }
+    return keep;
+}
+
 } // namespace
 
 TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
@@ -185,37 +213,62 @@ TimesDistributionDialog::TimesDistributionDialog(QWidget *parent)
     // Not in the initializer list: it needs the widgets setupForm() makes.
     // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     loader = new DataSetLoader(*this, *form->display, *form->pasteButton, *form->pasteButton_2);
-    connect(loader, &DataSetLoader::loaded, this,
-            [this](DataSetRole role, const DataSet &set) { loadDataSet(role, set); });
+    connect(loader, &DataSetLoader::loaded, this, [this](DataSetRole role, const DataSet &set) {
+        loadDataSet(role, set);
+        // A window of solves chosen before (on the command line) may hold
+        // none of them: the empty chart says why instead of how to start.
+        if (const std::optional<QString> reason = nothingToDraw(figureChoice(), false))
+            loader->notice()->showIn(*form->display,
+                                     loader->notice()->text() + QStringLiteral("\n\n") + *reason);
+    });
+    loader->notice()->setKeepClear([this] { return NoticeKeepClear(scene, *form->display); });
 
     pointer = new ChartPointer(form->display, [this] {
         return form ? &scene : nullptr; // none while being destroyed
     });
     connect(pointer, &ChartPointer::targetPicked, this, [this](float seconds) {
-        // A click at the axis's 0 s picks no time, and keeps the target.
+        // A pick at the axis's 0 s picks no time, and keeps the target.
         if (seconds > 0.0f)
             setTargetTime(seconds);
     });
-    connect(pointer, &ChartPointer::targetRemoved, this, [this] { setTargetTime(std::nullopt); });
     scene.setTargetTime(LoadTargetTime());
     removeTargetAction->setEnabled(targetTime().has_value());
     describeChart();
 
     // A stored empty title is still the user's choice, so only an absent key
-    // keeps the default text.
+    // keeps the default text. Earlier builds stored the default itself, in
+    // the language of the day; that is no choice of the user's either, and
+    // each language shows its own.
     storedTitle = LoadTitle();
+    if (storedTitle && InEveryLanguage(kDefaultTitle).contains(*storedTitle))
+        staleDefaultTitle = std::exchange(storedTitle, std::nullopt);
     if (storedTitle)
         form->nameEdit->setText(*storedTitle);
+    startTitle = form->nameEdit->text();
+
+    if (const std::optional<QString> problem = SettingsFileProblem()) {
+        ReportSettingsProblem(*problem);
+        loader->setNote(*problem);
+        loader->whenRunning([this] { loader->showNote(); });
+    }
 }
 
 TimesDistributionDialog::~TimesDistributionDialog()
 {
-    // Another instance may have stored its title since this one started; a
-    // stored title this run left alone must not overwrite it. With none
-    // stored yet, the title shown is kept, as it always was.
-    if (!storedTitle || form->nameEdit->text() != *storedTitle)
+    // Only a title the user typed is stored: the default stays each
+    // language's own. Another instance may have stored its title since this
+    // one started; a title this run left alone must not overwrite it.
+    if (form->nameEdit->text() != startTitle)
         StoreTitle(form->nameEdit->text());
+    else if (staleDefaultTitle)
+        ForgetTitle(*staleDefaultTitle);
     form.reset();
+}
+
+void TimesDistributionDialog::tellNotStored(bool stored, const QString &message)
+{
+    if (!stored)
+        loader->notice()->showIn(*form->display, message);
 }
 
 ChartView TimesDistributionDialog::chartView() const
@@ -249,6 +302,7 @@ void TimesDistributionDialog::Paint()
     pointer->paintOverlay(painter);
     if (display.hasFocus())
         PaintFocusFrame(painter, display);
+    loader->notice()->chartChanged();
     // What gave way at this size, for the description.
     if (layout && layout->gaveWay != describedGaveWay)
         describeChart();
@@ -282,6 +336,10 @@ void TimesDistributionDialog::setUpChartMenu()
     menu->addAction(tr("Save As…"), [this] { saveChart(1.0); });
     menu->addAction(tr("Save at 2×…"), [this] { saveChart(2.0); });
     setUpShowMenu(*menu);
+    //: Sets Trim so that the axis ends just past most solves, short of the slow outliers.
+    fitAction = menu->addAction(tr("Fit to the Solves"), [this] { fitTrim(); });
+    fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(fitAction);
     //: A check item of the chart menu: times of a minute or more written as
     //: timers write them, such as 1:16.16 for 76.16 seconds.
     clockAction = menu->addAction(tr("Clock Times (1:16.16)"), [this] {
@@ -313,6 +371,16 @@ void TimesDistributionDialog::setUpChartMenu()
         menu->addAction(tr("Remove Target Line"), [this] { setTargetTime(std::nullopt); });
     removeTargetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     addActions(targetActions());
+}
+
+void TimesDistributionDialog::fitTrim()
+{
+    // What the curves show (an average, a phase, a window of solves) is what
+    // the axis fits; with nothing drawn, the slider stays.
+    const std::optional<int> trim =
+        FitTrim(scene.times(ChartSet::Main), scene.times(ChartSet::Second));
+    if (trim)
+        form->trimSlider->setValue(*trim);
 }
 
 void TimesDistributionDialog::setUpShowMenu(ChartContextMenu &menu)
@@ -360,13 +428,62 @@ void TimesDistributionDialog::showSessionDetails()
     details->open();
 }
 
+std::optional<QString> TimesDistributionDialog::nothingToDraw(const FigureChoice &choice,
+                                                              bool refused) const
+{
+    bool anySet = false;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        if (attempts.empty())
+            continue;
+        anySet = true;
+        if (!ChooseFigures(attempts, scene.phaseNames(set), choice).values.empty())
+            return std::nullopt;
+    }
+    if (!anySet)
+        return std::nullopt;
+    if (choice.figure == ShownFigure::Single)
+        return refused ? tr("No set holds a solve there, so the chart stays as it was.")
+                       : tr("No set holds a solve in the chosen range of solves.");
+    //: %1 is an average's name, such as ao12.
+    return (refused ? tr("No set holds a valid %1 (too few solves, or only DNF averages), so the "
+                         "chart stays as it was.")
+                    //: %1 is an average's name, such as ao12.
+                    : tr("No set holds a valid %1 among the chosen solves (too few solves, or "
+                         "only DNF averages)."))
+        .arg(FigureText(choice.figure));
+}
+
+void TimesDistributionDialog::refuseChoice(const QString &reason)
+{
+    // The menus show what is still drawn.
+    figureActions.at(static_cast<qsizetype>(shownFigure()))->setChecked(true);
+    const FigureChoice &current = figureChoice();
+    const QList<QAction *> entries = solves->actions();
+    const int shown = current.from || current.to ? 3
+        : !current.last                          ? 0
+        : *current.last == 100                   ? 1
+                                                 : 2;
+    entries.at(shown)->setChecked(true);
+    loader->notice()->showIn(*form->display, reason);
+}
+
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)
 {
+    if (figure != shownFigure()) {
+        FigureChoice changed = figureChoice();
+        changed.figure = figure;
+        if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
+            refuseChoice(*reason);
+            return;
+        }
+    }
     figureActions.at(static_cast<qsizetype>(figure))->setChecked(true);
     if (figure == shownFigure())
         return;
     scene.setShownFigure(figure);
-    StoreShownFigure(figure);
+    QString message;
+    tellNotStored(StoreShownFigure(figure, kTargetLockWait, &message), message);
     choiceChanged();
 }
 
@@ -376,7 +493,8 @@ void TimesDistributionDialog::setTimeFormat(TimeFormat format)
     if (format == timeFormat())
         return;
     scene.setTimeFormat(format);
-    StoreTimeFormat(format);
+    QString message;
+    tellNotStored(StoreTimeFormat(format, kTargetLockWait, &message), message);
     repaintDisplay();
 }
 
@@ -384,8 +502,8 @@ void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
 {
     const bool figureChanged = choice.figure != shownFigure();
     scene.setFigureChoice(choice);
-    if (figureChanged)
-        StoreShownFigure(choice.figure);
+    if (QString message; figureChanged)
+        tellNotStored(StoreShownFigure(choice.figure, kTargetLockWait, &message), message);
     figureActions.at(static_cast<qsizetype>(choice.figure))->setChecked(true);
     updatePhaseMenu();
     choiceChanged();
@@ -393,8 +511,9 @@ void TimesDistributionDialog::setFigureChoice(const FigureChoice &choice)
 
 void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
 {
-    //: A submenu of the chart: which of each set's solves the curves are drawn from.
-    solves = menu.addMenu(tr("Solves"));
+    //: A submenu of the chart: which of each set's solves the curves are drawn
+    //: from. Not the count of solves in Session Details, which is a text of its own.
+    solves = menu.addMenu(tr("Solves", "submenu"));
     auto *group = new QActionGroup(solves);
     const auto add = [this, group](const QString &text, std::function<void()> chosen) {
         QAction *action = solves->addAction(text);
@@ -420,8 +539,12 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     //: A submenu of the chart: splits the foreground into a newer part (in front)
     //: and an older one (behind).
     comparisons = menu.addMenu(tr("Compare"));
+    // Each item says why when it cannot split the foreground.
+    comparisons->setToolTipsVisible(true);
     const auto compare = [this](const QString &text, CompareSpec comparison) {
-        comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
+        QAction *action =
+            comparisons->addAction(text, this, [this, comparison] { compareSolves(comparison); });
+        compareActions.emplace_back(action, comparison);
     };
     compare(tr("Second Half against First"), {CompareSpec::Kind::Halves, 0});
     for (const int count : {100, 1000}) {
@@ -432,6 +555,19 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
             {CompareSpec::Kind::Last, count});
     }
     compare(tr("This Month against the One Before"), {CompareSpec::Kind::Month, 0});
+    connect(comparisons, &QMenu::aboutToShow, this, [this] { updateCompareMenu(); });
+}
+
+void TimesDistributionDialog::updateCompareMenu()
+{
+    const int offset = UtcOffsetMinutes();
+    const std::size_t solvesRead = scene.readAttempts().size();
+    for (const auto &[action, comparison] : compareActions) {
+        const std::optional<CompareProblem> problem = scene.compareProblem(comparison, offset);
+        action->setEnabled(!problem);
+        action->setToolTip(problem ? CompareRefusalText(*problem, comparison, solvesRead)
+                                   : QString());
+    }
 }
 
 void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<SolveBound> from,
@@ -442,6 +578,10 @@ void TimesDistributionDialog::setWindow(std::optional<int> last, std::optional<S
     changed.from = from;
     changed.to = to;
     changed.utcOffsetMinutes = UtcOffsetMinutes();
+    if (const std::optional<QString> reason = nothingToDraw(changed, true)) {
+        refuseChoice(*reason);
+        return;
+    }
     setFigureChoice(changed);
 }
 
@@ -452,10 +592,14 @@ void TimesDistributionDialog::setRangePrompt(RangePrompt prompt)
 
 void TimesDistributionDialog::askRange()
 {
-    const std::optional<std::pair<QString, QString>> range = rangePrompt(this);
+    const RangeLimits limits = RangeLimitsOf(scene.attempts(ChartSet::Main),
+                                             scene.attempts(ChartSet::Second), UtcOffsetMinutes());
+    const std::optional<std::pair<QString, QString>> range = rangePrompt(this, limits);
     std::optional<SolveBound> from;
     std::optional<SolveBound> to;
-    if (range) {
+    // A prompt of the dialog's own has checked the range; another is held to
+    // the same rules.
+    if (range && !RangeProblem(range->first, range->second, limits)) {
         from = ParseSolveBound(range->first.toStdString());
         to = ParseSolveBound(range->second.toStdString());
     }
@@ -475,23 +619,21 @@ void TimesDistributionDialog::askRange()
 
 bool TimesDistributionDialog::compareSolves(const CompareSpec &comparison)
 {
-    const int offset = UtcOffsetMinutes();
-    const std::optional<SolveComparison> parts =
-        CompareSolves(scene.attempts(ChartSet::Main), comparison, offset);
-    const QString noticeText = parts
+    const std::size_t solvesRead = scene.readAttempts().size();
+    const CheckedComparison checked = scene.compare(comparison, UtcOffsetMinutes());
+    QString noticeText;
+    if (checked.parts) {
         //: The notice after a comparison; %1 and %2 say what each set now holds.
-        ? tr("Foreground: %1. Background: %2.").arg(PartText(parts->newer), PartText(parts->older))
-        : tr("The foreground holds no dated solves to compare by month.");
-    if (parts) {
-        const std::vector<std::string> names = scene.phaseNames(ChartSet::Main);
-        scene.setAttempts(ChartSet::Second, parts->older.attempts, names);
-        scene.setAttempts(ChartSet::Main, parts->newer.attempts, names);
+        noticeText = tr("Foreground: %1. Background: %2.")
+                         .arg(PartText(checked.parts->newer), PartText(checked.parts->older));
         // The parts are windows already.
         setWindow(std::nullopt, std::nullopt, std::nullopt);
         solves->actions().at(0)->setChecked(true);
+    } else if (checked.problem) {
+        noticeText = CompareRefusalText(*checked.problem, comparison, solvesRead);
     }
     loader->notice()->showIn(*form->display, noticeText);
-    return parts.has_value();
+    return checked.parts.has_value();
 }
 
 void TimesDistributionDialog::choiceChanged()
@@ -555,8 +697,9 @@ void TimesDistributionDialog::copyChart(qreal scale)
 
 void TimesDistributionDialog::saveChart(qreal scale)
 {
-    SaveChart(this, *savePrompts, form->display->size(), scale,
-              [this](QPainter &painter) { scene.render(painter); });
+    SaveChart(
+        this, *savePrompts, form->display->size(), scale,
+        [this](QPainter &painter) { scene.render(painter); }, loader->filesRead());
 }
 
 void TimesDistributionDialog::setColorPicker(ColorPicker picker)
@@ -578,7 +721,8 @@ void TimesDistributionDialog::setTargetTime(std::optional<float> seconds)
 {
     scene.setTargetTime(seconds);
     removeTargetAction->setEnabled(targetTime().has_value());
-    StoreTargetTime(targetTime());
+    QString message;
+    tellNotStored(StoreTargetTime(targetTime(), kTargetLockWait, &message), message);
     describeChart();
     repaintDisplay();
 }
@@ -626,20 +770,30 @@ void TimesDistributionDialog::repaintDisplay()
 void TimesDistributionDialog::describeChart()
 {
     const ChartData &derived = scene.data();
-    QString description =
-        DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived);
+    QStringList description{
+        DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived)};
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
-        description += u' ' + DescribeTarget(*target, derived);
+        description << DescribeTarget(*target, derived, scene.view());
     if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())
-        description += u' '
-            + tr("The curves show the sets' %1s; %n DNF averages are left out.", nullptr,
-                 chartView().mainDnfFigures + chartView().secondDnfFigures)
-                  .arg(FigureText(figure));
+        //: Read by screen readers. %1 is the average's name (ao5, mo3), which stays as it is.
+        description << tr("The curves show each set's %1; %n DNF averages are left out.", nullptr,
+                          chartView().mainDnfFigures + chartView().secondDnfFigures)
+                           .arg(FigureText(figure));
+    if (const std::vector<CaptionLine> &caption = chartView().caption;
+        !caption.empty() && !derived.empty()) {
+        // The caption in words: what the image says beside its title.
+        QStringList lines;
+        for (const CaptionLine &line : caption)
+            lines << line.text;
+        //: Read by screen readers: %1 is the chart's caption ("Last 100 solves", "Newer:
+        //: solves 121–240; Older: solves 1–120").
+        description << tr("Shown: %1.").arg(lines.join(QStringLiteral("; ")));
+    }
     if (const ChartLayout *layout = scene.layout())
         describedGaveWay = layout->gaveWay;
     if (describedGaveWay.any())
-        description += u' ' + DescribeGaveWay(describedGaveWay);
-    form->display->setAccessibleDescription(description);
+        description << DescribeGaveWay(describedGaveWay);
+    form->display->setAccessibleDescription(JoinSentences(description));
 }
 
 void TimesDistributionDialog::replaceDataSet(DataSetRole role, TimeList times)

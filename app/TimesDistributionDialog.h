@@ -7,6 +7,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartScene.h"
 #include "chart/ChartState.h"
+#include "stats/SolveWindow.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -17,9 +18,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ChartContextMenu;
+struct RangeLimits;
 class ChartPointer;
 class QAction;
 class QActionGroup;
@@ -87,6 +90,13 @@ public:
     std::vector<NamedDetails> sessionDetails() const;
     QAction *sessionDetailsAction() const { return detailsAction; }
 
+    // Why `choice` would leave nothing to draw while a set is loaded (no
+    // valid average, no solve in the window), or nothing when it draws;
+    // worded for a choice `refused`, or for one already made.
+    std::optional<QString> nothingToDraw(const FigureChoice &choice, bool refused) const;
+    // Keeps the chart as it is, and the menus' marks, and says why.
+    void refuseChoice(const QString &reason);
+
     // The phase, window of solves and figure both sets' curves are taken from.
     void setFigureChoice(const FigureChoice &choice);
     const FigureChoice &figureChoice() const { return scene.figureChoice(); }
@@ -94,14 +104,16 @@ public:
     QMenu *phaseMenu() const { return phases; }
     QMenu *solvesMenu() const { return solves; }
     QMenu *compareMenu() const { return comparisons; }
-    // Splits the foreground's attempts: the newer part stays in front, the
-    // older goes behind, and the notice says what each holds. False when the
-    // foreground has nothing to split that way (no dated solve for a month).
+    // Splits the foreground as it was read (never a part an earlier
+    // comparison left): the newer part stays in front, the older goes behind,
+    // and the notice says what each holds. False, with both sets kept and the
+    // reason in the notice, when a part would be empty.
     bool compareSolves(const CompareSpec &comparison);
 
-    // Asks for a range of solves ("From", "To": numbers or dates); nothing
-    // when cancelled.
-    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(QWidget *parent)>;
+    // Asks for a range of solves ("From", "To": numbers or dates) within
+    // `limits`; nothing when cancelled.
+    using RangePrompt = std::function<std::optional<std::pair<QString, QString>>(
+        QWidget *parent, const RangeLimits &limits)>;
     void setRangePrompt(RangePrompt prompt);
 
     void setColorPicker(ColorPicker picker);
@@ -111,6 +123,11 @@ public:
     // nothing when cancelled.
     using TargetPrompt = std::function<std::optional<double>(QWidget *parent, double initial)>;
     void setTargetPrompt(TargetPrompt prompt);
+
+    // "Fit to the Solves": sets Trim so that the axis ends past the bulk of
+    // what the curves show, short of the slow outliers (FitTrim).
+    void fitTrim();
+    QAction *fitTrimAction() const { return fitAction; }
 
     // Pins a goal time on the chart (kept between runs), or removes it.
     void setTargetTime(std::optional<float> seconds);
@@ -160,15 +177,20 @@ private:
     void updatePhaseMenu();
     void choiceChanged();
     void setUpSolvesMenus(QMenu &menu);
+    void updateCompareMenu();
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
+    // The notice of a setting that could not be stored.
+    void tellNotStored(bool stored, const QString &message);
 
     std::unique_ptr<TimesDistributionForm> form;
     // The data sets, the controls' values and what is kept of the chart.
     ChartScene scene;
     GaveWay describedGaveWay; // what the accessible description says gave way
     std::optional<QString> storedTitle; // as the store held it at the start
+    QString startTitle; // as the window showed it at the start
+    std::optional<QString> staleDefaultTitle; // a default an earlier build stored
 
     ColorPicker colorPicker;
     std::unique_ptr<SavePrompts> savePrompts;
@@ -179,10 +201,12 @@ private:
     QList<QAction *> figureActions;
     QAction *detailsAction = nullptr;
     QAction *clockAction = nullptr;
+    QAction *fitAction = nullptr;
     QMenu *phases = nullptr;
     QActionGroup *phaseGroup = nullptr; // the Phase menu's entries, one checked
     QMenu *solves = nullptr;
     QMenu *comparisons = nullptr;
+    std::vector<std::pair<QAction *, CompareSpec>> compareActions;
     RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -14,6 +14,9 @@ class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
+// The title line's text until the user types one; translated where it is set.
+inline constexpr char kDefaultTitle[] = "Chart Title";
+
 // The chart area's least size: room for the time axis with a few ticks and,
 // beside the curve, the statistics panel. The window cannot shrink below it,
 // so the chart never vanishes and an export is never an empty image.

@@ -144,6 +144,20 @@ void InstallSystemTranslations()
     InstallTranslations(ChooseLanguage(QLocale::system().uiLanguages()));
 }
 
+QStringList InEveryLanguage(const char *source)
+{
+    QStringList texts{QString::fromUtf8(source)};
+    for (const QString &language : AvailableLanguages()) {
+        QTranslator translator;
+        if (!translator.load(kPrefix + language, kResourceDir))
+            continue;
+        const QString text = translator.translate("TimesDistributionDialog", source);
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
 QString InstalledLanguage()
 {
     return chosenLanguage;

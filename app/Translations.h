@@ -46,3 +46,7 @@ private:
 // The start-up step: the language chosen from the system's UI languages
 // (LANGUAGE, LC_ALL, LC_MESSAGES and LANG on Linux).
 void InstallSystemTranslations();
+
+// `source` of the window's texts in English and in every built-in
+// translation, whatever language is installed.
+QStringList InEveryLanguage(const char *source);

@@ -9,6 +9,8 @@
 #include "stats/SolveShares.h"
 #include "stats/WorkerPool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -84,6 +86,18 @@ void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &
     RunConcurrently(jobs);
 }
 
+std::optional<float> SpikeTime(const DerivedSet &set)
+{
+    const TimeList &sorted = set.sortedTimes;
+    if (sorted.empty() || sorted.front() != sorted.back() || !std::isfinite(sorted.front()))
+        return std::nullopt;
+    // Only where the estimate really is flat; a curve that shows is drawn.
+    if (std::any_of(set.samples.begin(), set.samples.end(),
+                    [](float s) { return std::isfinite(s); }))
+        return std::nullopt;
+    return sorted.front();
+}
+
 std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
 {
     std::vector<SetShare> shares;
@@ -91,5 +105,14 @@ std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
         shares.push_back({ChartSet::Main, ShareAtOrBelow(data.main->sortedTimes, seconds)});
     if (data.second)
         shares.push_back({ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds)});
+    return shares;
+}
+
+std::vector<SetShare> SharesAt(const ChartData &data, const ChartView &view, float seconds)
+{
+    std::vector<SetShare> shares = SharesAt(data, seconds);
+    for (SetShare &share : shares)
+        share.share.total += static_cast<std::size_t>(
+            std::max(share.set == ChartSet::Main ? view.mainDnfFigures : view.secondDnfFigures, 0));
     return shares;
 }

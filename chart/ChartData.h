@@ -47,6 +47,11 @@ ChartData Derive(const ChartState &state);
 void RederiveCurves(ChartData &data, const TimeList &mainTimes, const TimeList &secondTimes,
                     int detail, int trim);
 
+// The one time of a set whose finite times are all alike (a single solve,
+// or equal ones): their density has no spread and gives no curve, so the
+// chart draws a spike there instead. Empty for any other set.
+std::optional<float> SpikeTime(const DerivedSet &set);
+
 // One set's solves at or below a time.
 struct SetShare
 {
@@ -57,3 +62,6 @@ struct SetShare
 // The shares at `seconds` of each set of `data` that has solves, foreground
 // first, from the kept sorted copies.
 std::vector<SetShare> SharesAt(const ChartData &data, float seconds);
+// The same, each total counting the set's DNFs of the figure `view` shows:
+// the share of every attempt (or every average), as each text names it.
+std::vector<SetShare> SharesAt(const ChartData &data, const ChartView &view, float seconds);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "stats/TimeRange.h"
+
 #include <QColor>
 
 #include <cmath>
@@ -18,8 +20,8 @@ inline constexpr int kDetailMaximum = 999;
 inline constexpr int kDetailDefault = 500;
 // "Trim": how much of the slow end of the time axis is kept.
 inline constexpr int kTrimMinimum = 1;
-inline constexpr int kTrimMaximum = 1000;
-inline constexpr int kTrimDefault = 1000;
+inline constexpr int kTrimMaximum = kTrimWholeAxis;
+inline constexpr int kTrimDefault = kTrimWholeAxis;
 
 inline QColor DefaultMainColor()
 {

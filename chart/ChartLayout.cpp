@@ -55,6 +55,18 @@ std::vector<TickMark> LayOutTicks(const TimeScale &scale, TimeFormat format, int
     return ticks;
 }
 
+// Where the marker of sample `q` meets its curve.
+QPoint MarkerTop(const DerivedSet &set, int q, const QRect &plot)
+{
+    const float count = static_cast<float>(set.samples.size());
+    const float offset = static_cast<float>(q) / count * static_cast<float>(plot.width());
+    const int x = static_cast<int>(static_cast<float>(kPlotLeft) + offset);
+    const int y = static_cast<int>((1.0f - set.samples[static_cast<std::size_t>(q)])
+                                       * static_cast<float>(plot.height())
+                                   + static_cast<float>(plot.top()));
+    return {x, y};
+}
+
 // How many rows the labels of `widths` need so that each row fits into
 // `room`: label k goes to row k % rows, so a row holds every rows-th label.
 std::size_t RowsFor(const std::vector<double> &widths, double gap, double room)
@@ -100,15 +112,14 @@ struct LabelRoom
 // lines on as many rows as that takes (at most `maxRows`), else moved apart
 // sideways on the rows there are. Returns the number of rows taken; the
 // labels stay empty when they do not fit at all.
-int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plotWidth,
-                  int plotHeight, double firstCentre, const LabelRoom &room,
-                  const QFontMetricsF &metrics)
+int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, const QRect &plot,
+                  double firstCentre, const LabelRoom &room, const QFontMetricsF &metrics,
+                  const std::vector<QPointF> &keepClear)
 {
     const std::array<QString, 3> texts{
         QCoreApplication::translate("TimesDistributionDialog", "25%"),
         QCoreApplication::translate("TimesDistributionDialog", "50%"),
         QCoreApplication::translate("TimesDistributionDialog", "75%")};
-    const float count = static_cast<float>(set.samples.size());
     std::vector<double> centres;
     std::vector<double> widths;
     std::vector<QString> shown;
@@ -116,12 +127,9 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plot
         const int q = set.quartiles[m];
         if (q == -1)
             continue;
-        const float offset = static_cast<float>(q) / count * static_cast<float>(plotWidth);
-        const int x = static_cast<int>(static_cast<float>(kPlotLeft) + offset);
-        const int y = static_cast<int>((1.0f - set.samples[static_cast<std::size_t>(q)])
-                                           * static_cast<float>(plotHeight)
-                                       + static_cast<float>(kPlotTop));
-        shape.markers.emplace_back(x, y, x, size.height() - kPlotBottomInset);
+        const QPoint top = MarkerTop(set, q, plot);
+        const int x = top.x();
+        shape.markers.emplace_back(top, QPoint(x, size.height() - kPlotBottomInset));
         centres.push_back(x);
         widths.push_back(metrics.horizontalAdvance(texts[m]));
         shown.push_back(texts[m]);
@@ -130,10 +138,27 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plot
     if (shown.empty() || maxRows <= 0)
         return 0;
 
+    // A label across its line leaves a visible piece of it above, between
+    // the curve and the label; one above the curve's point leaves it whole.
+    const auto leavesLine = [&](std::size_t k, int row) {
+        const double top = firstCentre - double(row) * room.height - room.height / 2;
+        const double curve = double(shape.markers[k].y1());
+        if (top - kTextClearance - curve < kMarkerShownLength
+            && top + room.height + kTextClearance > curve)
+            return true;
+        // Nor does it hide where another marker meets its curve.
+        const QRectF box(centres[k] - widths[k] / 2 - kTextClearance, top - kTextClearance,
+                         widths[k] + 2 * kTextClearance, room.height + 2 * kTextClearance);
+        return std::any_of(keepClear.begin(), keepClear.end(), [&](const QPointF &point) {
+            return point.x() != centres[k] && box.contains(point);
+        });
+    };
+
     std::vector<double> lefts(shown.size());
     std::vector<int> rows(shown.size(), 0);
     if (const auto staggered =
-            StaggerRows(centres, widths, room.gap, room.left, room.right, maxRows)) {
+            StaggerRows(centres, widths, room.gap, room.left, room.right, maxRows,
+                        [&](std::size_t k, int row) { return !leavesLine(k, row); })) {
         rows = *staggered;
         for (std::size_t k = 0; k < shown.size(); ++k)
             lefts[k] = std::clamp(centres[k] - widths[k] / 2, room.left, room.right - widths[k]);
@@ -165,7 +190,7 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plot
         // stands on its line, which would mislead more than no label.
         for (std::size_t k = 0; k < shown.size(); ++k) {
             if (lefts[k] + widths[k] > room.right + 1e-6 || centres[k] < lefts[k]
-                || centres[k] > lefts[k] + widths[k])
+                || centres[k] > lefts[k] + widths[k] || leavesLine(k, rows[k]))
                 return 0;
         }
     }
@@ -179,6 +204,111 @@ int LayOutMarkers(CurveShape &shape, const DerivedSet &set, QSize size, int plot
                            shown[k], rows[k]};
     }
     return taken;
+}
+
+// The outline's points in pixels, as CurvePathOf places them on `plot`.
+std::vector<QPointF> OutlineOf(const TimeList &samples, const QRect &plot)
+{
+    std::vector<QPointF> points;
+    points.reserve(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float x = static_cast<float>(i) / 255.0f * static_cast<float>(plot.width());
+        const float y = (1.0f - samples[i]) * static_cast<float>(plot.height());
+        if (std::isfinite(x) && std::isfinite(y))
+            points.emplace_back(double(plot.left()) + double(x), double(plot.top()) + double(y));
+    }
+    return points;
+}
+
+// The highest sample of `samples` in the columns from `left` to `right`
+// (widened to the samples around them) on a plot `plotWidth` wide.
+float HighestIn(const TimeList &samples, double left, double right, int plotWidth)
+{
+    float highest = 0.0f;
+    const double step = double(plotWidth) / 255.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double x = double(kPlotLeft) + double(i) * step;
+        if (x >= left - step && x <= right + step && std::isfinite(samples[i]))
+            highest = std::max(highest, samples[i]);
+    }
+    return highest;
+}
+
+struct PanelPlace
+{
+    std::optional<int> x; // none: the described place
+    double top = kStatsTop;
+    int plotTop = kPlotTop;
+};
+
+// Where the panel goes: at its described place at the top right unless the
+// curves run high there, else where along the plot's top they run lowest;
+// the plot is made lower, by at most a third, where the curves still reach
+// the panel there.
+PanelPlace ChoosePanelPlace(const ChartData &data, const ChartView &view, const ChartLayout &layout,
+                            const ChartFonts &fonts, const QPaintDevice *device)
+{
+    PanelPlace chosen;
+    chosen.plotTop = layout.plot.top();
+    const QFontMetrics metrics = MetricsOf(fonts.statsFont, device);
+    const QFontMetricsF metricsF = MetricsFOf(fonts.statsFont, device);
+    const PanelText text = PanelTextOf(data, view, metrics, metricsF);
+    int rows = 0;
+    for (const StatsBlock &block : text.blocks)
+        rows = std::max(rows, static_cast<int>(block.rows.size()));
+    if (rows == 0)
+        return chosen;
+    const int width = layout.size.width();
+    const double baselineY = double(layout.baseline.y1());
+    const QRectF described =
+        StatsBoxOf(LayOutStats(text, width, rows, kStatsTop, metrics), text, metricsF);
+    const int describedX = static_cast<int>(std::lround(described.left()));
+    // With a band the places left of the described one stand below it,
+    // whatever the title's length.
+    const double bandTop = layout.bandFoot > 0.0
+        ? layout.bandFoot - kCurveOutlineReach + metricsF.ascent()
+        : double(kStatsTop);
+    // As AboveCurves measures: the outline's reach and the clearance aside.
+    const double reach = kCurveOutlineReach + kTextClearance;
+    const auto neededTop = [&](const QRectF &box) {
+        float highest = 0.0f;
+        for (const std::optional<DerivedSet> *set : {&data.main, &data.second}) {
+            if (*set)
+                highest = std::max(highest,
+                                   HighestIn((*set)->samples, box.left() - reach,
+                                             box.right() + reach, layout.plot.width()));
+        }
+        if (!(highest > 0.0f))
+            return double(layout.plot.top());
+        const double clear = box.bottom() + kTextClearance + kCurveOutlineReach;
+        return std::max(double(layout.plot.top()),
+                        baselineY - (baselineY - clear) / double(highest));
+    };
+    double best = neededTop(described);
+    const double step = std::max(1.0, double(layout.plot.width()) / 16.0);
+    const QRectF free = layout.card.adjusted(kCardBorderWidth, 0, -kCardBorderWidth, 0);
+    for (int k = 1;; ++k) {
+        const int left = describedX - static_cast<int>(std::lround(double(k) * step));
+        if (double(left) < free.left())
+            break;
+        QRectF box = described;
+        box.moveLeft(double(left));
+        box.moveTop(bandTop - metricsF.ascent());
+        const double needed = neededTop(box);
+        // Only a clearly better place moves the panel from where it is described.
+        if (needed + 0.5 < best) {
+            best = needed;
+            chosen.x = left;
+            chosen.top = bandTop;
+        }
+    }
+    // Lower only where that makes room for the whole panel: where it cannot,
+    // the panel gives way and the curves keep their height.
+    const double lowest = double(layout.plot.top()) + (baselineY - layout.plot.top()) / 3.0;
+    // A pixel more than needed: the outline's points are placed in floats.
+    if (best <= lowest)
+        chosen.plotTop = static_cast<int>(std::ceil(best)) + (best > layout.plot.top() ? 1 : 0);
+    return chosen;
 }
 
 } // namespace
@@ -257,20 +387,31 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
     layout.fonts = fonts;
     layout.card = QRectF(kCardInset, kCardInset, width - 2 * kCardInset, height - 2 * kCardInset);
     const int plotWidth = width - kPlotLeft - kPlotRightInset;
-    const int plotHeight = height - kPlotTop - kPlotBottomInset;
-    layout.plot = QRect(kPlotLeft, kPlotTop, plotWidth, plotHeight);
+    const int baselineY = height - kPlotBottomInset;
     const QFontMetricsF titleMetrics = MetricsFOf(fonts.titleFont, device);
     layout.titleBaseline = QPointF(kTitleX, double(MetricsOf(fonts.titleFont, device).height()));
-    layout.labelCeiling = layout.titleBaseline.y() + titleMetrics.descent() + kTextClearance;
+    layout.bandFoot = BandFootOf(view, fonts, device);
+    layout.labelCeiling = std::max(
+        layout.titleBaseline.y() + titleMetrics.descent() + kTextClearance, layout.bandFoot);
+    // The curves peak at the band's foot, below the title and caption.
+    int plotTop = std::max(kPlotTop, static_cast<int>(std::ceil(layout.bandFoot)));
+    layout.plot = QRect(kPlotLeft, plotTop, plotWidth, baselineY - plotTop);
     if (data.empty())
         return layout;
 
-    const int baselineY = height - kPlotBottomInset;
     layout.scale = TimeScale{data.range.lower, data.range.upper, plotWidth};
     layout.baseline = QLine(kPlotLeft, baselineY, width - kPlotRightInset, baselineY);
     layout.ticks =
         LayOutTicks(*layout.scale, view.timeFormat, baselineY, MetricsOf(fonts.tickFont, device),
                     MetricsFOf(fonts.tickFont, device));
+    if (view.showStats) {
+        const PanelPlace place = ChoosePanelPlace(data, view, layout, fonts, device);
+        layout.statsX = place.x;
+        layout.statsTop = place.top;
+        plotTop = place.plotTop;
+        layout.plot = QRect(kPlotLeft, plotTop, plotWidth, baselineY - plotTop);
+    }
+    const int plotHeight = layout.plot.height();
 
     const QFontMetricsF labelMetrics = MetricsFOf(fonts.quartileFont, device);
     LabelRoom room;
@@ -278,7 +419,9 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
     room.gap = kQuartileLabelGapChars * labelMetrics.horizontalAdvance(QLatin1Char('0'));
     room.left = kPlotLeft;
     room.right = width - kPlotRightInset;
-    room.ceiling = layout.labelCeiling;
+    // Both curves peak at the plot's top: no label reaches it.
+    room.ceiling =
+        std::max(layout.labelCeiling, double(plotTop) + kCurveOutlineReach + kTextClearance);
     // The lowest row keeps clear of the tick labels.
     const double tickTop = double(baselineY) + double(kTickLabelDrop) + kTickLabelBoxHeight / 2
         - MetricsFOf(fonts.tickFont, device).height() / 2;
@@ -287,15 +430,38 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
 
     const bool mainMarkers = data.main && view.showMainQuartiles;
     const bool secondMarkers = data.second && view.showSecondQuartiles;
+    // Where every shown marker meets its curve, for no label to hide.
+    std::vector<QPointF> markerTops;
+    for (const auto &[derived, shown] :
+         {std::pair{&data.main, mainMarkers}, std::pair{&data.second, secondMarkers}}) {
+        if (!shown)
+            continue;
+        for (const int q : (*derived)->quartiles) {
+            if (q != -1)
+                markerTops.emplace_back(MarkerTop(**derived, q, layout.plot));
+        }
+    }
     int mainRows = 0;
     auto shapeOf = [&](ChartSet set, const DerivedSet &derived, bool markers, double firstCentre) {
         CurveShape shape;
         shape.set = set;
         shape.path = CurvePathOf(derived.samples, plotWidth, plotHeight, kCurveMargin);
+        if (plotTop != kPlotTop)
+            shape.path.translate(0.0, double(plotTop - kPlotTop));
+        shape.outline = OutlineOf(derived.samples, layout.plot);
+        if (const std::optional<float> spike = SpikeTime(derived)) {
+            // Equal times have no spread to draw: a line of the curve's full
+            // height at their time, filled and outlined as a curve would be.
+            const double x = double(layout.scale->xOf(double(*spike)));
+            if (x >= kPlotLeft && x <= double(kPlotLeft + plotWidth)) {
+                shape.path.moveTo(x, double(baselineY));
+                shape.path.lineTo(x, double(plotTop));
+            }
+        }
         shape.keyed = mainMarkers && secondMarkers;
         if (markers) {
-            const int rows = LayOutMarkers(shape, derived, size, plotWidth, plotHeight, firstCentre,
-                                           room, labelMetrics);
+            const int rows = LayOutMarkers(shape, derived, size, layout.plot, firstCentre, room,
+                                           labelMetrics, markerTops);
             if (set == ChartSet::Main)
                 mainRows = rows;
         }
@@ -311,6 +477,59 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
     return layout;
 }
 
+double BandFootOf(const ChartView &view, const ChartFonts &fonts, const QPaintDevice *device)
+{
+    const std::vector<double> baselines = CaptionBaselines(view, fonts, device);
+    if (!baselines.empty())
+        return baselines.back() + MetricsFOf(fonts.statsFont, device).descent() + kTextClearance
+            + kCurveOutlineReach;
+    if (view.title.isEmpty())
+        return 0.0;
+    return double(MetricsOf(fonts.titleFont, device).height())
+        + MetricsFOf(fonts.titleFont, device).descent() + kTextClearance + kCurveOutlineReach;
+}
+
+std::vector<double> CaptionBaselines(const ChartView &view, const ChartFonts &fonts,
+                                     const QPaintDevice *device)
+{
+    std::vector<double> baselines;
+    if (view.caption.empty())
+        return baselines;
+    const QFontMetricsF metrics = MetricsFOf(fonts.statsFont, device);
+    // Under the title's descent, or where the panel's first row stands.
+    double y = view.title.isEmpty() ? double(kStatsTop)
+                                    : double(MetricsOf(fonts.titleFont, device).height())
+            + MetricsFOf(fonts.titleFont, device).descent() + metrics.ascent();
+    for (std::size_t k = 0; k < view.caption.size(); ++k) {
+        baselines.push_back(y);
+        y += metrics.height();
+    }
+    return baselines;
+}
+
+bool AboveCurves(const QRectF &box, const ChartLayout &layout)
+{
+    if (box.isEmpty())
+        return true;
+    const double reach = kCurveOutlineReach + kTextClearance;
+    const double lowest = box.bottom() + reach;
+    for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {
+        if (!*shape)
+            continue;
+        const std::vector<QPointF> &outline = (*shape)->outline;
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            // A segment that reaches into the box's columns counts at both ends.
+            const double from = k == 0 ? outline[k].x() : outline[k - 1].x();
+            const double to = k + 1 == outline.size() ? outline[k].x() : outline[k + 1].x();
+            if (to < box.left() - reach || from > box.right() + reach)
+                continue;
+            if (outline[k].y() < lowest)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool QuartileLabelsShown(const std::optional<CurveShape> &shape, const GaveWay &gaveWay)
 {
     return shape && !shape->labels.empty()
@@ -324,6 +543,8 @@ std::vector<TextBox> TextBoxesOf(const ChartLayout &layout)
     std::vector<TextBox> texts;
     if (!layout.titleBox.isEmpty())
         texts.push_back({ChartText::Title, layout.titleBox});
+    for (const CaptionBox &line : layout.captionBoxes)
+        texts.push_back({ChartText::Caption, line.box});
     if (!layout.statsBox.isEmpty())
         texts.push_back({ChartText::Stats, layout.statsBox});
     for (const std::optional<CurveShape> *shape : {&layout.second, &layout.main}) {

@@ -54,10 +54,13 @@ struct CurveShape
 {
     ChartSet set = ChartSet::Main;
     QPainterPath path;
+    // The outline's points in pixels, left to right: where texts over the
+    // plot must not go.
+    std::vector<QPointF> outline;
     // Where each marker stands: from the curve down to the baseline.
     std::vector<QLine> markers;
-    // What is drawn of each marker (dashed): the line down to just above its
-    // label, broken where another text lies across it.
+    // What is drawn of each marker (dashed): the line from the curve down to
+    // the baseline, broken where a text lies across it.
     std::vector<std::vector<QLine>> markerPieces;
     // One per marker, in the same order; none when the labels gave way.
     std::vector<QuartileLabel> labels;
@@ -85,17 +88,19 @@ struct GaveWay
     std::vector<ChartSet> quartileLabelsLeftOut; // whose labels, background first
     bool targetLabelLeftOut = false; // the line stays
     bool titleShortened = false; // cut with "…" at the card's edge
+    bool captionShortened = false; // a caption line cut the same way
 
     bool any() const
     {
         return targetCompact || statsRowsLeftOut > 0 || statsLeftOut
-            || !quartileLabelsLeftOut.empty() || targetLabelLeftOut || titleShortened;
+            || !quartileLabelsLeftOut.empty() || targetLabelLeftOut || titleShortened
+            || captionShortened;
     }
     bool operator==(const GaveWay &) const = default;
 };
 
 // Every text of a chart, for keeping them apart.
-enum class ChartText { Title, Stats, QuartileLabel, TargetLabel, TickLabel };
+enum class ChartText { Title, Caption, Stats, QuartileLabel, TargetLabel, TickLabel };
 struct TextBox
 {
     ChartText kind = ChartText::Title;
@@ -121,13 +126,25 @@ struct TargetMark
     bool compact = false; // the shares without their counts
 };
 
+// One line of the caption as laid out, under the title.
+struct CaptionBox
+{
+    QString text; // as written: shortened when it would leave the card
+    std::optional<ChartSet> set;
+    QPointF baseline;
+    QRectF box;
+};
+
 // Where every part of one chart goes, for one size and one set of fonts.
 struct ChartLayout
 {
     QSize size;
     ChartFonts fonts; // what every text is measured and written in
     QRectF card;
-    QRect plot; // from the highest curve point to the baseline
+    // From the highest curve point to the baseline; its top lies lower when a
+    // title or caption takes a band of its own above the curves, or when the
+    // statistics panel needs room above them.
+    QRect plot;
     std::optional<TimeScale> scale; // empty when there are no times
     QLine baseline;
     std::vector<TickMark> ticks;
@@ -137,6 +154,14 @@ struct ChartLayout
     QPointF titleBaseline;
     QString title; // as written: upper case, shortened when it would leave the card
     QRectF titleBox; // empty without a title
+    std::vector<CaptionBox> captionBoxes; // empty without a caption
+    // Where the band of the title and caption ends; 0 without either. The
+    // plot only moves when this does.
+    double bandFoot = 0.0;
+    // The left edge of the panel's room, chosen where the curves leave room
+    // for it; none for the described place at the right.
+    std::optional<int> statsX;
+    double statsTop = kStatsTop; // the baseline of the panel's first row there
     // The rows the quartile labels may take stay below this y, the title's line.
     double labelCeiling = 0.0;
     std::vector<StatsBlock> stats; // empty when the panel is hidden
@@ -160,9 +185,19 @@ ChartLayout LayOutPlot(const ChartData &data, const ChartView &view, QSize size,
 // not give way.
 bool QuartileLabelsShown(const std::optional<CurveShape> &shape, const GaveWay &gaveWay);
 
-// Every text box of a laid-out chart: the title, the panel, each quartile
-// label, the target's label and each tick label.
+// Every text box of a laid-out chart: the title, each caption line, the
+// panel, each quartile label, the target's label and each tick label.
 std::vector<TextBox> TextBoxesOf(const ChartLayout &layout);
+
+// Where the band of the title and caption ends (see ChartLayout::bandFoot).
+double BandFootOf(const ChartView &view, const ChartFonts &fonts, const QPaintDevice *device);
+// The baseline of each caption line: under the title, or alone at the top.
+std::vector<double> CaptionBaselines(const ChartView &view, const ChartFonts &fonts,
+                                     const QPaintDevice *device);
+
+// True when `box` keeps clear of every curve of `layout`: each outline runs
+// at least the text clearance below it in the columns it spans.
+bool AboveCurves(const QRectF &box, const ChartLayout &layout);
 
 // Left edges for a row of boxes of `widths`, wanted centred on the ascending
 // `centres`, that neither overlap (at least `gap` apart) nor leave

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,11 +70,28 @@ void PaintQuartileLabels(QPainter &painter, const CurveShape &shape, const Chart
         || std::find(leftOut.begin(), leftOut.end(), shape.set) != leftOut.end())
         return;
     painter.setOpacity(1.0);
-    for (const QuartileLabel &label : shape.labels)
-        PaintBackdrop(painter, layout, label.box);
+    // A halo instead of a backdrop, so the fills show between the letters:
+    // the text in the card's white around where it is written.
+    painter.setFont(fonts.quartileFont);
+    painter.setPen(ChartPen(Qt::white, kMarkerWidth));
+    constexpr double kDiagonal = 0.7071;
+    for (const auto &[dx, dy] : {std::pair{1.0, 0.0},
+                                 {-1.0, 0.0},
+                                 {0.0, 1.0},
+                                 {0.0, -1.0},
+                                 {kDiagonal, kDiagonal},
+                                 {-kDiagonal, kDiagonal},
+                                 {kDiagonal, -kDiagonal},
+                                 {-kDiagonal, -kDiagonal}}) {
+        for (const QuartileLabel &label : shape.labels)
+            painter.drawText(label.box.translated(dx * kHaloWidth, dy * kHaloWidth),
+                             kCenteredNoClip, label.text);
+    }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(ChartPen(
-        shape.keyed ? ReadableOnWhite(ColorOf(shape.set, view)) : QColor(Qt::black), kMarkerWidth));
+    painter.setPen(ChartPen(shape.keyed
+                                ? ReadableOnWhite(ColorOf(shape.set, view), fonts.quartileFont)
+                                : QColor(Qt::black),
+                            kMarkerWidth));
     painter.setFont(fonts.quartileFont);
     for (const QuartileLabel &label : shape.labels)
         painter.drawText(label.box, kCenteredNoClip, label.text);
@@ -90,6 +108,24 @@ void PaintAxis(QPainter &painter, const ChartLayout &layout, const ChartFonts &f
     for (const TickMark &tick : layout.ticks) {
         painter.drawLine(tick.line);
         painter.drawText(tick.labelBox, kCenteredNoClip, tick.label);
+    }
+}
+
+// Under the title, each line that names a set in the shade its keyed
+// quartile labels take.
+void PaintCaption(QPainter &painter, const ChartLayout &layout, const ChartFonts &fonts,
+                  const ChartView &view)
+{
+    painter.setOpacity(1.0);
+    for (const CaptionBox &line : layout.captionBoxes)
+        PaintBackdrop(painter, layout, line.box);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(fonts.statsFont);
+    for (const CaptionBox &line : layout.captionBoxes) {
+        painter.setPen(
+            ChartPen(line.set ? ReadableOnWhite(ColorOf(*line.set, view)) : QColor(Qt::black),
+                     kStatsPenWidth));
+        painter.drawText(line.baseline, line.text);
     }
 }
 
@@ -150,6 +186,7 @@ void PaintChart(QPainter &painter, const ChartLayout &layout, const ChartView &v
     if (layout.target)
         PaintTarget(painter, *layout.target, fonts, view);
     PaintTitle(painter, layout, fonts);
+    PaintCaption(painter, layout, fonts, view);
     PaintStats(painter, layout, fonts, view);
 }
 

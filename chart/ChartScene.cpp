@@ -45,12 +45,16 @@ void ChartScene::setTimes(ChartSet set, TimeList times)
     SetInput &in = input(set);
     in.attempts = AttemptsOf(times);
     in.phaseNames.clear();
+    in.part.reset();
+    if (set == ChartSet::Main)
+        readMain.reset();
     if (choice.isPlain()) {
         (set == ChartSet::Main ? mainTimes : secondTimes) = std::move(times);
         (set == ChartSet::Main ? shown.mainDnfFigures : shown.secondDnfFigures) = 0;
     } else {
         choose(set);
     }
+    updateCaption();
     rederive();
 }
 
@@ -60,7 +64,11 @@ void ChartScene::setAttempts(ChartSet set, AttemptList attempts,
     SetInput &in = input(set);
     in.attempts = std::move(attempts);
     in.phaseNames = std::move(phaseNames);
+    in.part.reset();
+    if (set == ChartSet::Main)
+        readMain.reset();
     choose(set);
+    updateCaption();
     rederive();
 }
 
@@ -72,7 +80,63 @@ void ChartScene::setFigureChoice(const FigureChoice &figureChoice)
     shown.figure = choice.figure;
     shown.secondFigure = choice.figure;
     chooseBoth();
+    updateCaption();
     rederive();
+}
+
+const AttemptList &ChartScene::readAttempts() const
+{
+    return readMain ? readMain->attempts : mainInput.attempts;
+}
+
+std::optional<CompareProblem> ChartScene::compareProblem(const CompareSpec &comparison,
+                                                         int utcOffsetMinutes) const
+{
+    const AttemptList &attempts = readAttempts();
+    // The count alone settles most; a month needs the parts.
+    if (attempts.size() < SolvesNeeded(comparison))
+        return CompareProblem::TooFewSolves;
+    if (comparison.kind != CompareSpec::Kind::Month)
+        return std::nullopt;
+    return CompareSolvesChecked(attempts, comparison, utcOffsetMinutes).problem;
+}
+
+CheckedComparison ChartScene::compare(const CompareSpec &comparison, int utcOffsetMinutes)
+{
+    CheckedComparison checked = CompareSolvesChecked(readAttempts(), comparison, utcOffsetMinutes);
+    if (!checked.parts)
+        return checked;
+    SetInput read = readMain ? std::move(*readMain) : std::move(mainInput);
+    // Copied: the caller's parts still say what each holds.
+    const SolveComparison &parts = *checked.parts;
+    secondInput = {parts.older.attempts, read.phaseNames, 0, true,
+                   OlderPart(parts.older, comparison)};
+    mainInput = {parts.newer.attempts, read.phaseNames, 0, true,
+                 NewerPart(parts.newer, comparison)};
+    readMain = std::move(read);
+    chooseBoth();
+    updateCaption();
+    rederive();
+    return checked;
+}
+
+void ChartScene::updateCaption()
+{
+    CaptionInput caption;
+    caption.choice = choice;
+    caption.secondFigure = shown.secondFigure;
+    caption.mainPart = mainInput.part;
+    caption.secondPart = secondInput.part;
+    if (!choice.phase.empty()) {
+        // The foreground names the phase, else the background.
+        for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+            const SetInput &in = input(set);
+            caption.phase = FindPhaseChoice(PhaseChoices(in.attempts, in.phaseNames), choice.phase);
+            if (caption.phase)
+                break;
+        }
+    }
+    shown.caption = ChartCaption(caption);
 }
 
 void ChartScene::setShownFigure(ShownFigure figure)
@@ -87,8 +151,7 @@ void ChartScene::choose(ChartSet set)
     SetInput &in = input(set);
     ChosenFigures chosen = ChooseFigures(in.attempts, in.phaseNames, choice);
     (set == ChartSet::Main ? mainTimes : secondTimes) = std::move(chosen.values);
-    (set == ChartSet::Main ? shown.mainDnfFigures : shown.secondDnfFigures) =
-        choice.figure == ShownFigure::Single ? 0 : chosen.dnfCount;
+    (set == ChartSet::Main ? shown.mainDnfFigures : shown.secondDnfFigures) = chosen.dnfCount;
     in.phaseMissing = chosen.phaseMissing;
     in.phaseFound = chosen.phaseFound;
 }
@@ -195,11 +258,12 @@ void ChartScene::setState(const ChartState &state)
 {
     mainTimes = state.mainTimes;
     secondTimes = state.secondTimes;
-    mainInput = {AttemptsOf(mainTimes), {}, 0, true};
-    secondInput = {AttemptsOf(secondTimes), {}, 0, true};
+    mainInput = {AttemptsOf(mainTimes), {}, 0, true, std::nullopt};
+    secondInput = {AttemptsOf(secondTimes), {}, 0, true, std::nullopt};
     choice = {};
     detailValue = state.detail;
     trimValue = state.trim;
+    readMain.reset();
     shown = static_cast<const ChartView &>(state);
     shown.targetTime = TargetTimeOf(shown.targetTime);
     rederive();
@@ -331,6 +395,7 @@ std::optional<HoverReadout> ChartScene::readoutAt(QPointF point) const
         return std::nullopt;
     std::optional<HoverReadout> readout = ReadoutAt(*laidOut, derived, point);
     if (readout) {
+        readout->sets = SharesAt(derived, shown, readout->seconds);
         readout->figure = shown.figure;
         readout->secondFigure = shown.secondFigure;
         readout->timeFormat = shown.timeFormat;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chart/ChartCaption.h"
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
@@ -10,6 +11,7 @@
 #include "chart/HoverReadout.h"
 #include "stats/Attempt.h"
 #include "stats/FigureChoice.h"
+#include "stats/SolveWindow.h"
 #include "stats/TimeList.h"
 
 #include <QColor>
@@ -45,6 +47,18 @@ public:
     // What both sets' curves show, the phase and the window of solves; the
     // two sets are chosen side by side.
     void setFigureChoice(const FigureChoice &choice);
+    // Splits the foreground as it was read, never a part a comparison left on
+    // screen: the newer part in front, the older behind, each named in the
+    // caption. A comparison that would leave a part empty changes nothing
+    // and says why.
+    CheckedComparison compare(const CompareSpec &comparison, int utcOffsetMinutes);
+    // Why `comparison` cannot be made now; nothing when it can.
+    std::optional<CompareProblem> compareProblem(const CompareSpec &comparison,
+                                                 int utcOffsetMinutes) const;
+    // The foreground's attempts as they were read, before any comparison.
+    const AttemptList &readAttempts() const;
+    // The compared part a set holds, if it holds one.
+    const std::optional<ComparedPart> &comparedPart(ChartSet set) const { return input(set).part; }
     void setShownFigure(ShownFigure figure);
     void setDetail(int detail);
     void setTrim(int trim);
@@ -121,6 +135,7 @@ private:
         std::vector<std::string> phaseNames;
         int phaseMissing = 0;
         bool phaseFound = true;
+        std::optional<ComparedPart> part; // set by a comparison, until the set is replaced
     };
     SetInput &input(ChartSet set) { return set == ChartSet::Main ? mainInput : secondInput; }
     const SetInput &input(ChartSet set) const
@@ -129,6 +144,7 @@ private:
     }
     void choose(ChartSet set);
     void chooseBoth();
+    void updateCaption();
     void rederive();
     void rederiveCurves();
     void invalidateLayout() { laidOut.reset(); }
@@ -138,6 +154,8 @@ private:
     TimeList secondTimes;
     SetInput mainInput;
     SetInput secondInput;
+    // The foreground as read while a comparison's part stands in for it.
+    std::optional<SetInput> readMain;
     FigureChoice choice;
     int detailValue = kDetailDefault;
     int trimValue = kTrimDefault;

@@ -43,7 +43,9 @@ struct ChartView
     // "of ao5s"): the scene's choice, or the command line's.
     ShownFigure figure = ShownFigure::Single;
     ShownFigure secondFigure = ShownFigure::Single; // the background's, the same in the window
-    // Each set's DNF averages, left out of its times and named in the panel.
+    // Each set's values of its figure that are a DNF (singles or averages),
+    // left out of its times: the panel names DNF averages, and every share
+    // at a time counts them all, since a DNF is never at or under a time.
     int mainDnfFigures = 0;
     int secondDnfFigures = 0;
     // How every time of the chart is written, the axis' labels included.

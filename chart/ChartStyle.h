@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "chart/TextColor.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -49,6 +51,9 @@ inline constexpr qreal kTickLabelBoxHeight = 10.0;
 inline constexpr int kTickLabelGap = 6;
 
 inline constexpr qreal kMarkerWidth = 1.0;
+// A quartile label on its marker leaves at least this much of the line
+// showing between the curve and the label.
+inline constexpr qreal kMarkerShownLength = 6.0;
 // The centre line of the quartile labels' lowest row lies at H - 45 (higher
 // only where a font's labels would reach the tick labels); further rows, for
 // staggered labels and for the background set, one label height apart above.
@@ -61,6 +66,10 @@ inline constexpr qreal kQuartileLabelGapChars = 0.5;
 // opaque, reaching this far around its text. Two texts keep at least
 // kTextClearance apart, and a line that meets a text stops that far from it.
 inline constexpr int kBackdropAlpha = 235;
+// Quartile labels stand on the fills without a backdrop: a white halo this
+// wide around their glyphs keeps them readable while the curves show between
+// the letters.
+inline constexpr qreal kHaloWidth = 2.0;
 inline constexpr qreal kBackdropPadding = 2.0;
 inline constexpr qreal kTextClearance = 4.0;
 
@@ -128,6 +137,8 @@ inline QPen ChartPen(const QColor &color, qreal width, Qt::PenStyle style = Qt::
 // dashed black quartile markers in colour and in pattern alike.
 inline const QColor kTargetColor{0x9e, 0x1b, 0x32};
 inline constexpr qreal kTargetWidth = 2.0;
+// How near the target line, either side, a press takes hold of it to drag.
+inline constexpr qreal kTargetGrabReach = 4.0;
 // The hover guide: thin and grey, under the pointer only.
 inline const QColor kHoverGuideColor{0x40, 0x40, 0x40};
 inline constexpr qreal kHoverGuideWidth = 1.0;
@@ -136,18 +147,6 @@ inline constexpr qreal kHoverGuideWidth = 1.0;
 inline constexpr qreal kLabelGap = 8.0;
 inline constexpr qreal kLabelPadding = 4.0;
 inline constexpr qreal kSwatchSize = 8.0;
-
-// Light set colours (the default foreground is a pale blue) are hard to read
-// as text on white; such a colour is written darker, keeping its hue.
-inline QColor ReadableOnWhite(const QColor &color)
-{
-    constexpr float kMaxLightness = 0.42f;
-    QColor hsl = color.toHsl();
-    if (hsl.lightnessF() <= kMaxLightness)
-        return color;
-    hsl.setHslF(hsl.hslHueF(), hsl.hslSaturationF(), kMaxLightness, 1.0f);
-    return hsl.toRgb();
-}
 
 // The focus frame of the chart area, on screen only: a dotted rounded
 // rectangle this wide and this far inside the chart area's edge, around the

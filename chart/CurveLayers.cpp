@@ -3,12 +3,15 @@
 
 #include "chart/CurveLayers.h"
 
-#include "stats/WorkerPool.h"
-
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -16,6 +19,43 @@ namespace {
 std::size_t IndexOf(ChartSet set)
 {
     return set == ChartSet::Main ? 0 : 1;
+}
+
+// Qt's raster engine hands the spans of a long antialiased fill to its global
+// thread pool and waits for them, unless it already runs on one of that
+// pool's threads. Two spiky curves drawn from threads of our own then queue
+// behind each other's spans (10 ms on two cores at the highest Detail,
+// against 5 ms for both drawn on the pool's threads, each on its own).
+void RunOnQtPool(const std::vector<std::function<void()>> &jobs)
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    if (pool.contains(QThread::currentThread())) {
+        for (const std::function<void()> &job : jobs)
+            job();
+        return;
+    }
+    QSemaphore finished;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    for (const std::function<void()> &job : jobs) {
+        // A job that cannot get a thread of the pool (the caller holds the
+        // last one) runs here, so the wait below always ends.
+        const auto run = [&job, &finished, &failureMutex, &failure] {
+            try {
+                job();
+            } catch (...) {
+                const std::lock_guard lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            finished.release();
+        };
+        if (!pool.tryStart(run))
+            run();
+    }
+    finished.acquire(static_cast<int>(jobs.size()));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -106,7 +146,7 @@ bool CurveLayers::prepare(QPainter &painter, const ChartLayout &layout, const QC
         });
     }
     drawn += static_cast<int>(jobs.size());
-    RunConcurrently(jobs);
+    RunOnQtPool(jobs);
     return true;
 }
 

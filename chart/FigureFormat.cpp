@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,12 @@ double SharePercent(SolveShare share)
 
 QString FormatShare(SolveShare share)
 {
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3)")
+    // The count is grouped as every figure is; the number picks the plural.
+    const int plural = static_cast<int>(std::min<std::size_t>(share.total, INT_MAX));
+    //: A share of every attempt at or under a time, DNFs counted: "63.2 % (1,480 of 2,345
+    //: attempts)".
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 attempts)",
+                                       nullptr, plural)
         .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
              FormatCount(share.total));
 }
@@ -101,8 +107,9 @@ QString FormatShare(SolveShare share, ShownFigure figure)
     if (figure == ShownFigure::Single)
         return FormatShare(share);
     const std::string_view name = FigureName(figure);
-    //: %4 is an average's name such as ao5 or mo3, which stays as it is: "of 2,341 ao5s".
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 %4s)")
+    //: %4 is an average's name such as ao5 or mo3, which stays as it is and
+    //: takes no plural ending: "52.9 % (1,238 of 2,341 ao5)", DNF averages counted.
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 % (%2 of %3 %4)")
         .arg(QString::number(SharePercent(share), 'f', 1), FormatCount(share.atOrBelow),
              FormatCount(share.total),
              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -116,7 +123,14 @@ QString FormatSharePercent(SolveShare share)
 
 QString FormatReadoutTime(float seconds, TimeFormat format)
 {
-    QString time = FormatTime(seconds + 0.0f, format); // + 0 turns -0 into 0
+    // No solve lasts a million seconds (eleven days); a target that far out
+    // (--target 1e30) would otherwise write 31 digits across the chart.
+    constexpr double kPlainLimit = 1e6;
+    const double value = double(seconds) + 0.0; // + 0 turns -0 into 0
+    if (!(std::abs(value) < kPlainLimit))
+        return QCoreApplication::translate("TimesDistributionDialog", "%1 s")
+            .arg(QString::number(value, 'e', 2));
+    QString time = FormatTime(seconds + 0.0f, format);
     if (time.contains(u':'))
         return time;
     return QCoreApplication::translate("TimesDistributionDialog", "%1 s").arg(time);

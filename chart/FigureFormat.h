@@ -42,16 +42,18 @@ QString FormatTickTime(double seconds, TimeFormat format);
 // "1,480" or "1 480" (see CountGrouping).
 QString FormatCount(std::size_t count, CountGrouping grouping);
 QString FormatCount(std::size_t count);
-// "63.2 % (1,480 of 2,345)". The percentage never reads 0.0 or 100.0 unless
+// "63.2 % (1,480 of 2,345 attempts)": the total counts DNFs, which are never
+// at or under a time, so the share is the cuber's real rate. The percentage never reads 0.0 or 100.0 unless
 // no solve or every solve is at or below the time.
 QString FormatShare(SolveShare share);
 // The same for `figure`: singles as above, an average named in the count
-// ("63.2 % (1,480 of 2,341 ao5s)").
+// ("63.2 % (1,480 of 2,341 ao5s)", DNF averages counted).
 QString FormatShare(SolveShare share, ShownFigure figure);
 // The same percentage alone: "63.2 %".
 QString FormatSharePercent(SolveShare share);
 // A time of the readout, to the hundredth shown: "10.00 s", and as a clock
-// from a minute on "1:16.16", which needs no unit.
+// from a minute on "1:16.16", which needs no unit; from a million seconds on,
+// in three digits and a power of ten: "1.00e+30 s".
 QString FormatReadoutTime(float seconds, TimeFormat format);
 // The pointer's time rounded to the hundredth that the label shows, so that
 // the counts match the time that is read.

@@ -40,7 +40,23 @@ void LayOutReadoutLabel(HoverReadout &readout, const ChartLayout &layout,
 {
     readout.rows = ReadoutRows(readout);
     const QSizeF size = LabelSize(MetricsFOf(layout.fonts.statsFont, device), readout.rows);
-    readout.labelBox = PlaceLabel(size, readout.x, readout.pointerY, LabelBounds(layout));
+    const QRectF bounds = LabelBounds(layout);
+    readout.labelBox = PlaceLabel(size, readout.x, readout.pointerY, bounds);
+    if (AboveCurves(readout.labelBox, layout))
+        return;
+    // Off the curves where it can be: the free place nearest the pointer.
+    std::optional<QRectF> nearest;
+    for (double y = bounds.top() + size.height() / 2.0; y + size.height() / 2.0 <= bounds.bottom();
+         y += size.height() / 4.0) {
+        const QRectF box = PlaceLabel(size, readout.x, y, bounds);
+        if (AboveCurves(box, layout)
+            && (!nearest
+                || std::abs(box.center().y() - readout.pointerY)
+                    < std::abs(nearest->center().y() - readout.pointerY)))
+            nearest = box;
+    }
+    if (nearest)
+        readout.labelBox = *nearest;
 }
 
 std::vector<LabelRow> ReadoutRows(const HoverReadout &readout)

@@ -40,7 +40,8 @@ struct HoverReadout
 std::optional<HoverReadout> ReadoutAt(const ChartLayout &layout, const ChartData &data,
                                       QPointF pointer);
 // Lays out the label of `readout`: its rows, measured in the layout's fonts
-// as LayOut measures text on `device`, and its box beside the guide.
+// as LayOut measures text on `device`, and its box beside the guide, at the
+// pointer's height or, where the curves run there, the nearest height above them.
 void LayOutReadoutLabel(HoverReadout &readout, const ChartLayout &layout,
                         const QPaintDevice *device = nullptr);
 

@@ -63,7 +63,7 @@ void DrawLabel(QPainter &painter, const QRectF &box, const QFont &font,
             x += kSwatchSize + kLabelPadding;
         }
         painter.setPen(
-            ChartPen(row.set ? ReadableOnWhite(ColorOf(*row.set, view)) : Qt::black, 1.0));
+            ChartPen(row.set ? ReadableOnWhite(ColorOf(*row.set, view), font) : Qt::black, 1.0));
         painter.drawText(QPointF(x, baseline), row.text);
         baseline += metrics.height();
     }

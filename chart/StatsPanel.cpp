@@ -3,6 +3,8 @@
 
 #include "chart/StatsPanel.h"
 
+#include "chart/ChartData.h"
+#include "chart/ChartState.h"
 #include "chart/ChartStyle.h"
 #include "chart/FigureFormat.h"
 
@@ -49,7 +51,10 @@ QStringList StatsRows(const StatsInput &input)
     for (int k = 0; k < SummaryFigures::kCount; ++k) {
         const float value =
             !single && k == SummaryFigures::kCount - 1 ? input.mean : input.figures.at(k);
-        rows << labels.at(k) + QStringLiteral(": ") + FormatFigure(value, input.timeFormat);
+        //: A row of the statistics panel: a figure's name and its value. French
+        //: writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+        rows << QCoreApplication::translate("TimesDistributionDialog", "%1: %2")
+                    .arg(labels.at(k), FormatFigure(value, input.timeFormat));
     }
     if (!single)
         //: The averages that are a DNF, left out of the curve; %1 is an average's name.
@@ -69,4 +74,86 @@ int StatsPanelX(int viewportWidth, int widestRow)
 {
     return std::min(viewportWidth - kStatsPanelReach,
                     viewportWidth - kStatsRowEndInset - widestRow);
+}
+
+PanelText PanelTextOf(const ChartData &data, const ChartView &view,
+                      const QFontMetrics &wholeMetrics, const QFontMetricsF &metrics)
+{
+    PanelText text;
+    if (data.main)
+        text.blocks.push_back({ChartSet::Main,
+                               StatsRows({data.main->figures, data.main->mean, view.figure,
+                                          view.mainDnfFigures, view.timeFormat}),
+                               {},
+                               {}});
+    if (data.second)
+        text.blocks.push_back(
+            {ChartSet::Second,
+             StatsRows({data.second->figures, data.second->mean, view.secondFigure,
+                        view.secondDnfFigures, view.timeFormat}),
+             {},
+             {}});
+    for (const StatsBlock &block : text.blocks) {
+        std::vector<double> widths;
+        std::vector<int> wholeWidths;
+        for (const QString &row : block.rows) {
+            widths.push_back(metrics.horizontalAdvance(row));
+            wholeWidths.push_back(wholeMetrics.horizontalAdvance(row));
+        }
+        text.widths.push_back(std::move(widths));
+        text.wholeWidths.push_back(std::move(wholeWidths));
+    }
+    return text;
+}
+
+std::vector<StatsBlock> LayOutStats(const PanelText &text, int width, int keptRows, double top,
+                                    const QFontMetrics &metrics, std::optional<int> roomX)
+{
+    std::vector<StatsBlock> blocks = text.blocks;
+    int widest = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        StatsBlock &block = blocks[b];
+        block.rows = block.rows.mid(0, keptRows);
+        for (qsizetype k = 0; k < block.rows.size(); ++k)
+            widest = std::max(widest, text.wholeWidths[b][static_cast<std::size_t>(k)]);
+    }
+
+    const int left = roomX.value_or(StatsPanelX(width, kStatsKeyRoom + widest));
+    const double rowX = left + kStatsKeyRoom;
+    const double keyX = left + kStatsKeyWidth / 2;
+    const int lineHeight = metrics.height();
+    double y = top;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (b > 0)
+            y += lineHeight; // an empty line between blocks
+        StatsBlock &block = blocks[b];
+        for (qsizetype k = 0; k < block.rows.size(); ++k) {
+            block.baselines.emplace_back(rowX, y);
+            y += lineHeight;
+        }
+        block.key = QLineF(keyX, block.baselines.front().y() - metrics.capHeight(), keyX,
+                           block.baselines.back().y());
+    }
+    return blocks;
+}
+
+QRectF StatsBoxOf(const std::vector<StatsBlock> &blocks, const PanelText &text,
+                  const QFontMetricsF &metrics)
+{
+    if (blocks.empty())
+        return {};
+    double left = blocks.front().key.x1() - kStatsKeyWidth / 2;
+    double right = left;
+    const double top = blocks.front().baselines.front().y() - metrics.ascent();
+    double bottom = top;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const StatsBlock &block = blocks[b];
+        for (qsizetype k = 0; k < block.rows.size(); ++k) {
+            const QPointF &baseline = block.baselines[static_cast<std::size_t>(k)];
+            right = std::max(right, baseline.x() + text.widths[b][static_cast<std::size_t>(k)]);
+            bottom = std::max(bottom, baseline.y() + metrics.descent());
+        }
+        left = std::min(left, block.key.x1() - kStatsKeyWidth / 2);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }

@@ -3,13 +3,22 @@
 
 #pragma once
 
+#include "chart/ChartLayout.h"
 #include "stats/RollingAverage.h"
 #include "stats/SummaryStats.h"
 #include "stats/TimeList.h"
 #include "stats/TimeText.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct ChartData;
 
 // What the panel prints of one list.
 struct StatsInput
@@ -35,3 +44,27 @@ StatsInput StatsInputOf(const TimeList &times, ShownFigure figure, int dnfCount,
 // The x at which the panel's room starts: W - 100, moved left just enough
 // that its widest line still ends inside the card.
 int StatsPanelX(int viewportWidth, int widestRow);
+
+// The panel's blocks as first measured, for every try of the panel: the
+// foreground figures first; the background block follows when both lists
+// hold times, or stands alone when only it does.
+struct PanelText
+{
+    std::vector<StatsBlock> blocks; // rows only
+    std::vector<std::vector<double>> widths; // of each block's rows
+    std::vector<std::vector<int>> wholeWidths; // the same in whole pixels, for the panel's x
+};
+
+PanelText PanelTextOf(const ChartData &data, const ChartView &view,
+                      const QFontMetrics &wholeMetrics, const QFontMetricsF &metrics);
+
+// The panel's first `keptRows` rows of each block, the first row's baseline
+// at `top`; the room starts at `roomX`, or without it where StatsPanelX puts it.
+std::vector<StatsBlock> LayOutStats(const PanelText &text, int width, int keptRows, double top,
+                                    const QFontMetrics &metrics,
+                                    std::optional<int> roomX = std::nullopt);
+
+// The panel's extent: from its keys' left edge to its widest row's end, from
+// its first row's ascent to its last row's descent.
+QRectF StatsBoxOf(const std::vector<StatsBlock> &blocks, const PanelText &text,
+                  const QFontMetricsF &metrics);

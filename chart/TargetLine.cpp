@@ -60,17 +60,19 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
 }
 
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines)
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines,
+                        bool offCurves)
 {
     QRectF bounds = LabelBounds(layout);
     if (layout.scale)
         bounds.setBottom(double(layout.baseline.y1()) - kBaselineWidth / 2 - kTextClearance);
     if (size.width() > bounds.width() || size.height() > bounds.height())
         return {};
-    // Beside the guide at the top of the plot, or lower, just below a text
-    // in the way; on the guide's right, else on its left.
+    // Beside the guide at the top of the card or of the plot, or lower, just
+    // below a text in the way; on the guide's right, else on its left; where
+    // the curves run there, further aside, as long as it keeps above them.
     const double top = double(layout.plot.top()) + kLabelPadding;
-    std::vector<double> tops{top};
+    std::vector<double> tops{bounds.top(), top};
     for (const QRectF &text : avoid) {
         const double below = text.bottom() + kLabelGap;
         if (below > top)
@@ -85,22 +87,32 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
         });
     };
     std::optional<QRectF> crossing;
-    for (const double y : tops) {
-        if (y + size.height() > bounds.bottom())
-            break;
-        const QRectF beside = PlaceLabel(size, guideX, y + size.height() / 2.0, bounds);
-        QRectF other = beside;
-        other.moveLeft(std::clamp(beside.left() > guideX ? guideX - kLabelGap - size.width()
-                                                         : guideX + kLabelGap,
-                                  bounds.left(), bounds.right() - size.width()));
-        for (const QRectF &box : {beside, other}) {
-            if (!Inside(box, bounds) || !ClearOf(box, avoid, kTextClearance))
-                continue;
-            if (!crossesLine(box))
-                return box;
-            if (!crossing)
-                crossing = box;
+    for (const double shift : {0.0, 0.5, 1.0}) {
+        for (const double y : tops) {
+            if (y + size.height() > bounds.bottom())
+                break;
+            const QRectF beside = PlaceLabel(size, guideX, y + size.height() / 2.0, bounds);
+            const bool right = beside.left() > guideX;
+            const double aside = shift * size.width();
+            QRectF near = beside;
+            near.moveLeft(std::clamp(beside.left() + (right ? aside : -aside), bounds.left(),
+                                     bounds.right() - size.width()));
+            QRectF other = beside;
+            other.moveLeft(std::clamp(right ? guideX - kLabelGap - size.width() - aside
+                                            : guideX + kLabelGap + aside,
+                                      bounds.left(), bounds.right() - size.width()));
+            for (const QRectF &box : {near, other}) {
+                if (!Inside(box, bounds) || !ClearOf(box, avoid, kTextClearance)
+                    || (offCurves && !AboveCurves(box, layout)))
+                    continue;
+                if (!crossesLine(box))
+                    return box;
+                if (!crossing)
+                    crossing = box;
+            }
         }
+        if (crossing)
+            break;
     }
     // Where every free place lies across a marker, the marker stops short of it.
     return crossing.value_or(QRectF());
@@ -108,7 +120,7 @@ QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
 
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device, bool compact)
+                                       const QPaintDevice *device, bool compact, bool offCurves)
 {
     if (!view.targetTime || !std::isfinite(*view.targetTime) || !layout.scale)
         return std::nullopt;
@@ -124,7 +136,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                              double(layout.plot.top() + layout.plot.height()));
         target.linePieces = {*target.line};
     }
-    target.rows = TargetRows(scale, target.seconds, SharesAt(data, target.seconds), compact,
+    target.rows = TargetRows(scale, target.seconds, SharesAt(data, view, target.seconds), compact,
                              view.figure, view.secondFigure, view.timeFormat);
     const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
@@ -143,7 +155,7 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                 markers.emplace_back(line);
         }
     }
-    target.labelBox = PlaceTargetLabel(size, guideX, layout, avoid, markers);
+    target.labelBox = PlaceTargetLabel(size, guideX, layout, avoid, markers, offCurves);
     return target;
 }
 

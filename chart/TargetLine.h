@@ -32,20 +32,24 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
                                  ShownFigure secondFigure = ShownFigure::Single,
                                  TimeFormat timeFormat = TimeFormat::Seconds);
 
-// The box of the target's label beside its guide at the top of the plot, or
-// lower, clear of each of `avoid` and above the baseline; where it can, also
-// clear of the upright `lines` (the quartile markers). Empty where no place
-// is clear of `avoid`.
+// The box of the target's label beside its guide at the top of the card or of
+// the plot, or lower, or further aside, clear of each of `avoid`, above the
+// curves of `layout` and above the baseline; where it can, also clear of the
+// upright `lines` (the quartile markers). Empty where no place is clear of
+// `avoid` and the curves.
 QRectF PlaceTargetLabel(QSizeF size, double guideX, const ChartLayout &layout,
-                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines);
+                        const std::vector<QRectF> &avoid, const std::vector<QLineF> &lines,
+                        bool offCurves = true);
 
 // The view's target on the laid-out chart: its line, its shares from the kept
 // sorted copies and its label, clear of the layout's other texts (an empty
 // label box where there is no room). Nothing without a target or without
 // times. Text is measured as LayOut measures it.
+// Without `offCurves` the label may stand over the curves (on its box).
 std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout &layout,
                                        const ChartView &view, const ChartFonts &fonts,
-                                       const QPaintDevice *device = nullptr, bool compact = false);
+                                       const QPaintDevice *device = nullptr, bool compact = false,
+                                       bool offCurves = true);
 
 // The line and its label, in every image of the chart, on screen and exported:
 // the line as its pieces, the label unless it gave way.

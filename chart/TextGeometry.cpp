@@ -89,6 +89,15 @@ std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
                                             const std::vector<double> &widths, double gap,
                                             double left, double right, int maxRows)
 {
+    return StaggerRows(centres, widths, gap, left, right, maxRows,
+                       [](std::size_t, int) { return true; });
+}
+
+std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
+                                            const std::vector<double> &widths, double gap,
+                                            double left, double right, int maxRows,
+                                            const std::function<bool(std::size_t, int)> &allowed)
+{
     std::vector<int> rows(centres.size(), 0);
     // The extents already taken in each row.
     std::vector<std::vector<std::pair<double, double>>> taken;
@@ -105,12 +114,14 @@ std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
             const bool free = std::none_of(inRow.begin(), inRow.end(), [&](const auto &span) {
                 return from < span.second + gap && to > span.first - gap;
             });
-            if (free)
+            if (free && allowed(k, row))
                 break;
         }
+        while (row < maxRows && !allowed(k, row))
+            ++row;
         if (row >= maxRows)
             return std::nullopt;
-        if (row == static_cast<int>(taken.size()))
+        while (row >= static_cast<int>(taken.size()))
             taken.emplace_back();
         taken[static_cast<std::size_t>(row)].emplace_back(from, to);
         rows[k] = row;

@@ -7,6 +7,8 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,3 +36,8 @@ std::vector<QLineF> PiecesAround(const QLineF &line, const std::vector<QRectF> &
 std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
                                             const std::vector<double> &widths, double gap,
                                             double left, double right, int maxRows);
+// The same where label k may take only the rows r that `allowed(k, r)` admits.
+std::optional<std::vector<int>> StaggerRows(const std::vector<double> &centres,
+                                            const std::vector<double> &widths, double gap,
+                                            double left, double right, int maxRows,
+                                            const std::function<bool(std::size_t, int)> &allowed);

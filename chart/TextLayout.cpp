@@ -17,100 +17,6 @@
 
 namespace {
 
-// Each block's rows and their widths, measured once for every try of the
-// panel: the foreground figures first; the background block follows when
-// both lists hold times, or stands alone when only it does.
-struct StatsText
-{
-    std::vector<StatsBlock> blocks; // rows only
-    std::vector<std::vector<double>> widths; // of each block's rows
-    std::vector<std::vector<int>> wholeWidths; // the same in whole pixels, for the panel's x
-};
-
-StatsText StatsTextOf(const ChartData &data, const ChartView &view,
-                      const QFontMetrics &wholeMetrics, const QFontMetricsF &metrics)
-{
-    StatsText text;
-    if (data.main)
-        text.blocks.push_back({ChartSet::Main,
-                               StatsRows({data.main->figures, data.main->mean, view.figure,
-                                          view.mainDnfFigures, view.timeFormat}),
-                               {},
-                               {}});
-    if (data.second)
-        text.blocks.push_back(
-            {ChartSet::Second,
-             StatsRows({data.second->figures, data.second->mean, view.secondFigure,
-                        view.secondDnfFigures, view.timeFormat}),
-             {},
-             {}});
-    for (const StatsBlock &block : text.blocks) {
-        std::vector<double> widths;
-        std::vector<int> wholeWidths;
-        for (const QString &row : block.rows) {
-            widths.push_back(metrics.horizontalAdvance(row));
-            wholeWidths.push_back(wholeMetrics.horizontalAdvance(row));
-        }
-        text.widths.push_back(std::move(widths));
-        text.wholeWidths.push_back(std::move(wholeWidths));
-    }
-    return text;
-}
-
-std::vector<StatsBlock> LayOutStats(const StatsText &text, int width, int keptRows, double top,
-                                    const QFontMetrics &metrics)
-{
-    std::vector<StatsBlock> blocks = text.blocks;
-    int widest = 0;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        StatsBlock &block = blocks[b];
-        block.rows = block.rows.mid(0, keptRows);
-        for (qsizetype k = 0; k < block.rows.size(); ++k)
-            widest = std::max(widest, text.wholeWidths[b][static_cast<std::size_t>(k)]);
-    }
-
-    const int roomX = StatsPanelX(width, kStatsKeyRoom + widest);
-    const double rowX = roomX + kStatsKeyRoom;
-    const double keyX = roomX + kStatsKeyWidth / 2;
-    const int lineHeight = metrics.height();
-    double y = top;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        if (b > 0)
-            y += lineHeight; // an empty line between blocks
-        StatsBlock &block = blocks[b];
-        for (qsizetype k = 0; k < block.rows.size(); ++k) {
-            block.baselines.emplace_back(rowX, y);
-            y += lineHeight;
-        }
-        block.key = QLineF(keyX, block.baselines.front().y() - metrics.capHeight(), keyX,
-                           block.baselines.back().y());
-    }
-    return blocks;
-}
-
-// The panel's extent: from its keys' left edge to its widest row's end, from
-// its first row's ascent to its last row's descent.
-QRectF StatsBoxOf(const std::vector<StatsBlock> &blocks, const StatsText &text,
-                  const QFontMetricsF &metrics)
-{
-    if (blocks.empty())
-        return {};
-    double left = blocks.front().key.x1() - kStatsKeyWidth / 2;
-    double right = left;
-    const double top = blocks.front().baselines.front().y() - metrics.ascent();
-    double bottom = top;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const StatsBlock &block = blocks[b];
-        for (qsizetype k = 0; k < block.rows.size(); ++k) {
-            const QPointF &baseline = block.baselines[static_cast<std::size_t>(k)];
-            right = std::max(right, baseline.x() + text.widths[b][static_cast<std::size_t>(k)]);
-            bottom = std::max(bottom, baseline.y() + metrics.descent());
-        }
-        left = std::min(left, block.key.x1() - kStatsKeyWidth / 2);
-    }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
 // Where any text may go: inside the card's border, above the baseline
 // (tick labels apart).
 QRectF TextRoom(const ChartLayout &layout)
@@ -133,8 +39,8 @@ std::vector<QRectF> BoxesOf(const std::vector<TextBox> &texts)
     return boxes;
 }
 
-// Each marker down to just above its own label (where the label lies on its
-// line), broken where another text lies across it; the target's line too.
+// Each marker from its curve to the baseline and the target's line, broken
+// where a text lies across it.
 void CutLines(ChartLayout &layout)
 {
     std::vector<QRectF> texts = BoxesOf(TextBoxesOf(layout));
@@ -142,16 +48,8 @@ void CutLines(ChartLayout &layout)
         if (!*shape)
             continue;
         CurveShape &curve = **shape;
-        const bool labelled = QuartileLabelsShown(*shape, layout.gaveWay);
         curve.markerPieces.clear();
-        for (std::size_t k = 0; k < curve.markers.size(); ++k) {
-            QLine line = curve.markers[k];
-            if (labelled) {
-                const QRectF &own = curve.labels[k].box;
-                if (double(line.x1()) >= own.left() && double(line.x1()) <= own.right())
-                    line.setP2(QPoint(line.x1(),
-                                      static_cast<int>(std::floor(own.top() - kTextClearance))));
-            }
+        for (const QLine &line : curve.markers) {
             curve.markerPieces.push_back(line.y2() > line.y1()
                                              ? PiecesAround(line, texts, kTextClearance)
                                              : std::vector<QLine>{});
@@ -174,6 +72,10 @@ ChartLayout LayOut(const ChartData &data, const ChartView &view, QSize size,
 void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &view,
                  const ChartFonts &fonts, const QPaintDevice *device)
 {
+    // A title or caption appearing or going moves the plot's top: only then
+    // are the curves laid out again.
+    if (BandFootOf(view, fonts, device) != layout.bandFoot)
+        layout = LayOutPlot(data, view, layout.size, fonts, device);
     layout.gaveWay = {};
     layout.stats.clear();
     layout.statsBox = {};
@@ -191,6 +93,23 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
         ? QRectF()
         : QRectF(layout.titleBaseline.x(), layout.titleBaseline.y() - titleMetrics.ascent(),
                  titleMetrics.horizontalAdvance(layout.title), titleMetrics.height());
+    layout.captionBoxes.clear();
+    const QFontMetricsF captionMetrics = MetricsFOf(fonts.statsFont, device);
+    const std::vector<double> captionBaselines = CaptionBaselines(view, fonts, device);
+    const double captionRoom = layout.card.right() - kCardBorderWidth - double(kTitleX);
+    for (std::size_t k = 0; k < view.caption.size(); ++k) {
+        CaptionBox line{
+            view.caption[k].text, view.caption[k].set, QPointF(kTitleX, captionBaselines[k]), {}};
+        if (captionMetrics.horizontalAdvance(line.text) > captionRoom) {
+            line.text = captionMetrics.elidedText(line.text, Qt::ElideRight, captionRoom);
+            layout.gaveWay.captionShortened = true;
+        }
+        if (line.text.isEmpty())
+            continue;
+        line.box = QRectF(line.baseline.x(), line.baseline.y() - captionMetrics.ascent(),
+                          captionMetrics.horizontalAdvance(line.text), captionMetrics.height());
+        layout.captionBoxes.push_back(std::move(line));
+    }
     if (data.empty())
         return;
 
@@ -203,8 +122,8 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     const QRectF room = TextRoom(layout);
     const QFontMetrics statsMetrics = MetricsOf(fonts.statsFont, device);
     const QFontMetricsF statsMetricsF = MetricsFOf(fonts.statsFont, device);
-    const StatsText statsText =
-        view.showStats ? StatsTextOf(data, view, statsMetrics, statsMetricsF) : StatsText{};
+    const PanelText statsText =
+        view.showStats ? PanelTextOf(data, view, statsMetrics, statsMetricsF) : PanelText{};
     int allRows = 0;
     for (const StatsBlock &block : statsText.blocks)
         allRows = std::max(allRows, static_cast<int>(block.rows.size()));
@@ -232,13 +151,21 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
         layout.target.reset();
         if (rows == 0)
             return true;
-        layout.stats = LayOutStats(statsText, layout.size.width(), rows, kStatsTop, statsMetrics);
+        layout.stats = LayOutStats(statsText, layout.size.width(), rows, layout.statsTop,
+                                   statsMetrics, layout.statsX);
         layout.statsBox = StatsBoxOf(layout.stats, statsText, statsMetricsF);
-        // Below the title where the title reaches under the panel.
-        if (!layout.titleBox.isEmpty()
-            && layout.titleBox.right() + kTextClearance > layout.statsBox.left()) {
-            const double top = layout.titleBox.bottom() + kTextClearance + statsMetricsF.ascent();
-            layout.stats = LayOutStats(statsText, layout.size.width(), rows, top, statsMetrics);
+        // Below the title and caption where they reach under the panel.
+        double bandBottom = 0.0;
+        for (const TextBox &text : TextBoxesOf(layout)) {
+            if ((text.kind == ChartText::Title || text.kind == ChartText::Caption)
+                && text.box.right() + kTextClearance > layout.statsBox.left()
+                && text.box.bottom() + kTextClearance > layout.statsBox.top())
+                bandBottom = std::max(bandBottom, text.box.bottom());
+        }
+        if (bandBottom > 0.0) {
+            const double top = bandBottom + kTextClearance + statsMetricsF.ascent();
+            layout.stats =
+                LayOutStats(statsText, layout.size.width(), rows, top, statsMetrics, layout.statsX);
             layout.statsBox = StatsBoxOf(layout.stats, statsText, statsMetricsF);
         }
         std::vector<QRectF> others;
@@ -246,7 +173,8 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
             if (text.kind != ChartText::Stats)
                 others.push_back(text.box);
         }
-        return Inside(layout.statsBox, room) && ClearOf(layout.statsBox, others, kTextClearance);
+        return Inside(layout.statsBox, room) && ClearOf(layout.statsBox, others, kTextClearance)
+            && AboveCurves(layout.statsBox, layout);
     };
 
     const bool wantsTarget = view.targetTime && std::isfinite(*view.targetTime);
@@ -276,9 +204,14 @@ void LayOutTexts(ChartLayout &layout, const ChartData &data, const ChartView &vi
     // No room for the target's label even with all else given way: the
     // others as they fitted before, and the target's line without its label.
     arrange(labelSteps[firstFit->first], firstFit->second);
-    layout.target = LayOutTarget(data, layout, view, fonts, device, true);
-    if (layout.target) {
+    // Where the curves fill the plot's top, the compact label stands over
+    // them on its box rather than go.
+    layout.target = LayOutTarget(data, layout, view, fonts, device, true, false);
+    if (layout.target && !layout.target->labelBox.isEmpty()) {
+        layout.gaveWay.targetCompact = true;
+    } else if (layout.target) {
         layout.target->labelBox = {};
+        layout.gaveWay.targetCompact = true;
         layout.gaveWay.targetLabelLeftOut = true;
     }
     CutLines(layout);

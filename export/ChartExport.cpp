@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "export/ChartExport.h"
+#include "export/SafeFile.h"
 
 #include <QBitmap>
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
 
@@ -156,68 +156,6 @@ std::optional<QByteArray> PdfBytes(QSize size, qreal scale, const ChartPaint &pa
     return buffer.data();
 }
 
-// Follows `path`'s symbolic links to the file a write would replace.
-// QSaveFile renames its temporary file over whatever it finds there, so a
-// link to a device or a pipe would see the node itself replaced (as root,
-// a system device destroyed); only a regular file, or none yet, is written.
-std::optional<QString> RegularTarget(const QString &path, QString *error)
-{
-    // As many links as the system itself follows before it calls it a loop.
-    constexpr int kMaxLinks = 40;
-    QFileInfo info(path);
-    for (int links = 0; info.isSymLink(); ++links) {
-        if (links == kMaxLinks) {
-            *error = QCoreApplication::translate(
-                "TimesDistributionDialog",
-                "The name leads into a loop of symbolic links; nothing was written.");
-            return std::nullopt;
-        }
-        info.setFile(info.symLinkTarget());
-    }
-    if (!info.exists() || info.isFile())
-        return info.filePath();
-    *error = info.isDir()
-        ? QCoreApplication::translate("TimesDistributionDialog",
-                                      "This is a folder, not a file; nothing was written.")
-        : QCoreApplication::translate("TimesDistributionDialog",
-                                      "This is a device, a pipe or a socket, not a regular "
-                                      "file; nothing was written.");
-    return std::nullopt;
-}
-
-// Encoded in memory first: the writers of Qt ignore short writes, which on a
-// full disk would leave a truncated file to be committed in place of the old.
-bool WriteFileAtomically(const QString &name, const QByteArray &bytes, QString *error)
-{
-    // The link stays and its regular file is replaced, as editors do.
-    const std::optional<QString> path = RegularTarget(name, error);
-    if (!path)
-        return false;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error =
-                WriteFailureReason(file,
-                                   QCoreApplication::translate("TimesDistributionDialog",
-                                                               "The file could not be written."));
-            file.cancelWriting();
-            return false;
-        }
-        done += written;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString ChartSuffix(ChartFormat format)
@@ -313,15 +251,6 @@ QString CompleteChartName(const QString &name, ChartFormat chosen)
     return name + ChartSuffix(chosen);
 }
 
-QString WriteFailureReason(const QFileDevice &file, const QString &fallback)
-{
-    // Qt's encoders only know that a write failed ("Unknown error"); the file
-    // itself keeps the system's reason.
-    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-        return file.errorString();
-    return fallback;
-}
-
 bool WritePng(const QPixmap &image, const QString &path, QString *error)
 {
     // The image goes to a temporary file that replaces the target only once it
@@ -357,8 +286,19 @@ bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &p
     return WriteFileAtomically(path, *bytes, error);
 }
 
+std::optional<QString> InputFileError(const QString &path, const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        if (SameFile(path, input))
+            return QCoreApplication::translate("TimesDistributionDialog",
+                                               "This is a file of solves read in this run; "
+                                               "nothing was written.");
+    }
+    return std::nullopt;
+}
+
 bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
-               const ChartPaint &paint)
+               const ChartPaint &paint, const QStringList &inputs)
 {
     const QString chosen = prompts.askFileName(parent);
     if (chosen.isEmpty())
@@ -370,6 +310,10 @@ bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
     if (path != chosen && QFileInfo::exists(path) && !prompts.confirmReplace(parent, path))
         return false;
 
+    if (const std::optional<QString> refused = InputFileError(path, inputs)) {
+        prompts.reportFailure(parent, path, *refused);
+        return false;
+    }
     QString error;
     const ChartFormat format = ChartFormatOfName(path).value_or(ChartFormat::Png);
     if (!WriteChart(format, size, scale, paint, path, &error)) {

@@ -3,13 +3,15 @@
 
 #pragma once
 
+#include "export/SafeFile.h"
+
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
-class QFileDevice;
 class QPainter;
 class QWidget;
 
@@ -67,10 +69,6 @@ QString CompletePngName(const QString &name);
 // of `chosen` appended.
 QString CompleteChartName(const QString &name, ChartFormat chosen);
 
-// Why a write to `file` failed, in the system's words ("No space left on
-// device"), or `fallback` when the file itself reports no error.
-QString WriteFailureReason(const QFileDevice &file, const QString &fallback);
-
 // Writes `image` as PNG so that a failed or interrupted write leaves any file
 // already at `path` untouched. On failure returns false and sets `error`.
 bool WritePng(const QPixmap &image, const QString &path, QString *error);
@@ -86,5 +84,10 @@ bool WriteChart(ChartFormat format, QSize size, qreal scale, const ChartPaint &p
 
 // The whole "Save" flow: asks for a name and type, completes the name, draws
 // the chart only then, and writes it. Returns true when a file was written.
+// A name that leads to one of `inputs` (the files of solves read in this
+// run) is refused: the chart would replace the times it was drawn from.
 bool SaveChart(QWidget *parent, SavePrompts &prompts, QSize size, qreal scale,
-               const ChartPaint &paint);
+               const ChartPaint &paint, const QStringList &inputs = {});
+
+// Why `path` must not be written in a run that read `inputs`, or nothing.
+std::optional<QString> InputFileError(const QString &path, const QStringList &inputs);

@@ -299,8 +299,11 @@ QString JsonTimers()
     if (timers.size() < 2)
         return timers.join(QString());
     const QString last = timers.takeLast();
-    return QCoreApplication::translate("TimesDistributionDialog", "%1 or %2")
-        .arg(timers.join(u", "_qs), last);
+    QString list = timers.takeFirst();
+    for (const QString &timer : std::as_const(timers))
+        //: Joins the items of a list: timers' names, or the parts of a set's description.
+        list = QCoreApplication::translate("TimesDistributionDialog", "%1, %2").arg(list, timer);
+    return QCoreApplication::translate("TimesDistributionDialog", "%1 or %2").arg(list, last);
 }
 
 } // namespace importformats

@@ -265,34 +265,50 @@ std::optional<ImportResult> ImportTextFile(QFile &file, qint64 size)
         || RefusalOf(head, true, mark))
         return std::nullopt;
 
+    // The chunks share one buffer and are decoded straight into the text's
+    // room: every fresh page costs a fault (on some virtual machines as much
+    // as parsing the page), and a chunk or a decoded copy of each would
+    // touch twice the file's size again.
     QString text;
+    QByteArray chunk(static_cast<qsizetype>(std::min(std::max(size, qint64{1}), kChunk)),
+                     Qt::Uninitialized);
     for (const bool latin1 : {false, true}) {
         text = QString();
+        qsizetype used = 0;
         // UTF-8 never has fewer bytes than UTF-16 units; sized once, the text
         // does not grow by doubling.
-        text.reserve(static_cast<qsizetype>(size));
+        text.resize(static_cast<qsizetype>(size));
+        QStringDecoder decoder(latin1 ? QStringDecoder::Latin1 : QStringDecoder::Utf8);
+        const auto append = [&text, &used, &decoder](QByteArrayView bytes) {
+            const qsizetype needed = used + decoder.requiredSpace(bytes.size());
+            if (needed > text.size())
+                text.resize(std::max(needed, text.size() * 2));
+            used = decoder.appendToBuffer(text.data() + used, bytes) - text.constData();
+        };
         file.seek(0);
-        QStringDecoder utf8(QStringDecoder::Utf8);
         while (!file.atEnd()) {
-            const QByteArray chunk = file.read(kChunk);
-            if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+            const qint64 read = file.read(chunk.data(), chunk.size());
+            if (read <= 0 && file.error() != QFileDevice::NoError)
                 return Failure(QCoreApplication::translate("TimesDistributionDialog",
                                                            "The file cannot be read: %1.")
                                    .arg(file.errorString()));
-            if (std::optional<ImportResult> refused = RefusalOf(chunk, false, mark))
+            if (read <= 0)
+                break;
+            const QByteArrayView bytes(chunk.constData(), static_cast<qsizetype>(read));
+            if (std::optional<ImportResult> refused = RefusalOf(bytes, false, mark))
                 return std::move(*refused);
-            if (latin1)
-                text += QString::fromLatin1(chunk);
-            else
-                text += utf8.decode(chunk);
-            if (utf8.hasError())
+            append(bytes);
+            if (decoder.hasError())
                 break;
         }
-        if (!latin1 && !utf8.hasError()) {
-            text += utf8.decode(QByteArrayView()); // a sequence cut at the end
-            if (!utf8.hasError())
+        if (!latin1 && !decoder.hasError()) {
+            append(QByteArrayView()); // a sequence cut at the end
+            if (!decoder.hasError()) {
+                text.resize(used);
                 break;
+            }
         }
+        text.resize(used);
     }
     file.close();
     return ImportDecoded(text);
@@ -438,21 +454,35 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
     return std::nullopt;
 }
 
-QString DescribeDataSet(const DataSet &set)
+QString DescribeDataSet(const DataSet &set, bool withDays)
 {
     QStringList parts;
-    if (const QString title = DataSetTitle(set); !title.isEmpty())
+    if (QString title = DataSetTitle(set); !title.isEmpty()) {
+        // One set, one line: in a menu, the chooser and the command line's list.
+        title.replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '));
         parts << title;
+    }
     const int solves = static_cast<int>(set.times.size()) + set.dnfCount;
     // English has no file of plural forms, so its singular is a text of its own;
     // the other languages take theirs (21, 101 ...) from the numerus text.
-    parts << (solves == 1 ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
-                          : QCoreApplication::translate("TimesDistributionDialog", "%n solves",
-                                                        nullptr, solves));
+    // A set without a time to chart says so, rather than look like one.
+    if (solves == 0)
+        //: A set of solves in a timer's file that holds none.
+        parts << QCoreApplication::translate("TimesDistributionDialog", "no solves");
+    else if (set.times.empty())
+        parts << (solves == 1
+                      ? QCoreApplication::translate("TimesDistributionDialog", "1 solve, a DNF")
+                      : QCoreApplication::translate("TimesDistributionDialog", "%n solves, all DNF",
+                                                    nullptr, solves));
+    else
+        parts << (solves == 1 ? QCoreApplication::translate("TimesDistributionDialog", "1 solve")
+                              : QCoreApplication::translate("TimesDistributionDialog", "%n solves",
+                                                            nullptr, solves));
     const auto day = [](const QDateTime &date) {
         return date.toLocalTime().date().toString(Qt::ISODate);
     };
-    if (set.firstSolve && set.lastSolve) {
+    if (withDays && set.firstSolve && set.lastSolve) {
         const QString first = day(*set.firstSolve);
         const QString last = day(*set.lastSolve);
         parts << (first == last ? first
@@ -460,5 +490,9 @@ QString DescribeDataSet(const DataSet &set)
                                 : QCoreApplication::translate("TimesDistributionDialog", "%1 to %2")
                                       .arg(first, last));
     }
-    return parts.join(u", "_qs);
+    QString text = parts.takeFirst();
+    for (const QString &part : std::as_const(parts))
+        //: Joins the items of a list: timers' names, or the parts of a set's description.
+        text = QCoreApplication::translate("TimesDistributionDialog", "%1, %2").arg(text, part);
+    return text;
 }

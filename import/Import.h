@@ -68,5 +68,6 @@ std::optional<std::size_t> ChooseDataSet(const ImportResult &result, const QStri
                                          QString *error);
 
 // One line for menus and messages: name, event, number of solves, first and
-// last date when known.
-QString DescribeDataSet(const DataSet &set);
+// last date when known. Without the days when `withDays` is false: a filter
+// over a million sets looks at them only where it must.
+QString DescribeDataSet(const DataSet &set, bool withDays = true);

@@ -588,12 +588,24 @@ std::optional<ImportResult> importformats::ReadSpreadsheet(QStringView text)
         separator = u'\t';
     if (separator.isNull())
         return std::nullopt;
-    DelimitedRecords records(text, separator);
-    records.next();
     // A header names its columns: a cell holding a time ("12.5[good time]")
     // makes the line a list of times, read as plain text is.
+    const auto listCell = [](QStringView cell) {
+        return ParseTimeToken(cell).has_value() || HoldsComment(cell);
+    };
+    // A list of times on one line shows it in its first cell; splitting all
+    // of its line into cells first would cost more than reading it.
+    if (!first.startsWith(u'"') && !first.startsWith(u'\r')) {
+        qsizetype end = 0;
+        while (end < first.size() && first[end] != separator && first[end] != u'\r')
+            ++end;
+        if (listCell(first.first(end)))
+            return std::nullopt;
+    }
+    DelimitedRecords records(text, separator);
+    records.next();
     for (const QStringView cell : records.fields()) {
-        if (ParseTimeToken(cell) || HoldsComment(cell))
+        if (listCell(cell))
             return std::nullopt;
     }
     SheetColumns columns = FindSheetColumns(records.fields(), text, separator);

@@ -6,7 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 namespace {
 
@@ -62,10 +66,40 @@ std::optional<float> ParseClock(QStringView text)
     return value;
 }
 
+// A plain decimal as QStringView::toFloat reads it (the nearest double,
+// then a float, out of range refused), without its locale machinery, which
+// costs most of reading a long list. Empty when the token is not a plain
+// decimal or the double does not come out exact and in range; the general
+// path decides those.
+std::optional<std::optional<float>> ParsePlainDecimal(QStringView token)
+{
+    // White space around the number is what the general path trims too.
+    token = token.trimmed();
+    std::array<char, 40> ascii{};
+    if (token.size() > qsizetype(ascii.size()) || !IsPlainDecimal(token))
+        return std::nullopt;
+    for (qsizetype i = 0; i < token.size(); ++i)
+        ascii[std::size_t(i)] = static_cast<char>(token[i].unicode());
+    const char *end = ascii.data() + token.size();
+    double value = 0.0;
+    const auto [last, error] = std::from_chars(ascii.data(), end, value);
+    if (error != std::errc() || last != end)
+        return std::nullopt;
+    // QLocaleData::convertDoubleToFloat: beyond the float range, or a
+    // non-zero double that a float holds only as zero, is not a number.
+    if (std::fabs(value) > double(std::numeric_limits<float>::max())
+        || (value != 0.0 && static_cast<float>(value) == 0.0f))
+        return std::optional<float>();
+    return static_cast<float>(value);
+}
+
 } // namespace
 
 std::optional<float> ParseTimeToken(QStringView token)
 {
+    if (const std::optional<std::optional<float>> plain = ParsePlainDecimal(token))
+        return *plain;
+
     // The comment goes first: it is free text and may hold "DNF", "=", "+",
     // commas or parentheses. An unclosed one runs to the end, which also
     // covers a comment cut short at its first three spaces by the line cut.

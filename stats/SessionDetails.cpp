@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -22,6 +24,16 @@ constexpr DetailTime kDnf{DetailTime::Kind::Dnf, 0.0f};
 // The rows from BestMo3 on, by the average's index in kAverages.
 constexpr int kAverageRows = static_cast<int>(SessionDetails::kAverages.size());
 
+// "8,781": grouped as the chart groups every count, so that a share reads
+// the same here and on the chart.
+std::string Grouped(std::size_t count)
+{
+    std::string digits = std::to_string(count);
+    for (std::ptrdiff_t at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), 1, ',');
+    return digits;
+}
+
 std::string ShareText(const SolveShare &share)
 {
     double percent = share.fraction() * 100.0;
@@ -31,8 +43,8 @@ std::string ShareText(const SolveShare &share)
         percent = std::min(percent, 99.9);
     if (share.atOrBelow > 0)
         percent = std::max(percent, 0.1);
-    return FixedText(percent, 1) + " % (" + std::to_string(share.atOrBelow) + " of "
-        + std::to_string(share.total) + ")";
+    return FixedText(percent, 1) + " % (" + Grouped(share.atOrBelow) + " of " + Grouped(share.total)
+        + (share.total == 1 ? " attempt)" : " attempts)");
 }
 
 } // namespace

@@ -83,7 +83,7 @@ enum class DetailRow {
 std::string DetailLabel(const SessionDetails &details, DetailRow row,
                         TimeFormat format = TimeFormat::Seconds);
 // The value as printed: a count, a time to two decimals in `format`, "DNF",
-// "-", or for the target "40.0 % (4 of 10)".
+// "-", or for the target "40.0 % (4 of 10 attempts)".
 std::string DetailValue(const SessionDetails &details, DetailRow row,
                         TimeFormat format = TimeFormat::Seconds);
 // The rows that apply: all but Target without a target.

@@ -309,3 +309,51 @@ std::optional<SolveComparison> CompareSolves(const AttemptList &attempts,
     }
     return std::nullopt;
 }
+
+std::size_t SolvesNeeded(const CompareSpec &comparison)
+{
+    switch (comparison.kind) {
+    case CompareSpec::Kind::Halves:
+        return 2;
+    case CompareSpec::Kind::Last:
+        return static_cast<std::size_t>(std::max(comparison.count, 0)) + 1;
+    case CompareSpec::Kind::Month:
+        break;
+    }
+    return 0;
+}
+
+CheckedComparison CompareSolvesChecked(const AttemptList &attempts, const CompareSpec &comparison,
+                                       int utcOffsetMinutes)
+{
+    CheckedComparison checked;
+    if (attempts.size() < SolvesNeeded(comparison)) {
+        checked.problem = CompareProblem::TooFewSolves;
+        return checked;
+    }
+    checked.parts = CompareSolves(attempts, comparison, utcOffsetMinutes);
+    if (!checked.parts)
+        checked.problem = CompareProblem::NoDates;
+    else if (checked.parts->newer.attempts.empty() || checked.parts->older.attempts.empty())
+        checked.problem = comparison.kind == CompareSpec::Kind::Month
+            ? CompareProblem::EmptyMonthBefore
+            : CompareProblem::TooFewSolves;
+    if (checked.problem)
+        checked.parts.reset();
+    return checked;
+}
+
+std::string NameComparedPart(const SolvePart &part, bool newer, bool byDate)
+{
+    std::string text = newer ? "Newer: " : "Older: ";
+    if (byDate && part.firstDay && part.lastDay) {
+        text += FormatDay(*part.firstDay);
+        if (*part.lastDay != *part.firstDay)
+            text += " to " + FormatDay(*part.lastDay);
+        return text;
+    }
+    if (part.firstNumber == part.lastNumber)
+        return text + "solve " + std::to_string(part.firstNumber);
+    return text + "solves " + std::to_string(part.firstNumber) + "–"
+        + std::to_string(part.lastNumber);
+}

@@ -5,6 +5,7 @@
 
 #include "stats/Attempt.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,3 +91,29 @@ std::optional<CompareSpec> ParseCompareSpec(std::string_view text);
 // when no attempt has a date.
 std::optional<SolveComparison>
 CompareSolves(const AttemptList &attempts, const CompareSpec &comparison, int utcOffsetMinutes = 0);
+
+// Why a comparison leaves a part without solves, so that it is refused rather
+// than drawn as one set.
+enum class CompareProblem {
+    TooFewSolves, // halves of fewer than 2, last:N of N or fewer
+    NoDates, // month: no attempt has a date
+    EmptyMonthBefore, // month: the month before the latest holds no solve
+};
+
+// The attempts `comparison` needs so that neither part is empty: 2 for
+// halves, N + 1 for last:N, 0 for month (which counts dates, not solves).
+std::size_t SolvesNeeded(const CompareSpec &comparison);
+
+// CompareSolves' parts when both hold attempts; else why not.
+struct CheckedComparison
+{
+    std::optional<SolveComparison> parts;
+    std::optional<CompareProblem> problem;
+};
+CheckedComparison CompareSolvesChecked(const AttemptList &attempts, const CompareSpec &comparison,
+                                       int utcOffsetMinutes = 0);
+
+// A part of a comparison as the command line heads its block, in English:
+// "Newer: solves 121–240", "Older: 2024-05-01 to 2024-05-31" (a month's
+// parts are named by their days).
+std::string NameComparedPart(const SolvePart &part, bool newer, bool byDate);

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-TimeRange SharedTimeRange(const TimeList &mainTimes, const TimeList &secondTimes, int trim)
+TimeEnds TimeEndsOf(const TimeList &mainTimes, const TimeList &secondTimes)
 {
     float smallest = FLT_MAX;
     float largest = 0.0f; // the axis always reaches 0 s
@@ -16,10 +16,20 @@ TimeRange SharedTimeRange(const TimeList &mainTimes, const TimeList &secondTimes
             largest = (v > largest) ? v : largest;
         }
     }
-    const float lower = std::floor(smallest);
-    const float upper =
-        std::ceil((static_cast<float>(trim) / 1000.0f) * (largest - smallest) + smallest);
+    return {smallest, largest};
+}
+
+TimeRange TrimmedRange(TimeEnds ends, int trim)
+{
+    const float lower = std::floor(ends.smallest);
+    const float upper = std::ceil(
+        (static_cast<float>(trim) / 1000.0f) * (ends.largest - ends.smallest) + ends.smallest);
     return {lower, upper};
+}
+
+TimeRange SharedTimeRange(const TimeList &mainTimes, const TimeList &secondTimes, int trim)
+{
+    return TrimmedRange(TimeEndsOf(mainTimes, secondTimes), trim);
 }
 
 float WidthFactor(int detail)

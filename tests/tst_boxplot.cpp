@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "stats/BoxPlot.h"
+#include "stats/TimeRange.h"
+#include "stats/TrimFit.h"
 
 #include "FigureCompare.h"
 
@@ -28,6 +30,26 @@ bool CloseFigure(float actual, float expected)
     return std::abs(actual - expected) <= 1e-6f * std::max(std::abs(actual), std::abs(expected));
 }
 
+// `count` solves from `fastest` up to `slowest` (never reaching it), skewed
+// to the slow side by `skew` as solve times are, in hundredths; spread by the
+// golden ratio, so no random numbers make them differ between libraries.
+TimeList Session(int count, double fastest, double slowest, double skew)
+{
+    TimeList times;
+    for (int i = 0; i < count; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        const double t = fastest + (slowest - fastest) * std::pow(u, skew);
+        times.push_back(static_cast<float>(std::floor(t * 100.0) / 100.0));
+    }
+    return times;
+}
+
+TimeList With(TimeList times, std::initializer_list<float> more)
+{
+    times.insert(times.end(), more);
+    return times;
+}
+
 } // namespace
 
 class TstBoxplot : public QObject
@@ -41,6 +63,8 @@ private slots:
     void largeListsWithNonFiniteTimes();
     void smooth_data();
     void smooth();
+    void fitTrim_data();
+    void fitTrim();
 };
 
 void TstBoxplot::boxPlot_data()
@@ -173,6 +197,63 @@ void TstBoxplot::smooth()
     QFETCH(int, window);
     QFETCH(TimeList, expected);
     CompareFigures(::smooth(values, window), expected);
+}
+
+void TstBoxplot::fitTrim_data()
+{
+    QTest::addColumn<TimeList>("mainTimes");
+    QTest::addColumn<TimeList>("secondTimes");
+    // The axis's end after the fit; 0: the trim is left as it is.
+    QTest::addColumn<float>("upper");
+
+    // A 3x3 session of 9 to 88 s, median near 17 s: the bulk ends below 26 s.
+    const TimeList threeByThree = With(Session(2000, 9.0, 26.0, 1.1), {55.2f, 61.07f, 88.0f});
+    QTest::newRow("3x3 session, slow outliers") << threeByThree << TimeList{} << 26.0f;
+    QTest::newRow("the same as the background") << TimeList{} << threeByThree << 26.0f;
+    // Blindfolded: one attempt of 1,918 s among 95 to 237.41 s.
+    QTest::newRow("blindfolded, one far attempt")
+        << With(Session(60, 95.0, 237.0, 1.2), {237.41f, 1918.0f}) << TimeList{} << 238.0f;
+    QTest::newRow("no outlier: the whole axis")
+        << Session(500, 10.0, 14.0, 1.0) << TimeList{} << 14.0f;
+    QTest::newRow("one solve") << TimeList{12.34f} << TimeList{} << 13.0f;
+    QTest::newRow("equal times") << TimeList(40, 9.5f) << TimeList{9.5f} << 10.0f;
+    // Each set's bulk counts on its own: over both lists at once, the
+    // foreground's 45 s would lie within three sigma and stay in view.
+    QTest::newRow("two sets far apart")
+        << With(Session(300, 8.0, 12.0, 1.0), {45.0f}) << Session(200, 30.0, 40.0, 1.0) << 40.0f;
+    QTest::newRow("two sets, the background's outlier")
+        << Session(300, 8.0, 12.0, 1.0) << With(Session(200, 11.0, 16.0, 1.0), {140.0f}) << 16.0f;
+    // A single trim step spans 5 s here: the axis ends at the first step past
+    // the bulk, never short of it.
+    QTest::newRow("a step of several seconds")
+        << With(Session(100, 1.0, 2.0, 1.0), {5000.0f}) << TimeList{} << 6.0f;
+    // NaNs take no part, as in the box plot; a list that gives no figure
+    // leaves the fit to the other.
+    QTest::newRow("NaN among the times")
+        << With(Session(200, 10.0, 13.0, 1.0), {kNaN, 90.0f, kNaN}) << TimeList{kNaN} << 13.0f;
+    QTest::newRow("nothing to fit to") << TimeList{} << TimeList{kNaN, kNaN} << 0.0f;
+    QTest::newRow("no times") << TimeList{} << TimeList{} << 0.0f;
+}
+
+void TstBoxplot::fitTrim()
+{
+    QFETCH(TimeList, mainTimes);
+    QFETCH(TimeList, secondTimes);
+    QFETCH(float, upper);
+
+    const std::optional<int> trim = FitTrim(mainTimes, secondTimes);
+    if (upper == 0.0f) {
+        QVERIFY(!trim);
+        return;
+    }
+    QVERIFY(trim);
+    QVERIFY(*trim >= 1 && *trim <= kTrimWholeAxis);
+    QCOMPARE(SharedTimeRange(mainTimes, secondTimes, *trim).upper, upper);
+    // The least such trim, and the whole axis where it already fits.
+    if (SharedTimeRange(mainTimes, secondTimes, kTrimWholeAxis).upper == upper)
+        QCOMPARE(*trim, kTrimWholeAxis);
+    else if (*trim > 1)
+        QVERIFY(SharedTimeRange(mainTimes, secondTimes, *trim - 1).upper < upper);
 }
 
 QTEST_GUILESS_MAIN(TstBoxplot)

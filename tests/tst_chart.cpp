@@ -12,6 +12,7 @@
 #include "chart/QuartileMarkers.h"
 #include "chart/RasterLayer.h"
 #include "chart/StatsPanel.h"
+#include "chart/TextColor.h"
 #include "chart/TextLayout.h"
 #include "chart/TimeAxis.h"
 #include "stats/SessionDetails.h"
@@ -24,7 +25,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <random>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -75,7 +79,8 @@ QList<const RecordingDevice::Text *> TextsIn(const RecordingDevice::Record &reco
 {
     QList<const RecordingDevice::Text *> texts;
     for (const auto &t : record.texts) {
-        if (t.font.pointSize() == pointSize && t.font.bold() == bold)
+        // White copies around a text are its halo, not a text of their own.
+        if (t.font.pointSize() == pointSize && t.font.bold() == bold && t.pen.color() != Qt::white)
             texts << &t;
     }
     return texts;
@@ -107,11 +112,11 @@ QList<const RecordingDevice::Line *> DashedLines(const RecordingDevice::Record &
     return lines;
 }
 
-// A data set whose curve is flat at half height with the given quartiles.
+// A data set whose curve is flat near the top with the given quartiles.
 DerivedSet SetWithQuartiles(const QList<int> &quartiles)
 {
     DerivedSet set;
-    set.samples = TimeList(256, 0.5f);
+    set.samples = TimeList(256, 0.9f);
     for (qsizetype m = 0; m < quartiles.size() && m < 3; ++m)
         set.quartiles[static_cast<std::size_t>(m)] = quartiles[m];
     set.figures = {9.0f, 14.0f, 11.0f, 11.5f, 11.2f};
@@ -125,6 +130,9 @@ ChartLayout LayOutSets(const QList<int> &mainQuartiles, const QList<int> &second
     data.range = {10.0f, 14.0f};
     data.main = SetWithQuartiles(mainQuartiles);
     ChartView view;
+    // The panel would lower the flat curves and with them the room the
+    // labels have on their lines.
+    view.showStats = false;
     if (!secondQuartiles.isEmpty()) {
         data.second = SetWithQuartiles(secondQuartiles);
         view.showSecondQuartiles = true;
@@ -145,6 +153,8 @@ class TstChart : public QObject
     Q_OBJECT
 
 private slots:
+    void setColoursReadAsText_data();
+    void setColoursReadAsText();
     void cardBorderFollowsMainColor_data();
     void cardBorderFollowsMainColor();
     void emptyChartShowsCardAndTitleOnly();
@@ -152,7 +162,8 @@ private slots:
     void workedAxis_data();
     void workedAxis();
     void negativeTimesKeepZeroOnAxis();
-    void singleTimeHasNoCurveSpreadNorMarkers();
+    void flatSetsDrawASpike_data();
+    void flatSetsDrawASpike();
     void allTimesOnOneWholeSecond();
     void quartileMarkerStandsOnItsSample();
     void quartileBoxesChooseTheSets();
@@ -188,6 +199,84 @@ private slots:
     void curveLayerIsOneDrawing_data();
     void curveLayerIsOneDrawing();
 };
+
+void TstChart::setColoursReadAsText_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<double>("ratio"); // what WCAG AA asks of the font
+
+    const ChartFonts fonts = ChartFonts::fromBase(QFont());
+    const auto font = [](int points, QFont::Weight weight) {
+        QFont f(QStringLiteral("Helvetica"));
+        f.setPointSize(points);
+        f.setWeight(weight);
+        return f;
+    };
+    QFont pixels24;
+    pixels24.setPixelSize(24);
+    QFont pixels23;
+    pixels23.setPixelSize(23);
+    const std::vector<std::tuple<const char *, QFont, double>> sizes{
+        {"readout 12 pt", fonts.statsFont, 4.5},
+        // 20 pt is large, but a hairline weight does not read as large text.
+        {"quartile labels 20 pt thin", fonts.quartileFont, 4.5},
+        {"20 pt", font(20, QFont::Normal), 3.0},
+        {"18 pt", font(18, QFont::Normal), 3.0},
+        {"17 pt", font(17, QFont::Normal), 4.5},
+        {"14 pt bold", font(14, QFont::Bold), 3.0},
+        {"13 pt bold", font(13, QFont::Bold), 4.5},
+        {"24 px", pixels24, 3.0},
+        {"23 px", pixels23, 4.5},
+    };
+    const std::vector<std::pair<const char *, QColor>> colours{
+        {"default foreground", DefaultMainColor()},
+        {"default background", DefaultSecondColor()},
+        {"yellow", QColor(0xff, 0xff, 0x00)},
+        {"near white", QColor(0xfa, 0xfa, 0xf0)},
+        {"white", QColor(Qt::white)},
+        {"pure green", QColor(0x00, 0xff, 0x00)},
+        {"light pink", QColor(0xff, 0xb6, 0xc1)},
+        {"mid grey", QColor(0x80, 0x80, 0x80)},
+        {"dark blue", QColor(0x1f, 0x3a, 0x93)},
+        {"black", QColor(Qt::black)},
+    };
+    for (const auto &[size, f, ratio] : sizes) {
+        for (const auto &[name, colour] : colours)
+            QTest::addRow("%s, %s", name, size) << colour << f << ratio;
+    }
+}
+
+void TstChart::setColoursReadAsText()
+{
+    QFETCH(QColor, color);
+    QFETCH(QFont, font);
+    QFETCH(double, ratio);
+
+    QCOMPARE(RequiredContrast(font), ratio);
+    const QColor shade = ReadableOnWhite(color, font);
+    const double reached = ContrastRatio(shade, Qt::white);
+    QVERIFY2(reached >= ratio,
+             qPrintable(QStringLiteral("%1 reaches %2").arg(shade.name()).arg(reached)));
+    QCOMPARE(shade.alpha(), 255);
+    if (ContrastRatio(color, Qt::white) >= ratio) {
+        QCOMPARE(shade, color); // dark enough already
+        return;
+    }
+    // Darkened only as far as needed: a channel step lighter would not do.
+    QVERIFY2(reached < ratio * 1.04,
+             qPrintable(QStringLiteral("%1 reaches %2").arg(shade.name()).arg(reached)));
+    QVERIFY(RelativeLuminance(shade) < RelativeLuminance(color));
+    // The hue stays (within a few degrees, where the shade has a hue at all).
+    if (color.hsvSaturationF() > 0.3f) {
+        const float turn = std::abs(shade.hsvHueF() - color.hsvHueF());
+        QVERIFY2(std::min(turn, 1.0f - turn) < 0.03f,
+                 qPrintable(QStringLiteral("%1 from %2").arg(shade.name(), color.name())));
+    }
+    // A colour without a hue gets none.
+    if (color.hsvSaturation() == 0)
+        QVERIFY(shade.red() == shade.green() && shade.green() == shade.blue());
+}
 
 void TstChart::cardBorderFollowsMainColor_data()
 {
@@ -278,23 +367,69 @@ void TstChart::negativeTimesKeepZeroOnAxis()
     QCOMPARE(TickLabels(record), (QStringList{"-5", "-4", "-3", "-2", "-1", "0"}));
 }
 
-void TstChart::singleTimeHasNoCurveSpreadNorMarkers()
+void TstChart::flatSetsDrawASpike_data()
 {
-    ChartState state = MakeState({12.5f});
+    QTest::addColumn<TimeList>("mainTimes");
+    QTest::addColumn<TimeList>("secondTimes");
+    QTest::addColumn<int>("trim");
+    QTest::addColumn<double>("x"); // of the foreground's spike; 0: none
+
+    // 12..13 s on 760 px: 12.5 s lies at 20 + 380.
+    QTest::newRow("a single time") << TimeList{12.5f} << TimeList{} << 1000 << 400.0;
+    QTest::newRow("equal times") << TimeList(40, 12.25f) << TimeList{} << 1000 << 210.0;
+    QTest::newRow("equal times and NaN")
+        << TimeList{12.25f, std::numeric_limits<float>::quiet_NaN(), 12.25f} << TimeList{} << 1000
+        << 210.0;
+    // 10..14 s: 13 s at 20 + 570, beside a background curve.
+    QTest::newRow("beside a curve")
+        << TimeList{13.0f, 13.0f} << TimeList{10.2f, 11.7f, 13.4f, 12.1f, 11.0f} << 1000 << 590.0;
+    // Trim ends the axis at 11 s: the spike at 30 s is cut off as a curve is.
+    QTest::newRow("trimmed off the axis")
+        << TimeList{30.0f, 30.0f} << TimeList{10.0f, 11.0f, 12.0f} << 1 << 0.0;
+    QTest::newRow("a curve draws no spike")
+        << TimeList{10.2f, 11.7f, 13.4f} << TimeList{} << 1000 << 0.0;
+}
+
+void TstChart::flatSetsDrawASpike()
+{
+    QFETCH(TimeList, mainTimes);
+    QFETCH(TimeList, secondTimes);
+    QFETCH(int, trim);
+    QFETCH(double, x);
+
+    ChartState state = MakeState(mainTimes, secondTimes);
+    state.trim = trim;
     state.showMainQuartiles = true;
+    state.showStats = false;
+    state.title.clear();
     const auto record = Record(state);
-    QCOMPARE(TickLabels(record), (QStringList{"12", "13"}));
-    QVERIFY(DashedLines(record).isEmpty());
-    // The curve collapses onto the baseline: every point of the outline lies on it.
-    const RecordingDevice::Path *last = nullptr;
+    // The outline in the foreground's colour: its upright segments.
+    QList<QLineF> upright;
     for (const auto &path : record.paths) {
-        if (path.pen.widthF() == kCurveOutlineWidth)
-            last = &path;
+        if (path.pen.widthF() != kCurveOutlineWidth || path.pen.color() != state.mainColor)
+            continue;
+        const QList<QPolygonF> parts = path.path.toSubpathPolygons();
+        for (const QPolygonF &part : parts) {
+            for (qsizetype i = 1; i < part.size(); ++i) {
+                // Of the plot's full height: the card's border is upright too.
+                if (part[i - 1].x() == part[i].x()
+                    && std::abs(part[i - 1].y() - part[i].y()) == 400.0 - 30 - 40)
+                    upright << QLineF(part[i - 1], part[i]);
+            }
+        }
     }
-    QVERIFY(last);
-    const auto &outline = *last;
-    for (int i = 0; i < outline.path.elementCount(); ++i)
-        QCOMPARE(outline.path.elementAt(i).y, 400.0 - 30);
+    if (x == 0.0) {
+        QVERIFY(upright.isEmpty());
+        return;
+    }
+    // From the baseline up to the height every curve peaks at; a spike has
+    // no area, so its quartiles are not drawn.
+    QCOMPARE(upright.size(), 1);
+    QCOMPARE(upright.front().x1(), x);
+    QCOMPARE(std::max(upright.front().y1(), upright.front().y2()), 400.0 - 30);
+    QCOMPARE(std::min(upright.front().y1(), upright.front().y2()), 40.0);
+    if (secondTimes.empty())
+        QVERIFY(DashedLines(record).isEmpty());
 }
 
 void TstChart::allTimesOnOneWholeSecond()
@@ -333,14 +468,22 @@ void TstChart::quartileMarkerStandsOnItsSample()
 
 void TstChart::quartileBoxesChooseTheSets()
 {
+    // A marker may be drawn in pieces where texts cross it: counted by its x.
+    const auto markers = [](const ChartState &state) {
+        QSet<double> xs;
+        const RecordingDevice::Record record = Record(state);
+        for (const RecordingDevice::Line *line : DashedLines(record))
+            xs.insert(line->line.x1());
+        return xs.size();
+    };
     ChartState state = MakeState({10.5f, 12.0f, 13.5f}, {10.0f, 11.0f, 14.5f});
-    QCOMPARE(DashedLines(Record(state)).size(), 3); // defaults: foreground only
+    QCOMPARE(markers(state), 3); // defaults: foreground only
     state.showMainQuartiles = false;
-    QCOMPARE(DashedLines(Record(state)).size(), 0);
+    QCOMPARE(markers(state), 0);
     state.showSecondQuartiles = true;
-    QCOMPARE(DashedLines(Record(state)).size(), 3);
+    QCOMPARE(markers(state), 3);
     state.showMainQuartiles = true;
-    QCOMPARE(DashedLines(Record(state)).size(), 6);
+    QCOMPARE(markers(state), 6);
 }
 
 void TstChart::quartileLabelsStandOnTheirLines_data()
@@ -563,7 +706,9 @@ void TstChart::statsPanelBlocks()
     for (int k = 0; k < texts.size(); ++k) {
         // One empty line separates the two blocks.
         const int line = k < 5 ? k : k + 1;
-        QCOMPARE(texts[k]->baseline.y(), 20.0 + line * h);
+        // From y = 20, or lower where the curves leave it room.
+        QVERIFY(texts[0]->baseline.y() >= 20.0);
+        QCOMPARE(texts[k]->baseline.y(), texts[0]->baseline.y() + line * h);
         QCOMPARE(texts[k]->baseline.x(), texts[0]->baseline.x());
         QCOMPARE(texts[k]->pen.color(), QColor(Qt::black));
     }
@@ -617,7 +762,7 @@ void TstChart::countsGroupedByLanguage()
     SetCountGrouping(CountGroupingOf(language));
     QCOMPARE(FormatCount(count), expected);
     QCOMPARE(FormatShare(SolveShare{std::size_t(count), std::size_t(count)}),
-             QStringLiteral("100.0 % (%1 of %1)").arg(expected));
+             QStringLiteral("100.0 % (%1 of %1 attempts)").arg(expected));
     SetCountGrouping(before);
 }
 

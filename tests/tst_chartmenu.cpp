@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void savesAtBothSizes_data();
     void savesAtBothSizes();
     void tabReachesTheChartAfterSave();
+    void fitsTheSolvesFromAnywhere();
 
 private:
     QMenu *menu() const { return dialog->findChild<QMenu *>(QStringLiteral("chartMenu")); }
@@ -137,14 +139,14 @@ void TstChartMenu::holdsItsEntriesInOrder()
         if (!action->isSeparator())
             texts << action->text();
     }
-    QCOMPARE(
-        texts,
-        QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
-                     QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
-                     QStringLiteral("Show"), QStringLiteral("Clock Times (1:16.16)"),
-                     QStringLiteral("Phase"), QStringLiteral("Solves"), QStringLiteral("Compare"),
-                     QStringLiteral("Session Details…"), QStringLiteral("Set Target Time…"),
-                     QStringLiteral("Remove Target Line")}));
+    QCOMPARE(texts,
+             QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
+                          QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
+                          QStringLiteral("Show"), QStringLiteral("Fit to the Solves"),
+                          QStringLiteral("Clock Times (1:16.16)"), QStringLiteral("Phase"),
+                          QStringLiteral("Solves"), QStringLiteral("Compare"),
+                          QStringLiteral("Session Details…"), QStringLiteral("Set Target Time…"),
+                          QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()
@@ -211,6 +213,32 @@ void TstChartMenu::tabReachesTheChartAfterSave()
     QTRY_VERIFY(display->hasFocus());
     QTest::keyClick(display, Qt::Key_Tab);
     QTRY_VERIFY(nameEdit->hasFocus());
+}
+
+void TstChartMenu::fitsTheSolvesFromAnywhere()
+{
+    // A session with one attempt far beyond the rest: 10..15.4 s and 95 s.
+    TimeList times = SomeTimes();
+    times.push_back(95.0f);
+    dialog->replaceDataSet(TimesDistributionDialog::DataSetRole::Main, times);
+    auto *trim = dialog->findChild<QSlider *>(QStringLiteral("trimSlider"));
+    QVERIFY(trim);
+    QCOMPARE(trim->value(), 1000);
+    // The shortcut works with the focus on the title, not only in the menu.
+    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+    dialog->activateWindow();
+    nameEdit->setFocus();
+    QTRY_VERIFY(nameEdit->hasFocus());
+    const QString title = nameEdit->text();
+    QTest::keyClick(nameEdit, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(nameEdit->text(), title);
+    // ceil(t / 1000 x 85 + 10) reaches 16 s first at t = 59.
+    QCOMPARE(trim->value(), 59);
+    QCOMPARE(dialog->chartState().mainTimes.size(), times.size());
+
+    trim->setValue(1000);
+    entry(QStringLiteral("Fit to the Solves"))->trigger();
+    QCOMPARE(trim->value(), 59);
 }
 
 QTEST_MAIN(TstChartMenu)

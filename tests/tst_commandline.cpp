@@ -11,7 +11,10 @@
 #include "app/CommandLine.h"
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
+#include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartScene.h"
 #include "chart/FigureFormat.h"
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
@@ -22,6 +25,7 @@
 #include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,8 +33,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -164,6 +170,7 @@ private slots:
     void sessionsOfABackup();
     void backupWithoutAChoiceIsRefused_data();
     void backupWithoutAChoiceIsRefused();
+    void sessionListKeepsOneSetALine();
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
@@ -171,6 +178,22 @@ private slots:
     void byGroupEqualsItsWindow();
     void byGroupsInTimeOrder();
     void byRefusesUndatedSolves();
+    void trimFitsTheSolves();
+    void captionOfEachView_data();
+    void captionOfEachView();
+    void comparisonBlocksAreNamed();
+    void comparisonWithAnEmptyPartIsRefused_data();
+    void comparisonWithAnEmptyPartIsRefused();
+    void everySetHasItsBlock();
+    void shareIsTheSameEverywhere();
+    void outputNeverReplacesAnInput_data();
+    void outputNeverReplacesAnInput();
+    void windowRunReadsAfterShowing_data();
+    void windowRunReadsAfterShowing();
+    void emptySelectionsAreRefused_data();
+    void emptySelectionsAreRefused();
+    void messagesSayWhatIsWrong_data();
+    void messagesSayWhatIsWrong();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {},
@@ -419,15 +442,16 @@ void TstCommandLine::printStatsPrintsThePanelsRows()
     QString error;
     const TimeList main = *LoadCommandLineData(mainFile, QString(), &error);
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
-    const QString expected = StatsRows(SinglesInput(main)).join(QLatin1Char('\n'))
-        + QStringLiteral("\n\n") + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
+    // Two files: each block is headed by its file, as a plain list names no set.
+    const QString expected = mainFile + u'\n'
+        + StatsRows(SinglesInput(main)).join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + secondFile + u'\n' + StatsRows(SinglesInput(second)).join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 
     Run result = run({QStringLiteral("--print-stats"), mainFile, secondFile});
     QCOMPARE(result.status, 0);
     QCOMPARE(QString::fromUtf8(result.out), expected);
     QCOMPARE(result.err, QByteArray());
-    QVERIFY(result.out.startsWith("Best: "));
 
     // With --output too, it does both; --no-stats leaves the printed rows.
     const QString output = dir.filePath(QStringLiteral("both.png"));
@@ -482,33 +506,33 @@ void TstCommandLine::printStatsWithTarget_data()
     QTest::addColumn<QString>("streaks");
     // Six solves; 12.00 is one of them, so the share at 12 counts it.
     QTest::newRow("on a solve") << "12"
-                                << "≤ 12.00 s: 66.7 % (4 of 6)"
-                                << "0.0 % (0 of 2)"
+                                << "≤ 12.00 s: 66.7 % (4 of 6 attempts)"
+                                << "0.0 % (0 of 2 attempts)"
                                 << "2 (current 2)";
     QTest::newRow("between solves") << "11.5"
-                                    << "≤ 11.50 s: 50.0 % (3 of 6)"
-                                    << "0.0 % (0 of 2)"
+                                    << "≤ 11.50 s: 50.0 % (3 of 6 attempts)"
+                                    << "0.0 % (0 of 2 attempts)"
                                     << "2 (current 0)";
     QTest::newRow("below the fastest") << "9.5"
-                                       << "≤ 9.50 s: 0.0 % (0 of 6)"
-                                       << "0.0 % (0 of 2)"
+                                       << "≤ 9.50 s: 0.0 % (0 of 6 attempts)"
+                                       << "0.0 % (0 of 2 attempts)"
                                        << "0 (current 0)";
     QTest::newRow("on the slowest") << "13"
-                                    << "≤ 13.00 s: 100.0 % (6 of 6)"
-                                    << "0.0 % (0 of 2)"
+                                    << "≤ 13.00 s: 100.0 % (6 of 6 attempts)"
+                                    << "0.0 % (0 of 2 attempts)"
                                     << "6 (current 6)";
     QTest::newRow("to the hundredth shown") << "10.496"
-                                            << "≤ 10.50 s: 33.3 % (2 of 6)"
-                                            << "0.0 % (0 of 2)"
+                                            << "≤ 10.50 s: 33.3 % (2 of 6 attempts)"
+                                            << "0.0 % (0 of 2 attempts)"
                                             << "1 (current 0)";
     // More digits than a float holds: printed as given, not as 1000000000.00.
     QTest::newRow("nine digits") << "999999999"
-                                 << "≤ 999999999.00 s: 100.0 % (6 of 6)"
-                                 << "100.0 % (2 of 2)"
+                                 << "≤ 999999999.00 s: 100.0 % (6 of 6 attempts)"
+                                 << "100.0 % (2 of 2 attempts)"
                                  << "6 (current 6)";
     QTest::newRow("nine digits and hundredths") << "123456789.12"
-                                                << "≤ 123456789.12 s: 100.0 % (6 of 6)"
-                                                << "100.0 % (2 of 2)"
+                                                << "≤ 123456789.12 s: 100.0 % (6 of 6 attempts)"
+                                                << "100.0 % (2 of 2 attempts)"
                                                 << "6 (current 6)";
 }
 
@@ -614,9 +638,13 @@ void TstCommandLine::printStatsOfAFigure()
         const ShownFigure shown = *ParseShownFigure(word.toStdString());
         const RollingFigures figures = GetRollingFigures(file.sets[set].attempts, shown);
         const int dnf = shown == ShownFigure::Single ? 0 : figures.dnfCount;
-        QStringList rows = StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
-        rows << QStringLiteral("≤ 15.00 s: ")
-                + FormatShare(CountAtOrBelow(figures.valid, 15.0f), shown);
+        // Each block headed by its set's name; the share counts every
+        // attempt (or average), DNFs too.
+        QStringList rows{file.sets[set].name};
+        rows << StatsRows(StatsInputOf(figures.valid, shown, dnf, TimeFormat::Seconds));
+        const SolveShare share{CountAtOrBelow(figures.valid, 15.0f).atOrBelow,
+                               figures.valid.size() + std::size_t(figures.dnfCount)};
+        rows << QStringLiteral("≤ 15.00 s: ") + FormatShare(share, shown);
         // The run of the figure's values in a row, a DNF average ending one.
         const TargetStreaks streaks = StreaksAtOrUnder(figures.values, 15.0f);
         rows << QStringLiteral("Longest streak ≤ 15.00 s: %1 (current %2)")
@@ -626,14 +654,14 @@ void TstCommandLine::printStatsOfAFigure()
     }
     QCOMPARE(QString::fromUtf8(result.out), expected.join(QLatin1Char('\n')));
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
-    QVERIFY(blocks.at(0).startsWith(firstRow));
-    QVERIFY(blocks.at(1).startsWith(secondFirstRow));
+    QVERIFY(blocks.at(0).section(u'\n', 1).startsWith(firstRow));
+    QVERIFY(blocks.at(1).section(u'\n', 1).startsWith(secondFirstRow));
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
         QVERIFY(blocks.at(0)
                     .section(QLatin1Char('\n'), -2, -2)
-                    .endsWith(QStringLiteral(" %1s)").arg(figure)));
+                    .endsWith(QStringLiteral(" %1)").arg(figure)));
     }
 }
 
@@ -650,10 +678,15 @@ void TstCommandLine::printDetails()
     };
     Run result = details({});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out,
-             QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts)) + "\n"
-                                       + DetailsText(GetSessionDetails(file.sets[1].attempts))));
-    QVERIFY(result.out.startsWith("Solves: 3000\nDNF: "));
+    // Each block headed by its set's name, as the panel's rows are.
+    QCOMPARE(
+        result.out,
+        file.sets[0].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[0].attempts))
+                                        + "\n")
+            + file.sets[1].name.toUtf8() + '\n'
+            + QByteArray::fromStdString(DetailsText(GetSessionDetails(file.sets[1].attempts))));
+    QVERIFY(result.out.startsWith(file.sets[0].name.toUtf8() + "\nSolves: 3000\nDNF: "));
     QVERIFY(result.out.contains("\nCurrent ao100: "));
 
     // With a target, each set ends in its line; what the curves show changes nothing.
@@ -692,23 +725,23 @@ void TstCommandLine::timeFormats_data()
     QTest::newRow("seconds by default")
         << stats + target
         << QStringList{"Best: 58.31", "Worst: 3725.50", "Median: 71.19",
-                       "≤ 70.00 s: 50.0 % (4 of 8)"};
+                       "≤ 70.00 s: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("seconds") << stats + QStringList{"--time-format", "seconds"}
                              << QStringList{"Worst: 3725.50", "Median: 71.19"};
     QTest::newRow("panel") << stats + clock + target
                            << QStringList{"Best: 58.31", "Worst: 1:02:05.50", "Median: 1:11.19",
-                                          "≤ 1:10.00: 50.0 % (4 of 8)"};
+                                          "≤ 1:10.00: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("an average") << stats + clock + QStringList{"--show", "mo3"}
                                 << QStringList{"Best mo3: 1:06.56", "Worst mo3: 21:29.30",
                                                "DNF mo3: 3"};
-    QTest::newRow("details") << stats + details + clock + target
-                             << QStringList{"Mean: 8:46.07",        "Best: 58.31",
-                                            "Worst: DNF",           "Best mo3: 1:06.56",
-                                            "Current ao5: 1:14.47", "≤ 1:10.00: 44.4 % (4 of 9)"};
+    QTest::newRow("details") << stats + details + clock
+            + target << QStringList{"Mean: 8:46.07",        "Best: 58.31",
+                                    "Worst: DNF",           "Best mo3: 1:06.56",
+                                    "Current ao5: 1:14.47", "≤ 1:10.00: 44.4 % (4 of 9 attempts)"};
     QTest::newRow("details in seconds")
         << stats + details << QStringList{"Mean: 526.07", "Current mo3: 1289.30"};
     QTest::newRow("a target past an hour") << stats + clock + QStringList{"--target", "3725.5"}
-                                           << QStringList{"≤ 1:02:05.50: 100.0 % (8 of 8)"};
+                                           << QStringList{"≤ 1:02:05.50: 88.9 % (8 of 9 attempts)"};
 }
 
 void TstCommandLine::timeFormats()
@@ -762,7 +795,7 @@ void TstCommandLine::scriptOutputIsEnglish()
     const Run expected = run(panel, {}, english);
     QVERIFY(expected.out.startsWith("Best ao5: "));
     QVERIFY2(QString::fromUtf8(expected.out)
-                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5s\\)"))),
+                 .contains(QRegularExpression(QStringLiteral("of [0-9],[0-9]{3} ao5\\)"))),
              expected.out.constData());
 
     const Run bad =
@@ -814,7 +847,9 @@ void TstCommandLine::jsonHoldsThePanelsFigures()
         QCOMPARE(asFloat(panel.value(QStringLiteral("mean"))), MeanOf(ao5.valid));
         QCOMPARE(panel.value(QStringLiteral("dnf")).toInt(), ao5.dnfCount);
         QCOMPARE(panel.value(QStringLiteral("count")).toInteger(), qint64(ao5.valid.size()));
-        const SolveShare share = CountAtOrBelow(ao5.valid, 15.0f);
+        // Of every ao5, DNF averages counted, as every share at a target is.
+        const SolveShare share{CountAtOrBelow(ao5.valid, 15.0f).atOrBelow,
+                               ao5.valid.size() + std::size_t(ao5.dnfCount)};
         const QJsonObject target = panel.value(QStringLiteral("target")).toObject();
         QCOMPARE(target.value(QStringLiteral("atOrBelow")).toInteger(), qint64(share.atOrBelow));
         QCOMPARE(target.value(QStringLiteral("total")).toInteger(), qint64(share.total));
@@ -854,6 +889,25 @@ void TstCommandLine::jsonHoldsThePanelsFigures()
     QCOMPARE(newer.value(QStringLiteral("best")).toDouble(), 10.98);
     QVERIFY(
         !newer.value(QStringLiteral("bestAverages")).toObject().contains(QStringLiteral("ao5")));
+
+    // Too few solves for one ao5: the panel counts none and writes no figure,
+    // not the zeros of an empty list.
+    const Run none = run({QStringLiteral("--json"), QStringLiteral("--show"), QStringLiteral("ao5"),
+                          QStringLiteral("--target"), QStringLiteral("12"), shortFile});
+    QCOMPARE(none.status, 0);
+    const QJsonObject empty = QJsonDocument::fromJson(none.out)
+                                  .object()
+                                  .value(QStringLiteral("blocks"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value(QStringLiteral("panel"))
+                                  .toObject();
+    QCOMPARE(empty.value(QStringLiteral("count")).toInteger(), qint64(0));
+    for (const char *figure : {"best", "worst", "average", "median", "mean"})
+        QVERIFY2(!empty.contains(QLatin1String(figure)), figure);
+    QCOMPARE(empty.value(QStringLiteral("target")).toObject().value("total").toInteger(),
+             qint64(0));
 }
 
 void TstCommandLine::phasesAndWindows_data()
@@ -907,9 +961,6 @@ void TstCommandLine::phasesAndWindows_data()
     QTest::newRow("from and to numbers")
         << QStringList{stats, details, sample, "--session", "1", "--from", "11", "--to", "60"}
         << QStringList{"Solves: 50"};
-    QTest::newRow("past the end") << QStringList{stats, details,  sample, "--session",
-                                                 "1",   "--from", "5000"}
-                                  << QStringList{"Solves: 0", "Best: -"};
     QTest::newRow("compare halves")
         << QStringList{stats, details, sample, "--session", "1", "--compare", "halves"}
         << QStringList{"Solves: 1500"};
@@ -948,7 +999,7 @@ void TstCommandLine::standardInputIsData()
     // Standard input as the second set, behind a file.
     const Run second = run({QStringLiteral("--print-stats"), path, QStringLiteral("-")}, text);
     QCOMPARE(second.status, 0);
-    QCOMPARE(second.out, fromFile.out + "\n" + fromFile.out);
+    QCOMPARE(second.out, path.toUtf8() + '\n' + fromFile.out + "\nstandard input\n" + fromFile.out);
 }
 
 void TstCommandLine::badCommandLines_data()
@@ -970,6 +1021,7 @@ void TstCommandLine::badCommandLines_data()
     row("trim zero", {QStringLiteral("--trim"), QStringLiteral("0"), out, png, data}, "--trim");
     row("trim fraction", {QStringLiteral("--trim"), QStringLiteral("9.5"), out, png, data},
         "--trim");
+    row("trim word", {QStringLiteral("--trim"), QStringLiteral("fits"), out, png, data}, "--trim");
     row("size without height", {QStringLiteral("--size"), QStringLiteral("800"), out, png, data},
         "--size");
     row("size zero", {QStringLiteral("--size"), QStringLiteral("0x300"), out, png, data}, "--size");
@@ -1095,7 +1147,7 @@ void TstCommandLine::unreadableData_data()
         << QStringList{stats, QStringLiteral("EMPTY")} << "holds no solve times";
     QTest::newRow("no such session") << QStringList{stats, QStringLiteral("--session"),
                                                     QStringLiteral("3"), QStringLiteral("MAIN")}
-                                     << "No set is called \"3\"; the file holds: 1. 500 solves";
+                                     << "No set is called \"3\"; the file holds:\n1. 500 solves";
     QTest::newRow("broken JSON") << QStringList{stats, QStringLiteral("FORMATS/broken.json")}
                                  << "broken.json: The JSON is broken at line 1, column 43: a comma "
                                     "or a closing bracket is missing.";
@@ -1109,8 +1161,8 @@ void TstCommandLine::unreadableData_data()
     QTest::newRow("a name several sets have")
         << QStringList{stats, QStringLiteral("--session"), QStringLiteral("Normal"),
                        QStringLiteral("FORMATS/twisty_backup_megaminx.txt")}
-        << "Several sets are called \"Normal\"; choose one by its number: 1. Megaminx · Normal, "
-           "3 solves, 2023-11-14 2. 3x3x3 · Normal, 1 solve, 2023-11-14";
+        << "Several sets are called \"Normal\"; choose one by its number:\n1. Megaminx · Normal, "
+           "3 solves, 2023-11-14\n2. 3x3x3 · Normal, 1 solve, 2023-11-14";
     QTest::newRow("JSON of an unknown shape")
         << QStringList{stats, QStringLiteral("FORMATS/unknown.json")}
         << "unknown.json: This JSON is not a timer file";
@@ -1119,8 +1171,6 @@ void TstCommandLine::unreadableData_data()
     QTest::newRow("second file broken")
         << QStringList{stats, QStringLiteral("MAIN"), QStringLiteral("FORMATS/broken.json")}
         << "broken.json: The JSON is broken";
-    QTest::newRow("window run, unknown JSON") << QStringList{QStringLiteral("FORMATS/unknown.json")}
-                                              << "unknown.json: This JSON is not a timer file";
     QTest::newRow("window run, missing file")
         << QStringList{QStringLiteral("nothere.txt")} << "nothere.txt: The file does not exist.";
 }
@@ -1144,7 +1194,8 @@ void TstCommandLine::unreadableData()
     const Run result = run(arguments, {}, platform);
     QCOMPARE(result.status, 1);
     const QString err = QString::fromLocal8Bit(result.err);
-    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    // One line, and below it the sets to choose from, one a line.
+    QCOMPARE(err.count(QLatin1Char('\n')), named.count(QLatin1Char('\n')) + 1);
     QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")), qPrintable(err));
     QVERIFY2(err.contains(named), qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("..")), qPrintable(err));
@@ -1341,6 +1392,19 @@ void TstCommandLine::helpAndVersion()
                                "--second-color", "--session", "--second-session", "--target"})
         QVERIFY2(result.out.contains(option), option);
     QCOMPARE(result.err, QByteArray());
+    // Defaults are named as such, so that no language leaves the word out.
+    for (const char *text : {"(default 500)", "(default 1000)", "(default main)", "(default 1)",
+                             "(default #66CCFF)", "(default #FF8200)", "(default seconds)"})
+        QVERIFY2(result.out.simplified().contains(text), text);
+
+    // Qt's options too, without a display as --help.
+    const QByteArray help = result.out;
+    result = run({QStringLiteral("--help-all")});
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.startsWith(help.left(help.indexOf("Options:"))), result.out.constData());
+    QVERIFY2(result.out.contains("--platform"), result.out.constData());
+    QVERIFY2(result.out.contains("--print-stats"), result.out.constData());
+    QCOMPARE(result.err, QByteArray());
 
     result = run({QStringLiteral("--version")});
     QCOMPARE(result.status, 0);
@@ -1385,19 +1449,24 @@ void TstCommandLine::windowRunLoadsTheFiles()
     const TimeList second = *LoadCommandLineData(secondFile, QString(), &error);
 
     TimesDistributionDialog dialog;
+    // The files are read once the window runs, off its thread.
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile}), dialog));
-    QCOMPARE(dialog.chartState().mainTimes, main);
+    QVERIFY(dialog.chartState().mainTimes.empty());
+    QTRY_COMPARE(dialog.chartState().mainTimes, main);
     QVERIFY(dialog.chartState().secondTimes.empty());
 
     QVERIFY(LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), secondFile, mainFile}),
                            dialog));
-    QCOMPARE(dialog.chartState().mainTimes, second);
-    QCOMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().secondTimes, main);
+    QTRY_COMPARE(dialog.chartState().mainTimes, second);
+    QTRY_VERIFY(!dialog.dataSetLoader()->reading());
 
-    // A file that cannot be read changes neither set.
+    // A name that is not there is told before the window opens, and
+    // changes neither set.
     QVERIFY(!LoadIntoWindow(ParseCommandLine({QStringLiteral("tamberlune"), mainFile,
                                               dir.filePath(QStringLiteral("gone.txt"))}),
                             dialog));
+    QTest::qWait(50);
     QCOMPARE(dialog.chartState().mainTimes, second);
     QCOMPARE(dialog.chartState().secondTimes, main);
 
@@ -1440,29 +1509,33 @@ void TstCommandLine::sessionsOfABackup_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TimeList>("main"); // empty: the times of the plain list MAIN
     QTest::addColumn<TimeList>("second");
+    QTest::addColumn<QStringList>("heads"); // of two sets' blocks: MAIN stands for the plain list
     const TimeList first{11.23f, 15.05f};
     const TimeList oneHanded{14.34f};
     const TimeList clock{8.5f, 7.2505f};
     const QString session = QStringLiteral("--session");
     QTest::newRow("by number") << QStringList{session, QStringLiteral("3"), Backup()} << clock
-                               << TimeList{};
+                               << TimeList{} << QStringList{};
     QTest::newRow("the number 1, also a name")
-        << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{};
-    QTest::newRow("by exact name")
-        << QStringList{session, QStringLiteral("OH & feet"), Backup()} << oneHanded << TimeList{};
+        << QStringList{session, QStringLiteral("1"), Backup()} << first << TimeList{}
+        << QStringList{};
+    QTest::newRow("by exact name") << QStringList{session, QStringLiteral("OH & feet"), Backup()}
+                                   << oneHanded << TimeList{} << QStringList{};
     QTest::newRow("by name in another case")
-        << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{};
-    QTest::newRow("both files, second session") << QStringList{session,
-                                                               QStringLiteral("2"),
-                                                               Backup(),
-                                                               QStringLiteral("--second-session"),
-                                                               QStringLiteral("Clock"),
-                                                               Backup()}
-                                                << oneHanded << clock;
+        << QStringList{QStringLiteral("--session=cLOCK"), Backup()} << clock << TimeList{}
+        << QStringList{};
+    QTest::newRow("both files, second session")
+        << QStringList{session,
+                       QStringLiteral("2"),
+                       Backup(),
+                       QStringLiteral("--second-session"),
+                       QStringLiteral("Clock"),
+                       Backup()}
+        << oneHanded << clock << QStringList{"OH & feet", "Clock"};
     QTest::newRow("a plain list beside a chosen session")
         << QStringList{QStringLiteral("MAIN"), QStringLiteral("--second-session"),
                        QStringLiteral("1"), Backup()}
-        << TimeList{} << first;
+        << TimeList{} << first << QStringList{"MAIN", "1"};
 }
 
 void TstCommandLine::sessionsOfABackup()
@@ -1470,13 +1543,22 @@ void TstCommandLine::sessionsOfABackup()
     QFETCH(QStringList, arguments);
     QFETCH(TimeList, main);
     QFETCH(TimeList, second);
+    QFETCH(QStringList, heads);
     arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    heads.replaceInStrings(QStringLiteral("MAIN"), mainFile);
     if (main.empty())
         main = ParseTimes(TimesText(1, 500, 12.0f, 1.5f));
     const Run result = run(QStringList{QStringLiteral("--print-stats")} + arguments);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out, StatsOf(main, second));
+    if (heads.isEmpty()) {
+        QCOMPARE(result.out, StatsOf(main, second));
+    } else {
+        // The set's name heads its block, else the file's.
+        QCOMPARE(result.out,
+                 heads[0].toUtf8() + '\n' + StatsOf(main) + '\n' + heads[1].toUtf8() + '\n'
+                     + StatsOf(second));
+    }
 }
 
 void TstCommandLine::backupWithoutAChoiceIsRefused_data()
@@ -1507,14 +1589,45 @@ void TstCommandLine::backupWithoutAChoiceIsRefused()
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QByteArray());
     const QString err = QString::fromLocal8Bit(result.err);
-    // One line, which still lists every set to choose from.
-    QCOMPARE(err.count(QLatin1Char('\n')), 1);
-    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
-                            + QStringLiteral(": ") + reason),
-             qPrintable(err));
-    for (const char *set : {" 1. 3x3x3 · 1, 3 solves", " 2. 3x3x3 One-Handed · OH & feet, 1 solve",
-                            " 3. Clock, 2 solves"})
-        QVERIFY2(err.contains(QString::fromUtf8(set)), qPrintable(err));
+    // The reason on one line, then every set to choose from on a line of its own.
+    const QStringList lines = err.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.back(), QString());
+    QCOMPARE(lines[0],
+             QStringLiteral("tamberlune: ") + QDir::toNativeSeparators(Backup())
+                 + QStringLiteral(": ") + reason);
+    const char *sets[] = {"1. 3x3x3 · 1, 3 solves, ", "2. 3x3x3 One-Handed · OH & feet, 1 solve, ",
+                          "3. Clock, 2 solves, "};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines[i + 1].startsWith(QString::fromUtf8(sets[i])), qPrintable(lines[i + 1]));
+}
+
+void TstCommandLine::sessionListKeepsOneSetALine()
+{
+    // csTimer's training events by the names cubers use, a session name
+    // holding a line break, and a session of DNFs only: each set stays on
+    // its line and says what it holds.
+    const QString backup = write(
+        QStringLiteral("training.txt"),
+        QStringLiteral(
+            R"({"session1":[[[0,11230],"R U","",1700000000]],"session2":[[[0,9000],"L U","",1700000100],)"
+            R"([[0,9500],"L U","",1700000200]],"session3":[[[-1,7000],"R","",1700000300]],)"
+            R"("properties":{"sessionData":"{\"1\":{\"name\":\"Edges\",\"opt\":{\"scrType\":\"edges\"}},)"
+            R"(\"2\":{\"name\":\"left\\nhand\",\"opt\":{\"scrType\":\"2genl\"}},)"
+            R"(\"3\":{\"name\":\"LSLL\",\"opt\":{\"scrType\":\"lsll2\"}}}"}})"));
+    const Run result = run({QStringLiteral("--print-stats"), backup});
+    QCOMPARE(result.status, 1);
+    const QStringList lines = QString::fromLocal8Bit(result.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[0].endsWith(QStringLiteral("The file holds 3 sets of solves; choose one:")),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("1. Edges only · Edges, 1 solve, ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QString::fromUtf8("2. 2-gen ⟨L,U⟩ · left hand, 2 solves, ")),
+             qPrintable(lines[2]));
+    QVERIFY2(
+        lines[3].startsWith(QStringLiteral("3. Last slot + last layer · LSLL, 1 solve, a DNF")),
+        qPrintable(lines[3]));
 }
 
 namespace {
@@ -1562,8 +1675,8 @@ void TstCommandLine::windowRunLoadsChosenSessions()
                                          QStringLiteral("Clock"),
                                          QStringLiteral("--second-session=1"), Backup(), Backup()}),
                        dialog));
-    QCOMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
-    QCOMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().secondTimes, (TimeList{11.23f, 13.05f + 2.0f}));
+    QTRY_COMPARE(dialog.chartState().mainTimes, (TimeList{8.5f, 7.2505f}));
     // The sets chosen with --session are named in one notice, as after a paste.
     QTRY_COMPARE(dialog.dataSetLoader()->notice()->text(),
                  QStringLiteral("Foreground\nClock\nSolves read: 2\nEntries skipped: 1\n\n"
@@ -1623,6 +1736,507 @@ void TstCommandLine::windowRunCompares()
     QCoreApplication::processEvents();
     QCOMPARE(dialog.chartState().mainTimes, (TimeList{12.34f, 13.5f}));
     QCOMPARE(dialog.chartState().secondTimes, older);
+}
+
+void TstCommandLine::trimFitsTheSolves()
+{
+    // A 3x3 session of 9.00 to 25.9 s, median near 17 s, and three slow
+    // outliers up to 88 s. The bulk ends below 26 s; the least trim whose axis
+    // reaches 26 is 203 (ceil(0.203 x 79 + 9) = 26, ceil(0.202 x 79 + 9) = 25).
+    QStringList list{QStringLiteral("9.00")};
+    for (int i = 0; i < 1500; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        list << QString::number(std::floor((9.0 + 16.9 * std::pow(u, 1.1)) * 100.0) / 100.0, 'f',
+                                2);
+    }
+    list << QStringLiteral("61.07") << QStringLiteral("88.00") << QStringLiteral("55.20");
+    const QString session = write(QStringLiteral("outliers.txt"), list.join(QStringLiteral(", ")));
+    const QSize size(800, 400);
+    const auto draw = [&](const QString &trim) {
+        const QString output = dir.filePath(QStringLiteral("trim-%1.png").arg(trim));
+        const Run result =
+            run({QStringLiteral("--output"), output, QStringLiteral("--size"),
+                 QStringLiteral("800x400"), QStringLiteral("--trim"), trim, session});
+        if (result.status != 0)
+            qWarning("%s", result.err.constData());
+        return QImage(output, "PNG").convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage fitted = draw(QStringLiteral("fit"));
+    QVERIFY(!fitted.isNull());
+    QCOMPARE(fitted, draw(QStringLiteral("203")));
+    QVERIFY(fitted != draw(QStringLiteral("202")));
+    QVERIFY(fitted != draw(QStringLiteral("1000")));
+    QCOMPARE(draw(QStringLiteral("FIT")), fitted);
+
+    // The window's action sets the slider to the same value and draws the
+    // same chart; every solve is still drawn from.
+    TimesDistributionDialog dialog;
+    dialog.resize(900, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAction *fit = dialog.fitTrimAction();
+    QVERIFY(fit);
+    QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *trim = Child<QSlider>(dialog, QStringLiteral("trimSlider"));
+    fit->trigger(); // nothing drawn: nothing to fit to
+    QCOMPARE(trim->value(), 1000);
+    QString error;
+    std::optional<DataSet> set = LoadCommandLineSet(session, QString(), &error);
+    QVERIFY2(set, qPrintable(error));
+    dialog.loadDataSet(TimesDistributionDialog::DataSetRole::Main, *set);
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    QCOMPARE(dialog.chartState().trim, 203);
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(1504));
+    Child<QLineEdit>(dialog, QStringLiteral("nameEdit"))->clear();
+    QCOMPARE(QImage(dialog.chartScene().render(size, 1.0)).convertToFormat(QImage::Format_ARGB32),
+             fitted);
+    // Fitting again changes nothing; the slider still moves freely after it.
+    fit->trigger();
+    QCOMPARE(trim->value(), 203);
+    trim->setValue(1000);
+    QCOMPARE(dialog.chartState().trim, 1000);
+}
+
+void TstCommandLine::outputNeverReplacesAnInput_data()
+{
+    QTest::addColumn<QString>("output"); // IN: the times' own file, named as given
+    QTest::addColumn<QStringList>("data");
+    // Times kept in a file of an image's name, as a careless script names them.
+    QTest::newRow("the same name") << "IN" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("another spelling") << "./sub/../IN" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("a link to it") << "LINK" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("read through a link") << "IN" << QStringList{QStringLiteral("LINK")};
+    QTest::newRow("a hard link") << "HARD" << QStringList{QStringLiteral("IN")};
+    QTest::newRow("the second file")
+        << "IN" << QStringList{QStringLiteral("MAIN"), QStringLiteral("IN")};
+    QTest::newRow("with --print-stats")
+        << "IN" << QStringList{QStringLiteral("--print-stats"), QStringLiteral("IN")};
+}
+
+void TstCommandLine::outputNeverReplacesAnInput()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, data);
+    const QByteArray times = "12.34, 13.50, 11.02, 14.20\n";
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    const QString in = write(QStringLiteral("times.png"), QString::fromLatin1(times));
+    const QString link = dir.filePath(QStringLiteral("times-link.png"));
+    const QString hard = dir.filePath(QStringLiteral("times-hard.png"));
+    QFile::remove(link);
+    QFile::remove(hard);
+    QVERIFY(QFile::link(in, link));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(in).constData(), QFile::encodeName(hard).constData()), 0);
+#else
+    if (output == QLatin1String("HARD"))
+        QSKIP("hard links are POSIX here");
+#endif
+    const auto resolve = [&](QString name) {
+        return name.replace(QStringLiteral("LINK"), link)
+            .replace(QStringLiteral("HARD"), hard)
+            .replace(QStringLiteral("MAIN"), mainFile)
+            .replace(QStringLiteral("IN"), QStringLiteral("times.png"));
+    };
+    QStringList arguments{QStringLiteral("--output"), resolve(output)};
+    for (const QString &name : std::as_const(data))
+        arguments << resolve(name);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    const QString err = QString::fromLocal8Bit(result.err);
+    QVERIFY2(err.startsWith(QStringLiteral("tamberlune: ")) && err.count(u'\n') == 1,
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("a file of solves read in this run")), qPrintable(err));
+    QFile kept(in);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), times);
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void TstCommandLine::windowRunReadsAfterShowing_data()
+{
+    QTest::addColumn<QString>("first"); // a file that cannot be read, as named
+    QTest::addColumn<QString>("reason");
+    // Read once the window runs, as a dropped file is: told in the window,
+    // and both sets stay as they were.
+    QTest::newRow("unknown JSON") << QStringLiteral(TAMBERLUNE_FIXTURES "/formats/unknown.json")
+                                  << "This JSON is not a timer file";
+    QTest::newRow("no such session")
+        << QStringLiteral("--session=Megaminx") << "No set is called \"Megaminx\"";
+}
+
+namespace {
+
+QString Sample()
+{
+    return QStringLiteral(TAMBERLUNE_FIXTURES "/sample_session.txt");
+}
+
+QStringList CaptionOf(const ChartView &view)
+{
+    QStringList texts;
+    for (const CaptionLine &line : view.caption)
+        texts << line.text
+                + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
+                                                         : QStringLiteral(" [second]")
+                            : QString());
+    return texts;
+}
+
+} // namespace
+
+void TstCommandLine::captionOfEachView_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("caption"); // a line's set in brackets; MONTH: computed
+    QTest::newRow("all singles") << QStringList{} << QStringList{};
+    QTest::newRow("last N") << QStringList{"--last", "100"} << QStringList{"Last 100 solves"};
+    QTest::newRow("last one") << QStringList{"--last", "1"} << QStringList{"The last solve"};
+    QTest::newRow("last N of a range") << QStringList{"--last", "10", "--from", "11", "--to", "60"}
+                                       << QStringList{"Solves 11–60 · Last 10 solves"};
+    QTest::newRow("range") << QStringList{"--from", "11", "--to", "60"}
+                           << QStringList{"Solves 11–60"};
+    QTest::newRow("dates") << QStringList{"--from", "2024-05-02", "--to", "2024-05-09"}
+                           << QStringList{"2024-05-02 to 2024-05-09"};
+    QTest::newRow("phase") << QStringList{"--phase", "2"} << QStringList{"Phase 2"};
+    QTest::newRow("ao5") << QStringList{"--show", "ao5"} << QStringList{"ao5"};
+    QTest::newRow("halves") << QStringList{"--compare", "halves"}
+                            << QStringList{"Newer: solves 1501–3000 [main]",
+                                           "Older: solves 1–1500 [second]"};
+    QTest::newRow("last against before")
+        << QStringList{"--compare", "last:200"}
+        << QStringList{"Newer: solves 2801–3000 [main]", "Older: solves 2601–2800 [second]"};
+    QTest::newRow("month against before")
+        << QStringList{"--compare", "month"} << QStringList{"MONTH"};
+}
+
+void TstCommandLine::captionOfEachView()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, caption);
+    const CommandLine commandLine =
+        ParseCommandLine(QStringList{QStringLiteral("tamberlune"), QStringLiteral("--print-stats"),
+                                     Sample(), QStringLiteral("--session"), QStringLiteral("1")}
+                         + options);
+    QCOMPARE(commandLine.mode, CommandLine::Mode::Headless);
+    QString error;
+    const std::optional<HeadlessChart> chart = PrepareHeadlessChart(commandLine, &error);
+    QVERIFY2(chart, qPrintable(error));
+    if (caption == QStringList{"MONTH"}) {
+        // The parts' days, in the zone the run counts days in.
+        QString err;
+        const DataSet set = *LoadCommandLineSet(Sample(), QStringLiteral("1"), &err);
+        const SolveComparison parts = *CompareSolves(set.attempts, {CompareSpec::Kind::Month, 0},
+                                                     commandLine.figureChoice.utcOffsetMinutes);
+        const auto days = [](const SolvePart &part) {
+            return QString::fromStdString(FormatDay(*part.firstDay) + " to "
+                                          + FormatDay(*part.lastDay));
+        };
+        caption = QStringList{QStringLiteral("Newer: ") + days(parts.newer) + " [main]",
+                              QStringLiteral("Older: ") + days(parts.older) + " [second]"};
+    }
+    QCOMPARE(CaptionOf(chart->state), caption);
+    // The scene that draws --output keeps the caption it is given.
+    ChartScene scene;
+    scene.setState(chart->state);
+    QCOMPARE(scene.view().caption, chart->state.caption);
+}
+
+void TstCommandLine::comparisonBlocksAreNamed()
+{
+    const Run result =
+        run({QStringLiteral("--print-stats"), QStringLiteral("--compare"), QStringLiteral("halves"),
+             Sample(), QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(result.status, 0);
+    const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].startsWith(QStringLiteral("Newer: solves 1501–3000\nBest: ")));
+    QVERIFY(blocks[1].startsWith(QStringLiteral("Older: solves 1–1500\nBest: ")));
+    const Run details = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
+                             QStringLiteral("--compare"), QStringLiteral("last:100"), Sample(),
+                             QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(details.status, 0);
+    const QStringList detailBlocks = QString::fromUtf8(details.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(detailBlocks.size(), 2);
+    QVERIFY(detailBlocks[0].startsWith(QStringLiteral("Newer: solves 2901–3000\nSolves: 100\n")));
+    QVERIFY(detailBlocks[1].startsWith(QStringLiteral("Older: solves 2801–2900\nSolves: 100\n")));
+}
+
+void TstCommandLine::comparisonWithAnEmptyPartIsRefused_data()
+{
+    QTest::addColumn<QString>("times"); // a plain list: no dates
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("halves of one solve") << "12.34"
+                                         << "halves"
+                                         << "--compare halves: too few solves in";
+    QTest::newRow("last 1000 of 240") << TimesText(3, 240, 12.0f, 1.0f) << "last:1000"
+                                      << "(240): it needs at least 1,001";
+    QTest::newRow("month of undated solves") << TimesText(4, 40, 12.0f, 1.0f) << "month"
+                                             << "holds no dated solves";
+}
+
+void TstCommandLine::comparisonWithAnEmptyPartIsRefused()
+{
+    QFETCH(QString, times);
+    QFETCH(QString, comparison);
+    QFETCH(QString, reason);
+    const QString path = write(QStringLiteral("compare.txt"), times);
+    const QString png = dir.filePath(QStringLiteral("compare.png"));
+    QFile::remove(png);
+    const Run result = run({QStringLiteral("--print-stats"), QStringLiteral("--output"), png,
+                            QStringLiteral("--compare"), comparison, path});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
+    QVERIFY(!QFile::exists(png));
+
+    // A window run reads the file once the window shows, then refuses the
+    // comparison as the Compare menu does: the set read stays whole, and
+    // nothing is split into an empty part.
+    const CommandLine windowRun = ParseCommandLine(
+        {QStringLiteral("tamberlune"), QStringLiteral("--compare"), comparison, path});
+    QCOMPARE(windowRun.mode, CommandLine::Mode::Window);
+    TimesDistributionDialog dialog;
+    QVERIFY(LoadIntoWindow(windowRun, dialog));
+    QTRY_VERIFY(!dialog.chartState().mainTimes.empty());
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(times.count(QLatin1Char(',')) + 1));
+    QVERIFY(dialog.chartState().secondTimes.empty());
+}
+
+void TstCommandLine::everySetHasItsBlock()
+{
+    // No valid ao5: two DNFs in every window of five.
+    const QString noAo5 =
+        write(QStringLiteral("noao5.txt"), QStringLiteral("DNF, 12.00, DNF, 13.00, 14.00, DNF"));
+    const QString plenty = write(QStringLiteral("plenty.txt"), TimesText(5, 50, 12.0f, 1.0f));
+    const QString show = QStringLiteral("--show");
+    const QString ao5 = QStringLiteral("ao5");
+    const QString stats = QStringLiteral("--print-stats");
+    for (const QStringList &order : {QStringList{noAo5, plenty}, QStringList{plenty, noAo5}}) {
+        const Run result = run(QStringList{stats, show, ao5} + order);
+        QCOMPARE(result.status, 0);
+        const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 2);
+        const QString &empty = blocks[order.front() == noAo5 ? 0 : 1];
+        QVERIFY2(empty.startsWith(noAo5 + QStringLiteral("\nBest ao5: -\n")), qPrintable(empty));
+        QVERIFY2(empty.contains(QStringLiteral("\nDNF ao5: 2")), qPrintable(empty));
+        QVERIFY(!blocks[order.front() == noAo5 ? 1 : 0].contains(QStringLiteral("ao5: -")));
+    }
+    // Alone, it still prints its block; a chart of it has nothing to draw.
+    const Run alone = run({stats, show, ao5, noAo5});
+    QCOMPARE(alone.status, 0);
+    QVERIFY(alone.out.startsWith("Best ao5: -\n"));
+    QVERIFY(alone.out.contains("\nDNF ao5: 2\n"));
+    const QString png = dir.filePath(QStringLiteral("blank.png"));
+    const Run drawn = run({QStringLiteral("--output"), png, show, ao5, noAo5});
+    QCOMPARE(drawn.status, 1);
+    QVERIFY2(drawn.err.contains("nothing to draw: no set holds a valid ao5"),
+             drawn.err.constData());
+    QVERIFY(!QFile::exists(png));
+}
+
+void TstCommandLine::shareIsTheSameEverywhere()
+{
+    // A set with DNFs and +2s: every text counts them all, DNFs never at or under.
+    const QString path = Sample();
+    QString error;
+    const DataSet set = *LoadCommandLineSet(path, QStringLiteral("1"), &error);
+    QVERIFY(set.dnfCount > 0);
+    QVERIFY(std::any_of(set.attempts.begin(), set.attempts.end(),
+                        [](const Attempt &attempt) { return attempt.plusTwo; }));
+
+    // The readout at a place on the chart, and the target pinned at its time.
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, set.attempts);
+    scene.setSize(QSize(800, 400));
+    QImage screen(800, 400, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&screen);
+        scene.paint(painter);
+    }
+    const QRect plot = scene.layout()->plot;
+    const std::optional<HoverReadout> readout =
+        scene.readoutAt(QPointF(plot.left() + plot.width() * 0.4, plot.center().y()));
+    QVERIFY(readout);
+    const float target = readout->seconds;
+    const QString share = ReadoutRows(*readout).at(1).text;
+    QVERIFY2(
+        share.endsWith(QStringLiteral(" of %1 attempts)").arg(FormatCount(set.attempts.size()))),
+        qPrintable(share));
+
+    scene.setTargetTime(target);
+    {
+        QPainter painter(&screen);
+        scene.paint(painter);
+    }
+    QVERIFY(scene.layout()->target);
+    QCOMPARE(scene.layout()->target->rows.at(1).text, share);
+
+    // Session Details, in the window and on the command line.
+    const SessionDetails details = GetSessionDetails(set.attempts, target);
+    QVERIFY(DetailsLines(details).endsWith(QStringLiteral(": ") + share + u'\n'));
+    const QString targetText = QString::number(double(target), 'f', 2);
+    const Run printed = run({QStringLiteral("--print-stats"), QStringLiteral("--target"),
+                             targetText, path, QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(printed.status, 0);
+    // The share's line, then the streaks' under the same target.
+    QVERIFY2(printed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
+             printed.out.constData());
+    const Run detailed = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
+                              QStringLiteral("--target"), targetText, path,
+                              QStringLiteral("--session"), QStringLiteral("1")});
+    QCOMPARE(detailed.status, 0);
+    QVERIFY2(detailed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
+             detailed.out.constData());
+}
+
+namespace {
+
+// Keeps what the window would say in a message box.
+struct RefusalPrompts final : LoadPrompts
+{
+    QStringList refusals;
+    std::optional<std::size_t> chooseDataSet(QWidget *, const QPoint &,
+                                             const ImportResult &) override
+    {
+        return std::nullopt;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    void refuse(QWidget *, const QString &, const QString &text) override { refusals << text; }
+};
+
+} // namespace
+
+void TstCommandLine::windowRunReadsAfterShowing()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, reason);
+    TimesDistributionDialog dialog;
+    auto owned = std::make_unique<RefusalPrompts>();
+    RefusalPrompts *prompts = owned.get();
+    dialog.dataSetLoader()->setPrompts(std::move(owned));
+    dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, {1.0f});
+    QStringList arguments{QStringLiteral("tamberlune"), first};
+    if (first.startsWith(QLatin1String("--")))
+        arguments << Backup();
+    // The window is to show at once: nothing is read yet.
+    QVERIFY(LoadIntoWindow(ParseCommandLine(arguments), dialog));
+    QVERIFY(prompts->refusals.isEmpty());
+    QTRY_COMPARE(prompts->refusals.size(), 1);
+    QVERIFY2(prompts->refusals.front().contains(reason), qPrintable(prompts->refusals.front()));
+    QVERIFY(prompts->refusals.front().endsWith(QStringLiteral("Both data sets are as they were.")));
+    QCOMPARE(dialog.chartState().mainTimes, TimeList{1.0f});
+}
+
+void TstCommandLine::emptySelectionsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QString forty = QStringLiteral("FORTY");
+    const QString dated = QStringLiteral(TAMBERLUNE_FIXTURES "/formats/cubeast.csv");
+    const auto from = QStringLiteral("--from");
+    const auto to = QStringLiteral("--to");
+    QTest::newRow("from after to")
+        << QStringList{from, QStringLiteral("10"), to, QStringLiteral("5"), forty}
+        << "--from 10 comes after --to 5, so no solve is between them.";
+    QTest::newRow("from past the end") << QStringList{from, QStringLiteral("41"), forty}
+                                       << "--from 41 is past the last solve: there are 40.";
+    QTest::newRow("dates of undated solves")
+        << QStringList{from, QStringLiteral("2026-01-01"), forty}
+        << "No solve has a date, so a range of dates holds none of them.";
+    QTest::newRow("days in the wrong order")
+        << QStringList{from, QStringLiteral("2026-02-01"), to, QStringLiteral("2026-01-01"), dated}
+        << "--from 2026-02-01 comes after --to 2026-01-01";
+    QTest::newRow("no solve on those days")
+        << QStringList{from, QStringLiteral("2000-01-01"), to, QStringLiteral("2000-01-31"), dated}
+        << "No solve is dated in that range.";
+    QTest::newRow("the second file's range")
+        << QStringList{from, QStringLiteral("300"), QStringLiteral("MAIN"), forty}
+        << "--from 300 is past the last solve: there are 40.";
+}
+
+void TstCommandLine::emptySelectionsAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QStringList times;
+    for (int i = 0; i < 40; ++i)
+        times << QString::number(11.0 + (i % 7) * 0.37, 'f', 2);
+    const QString forty = write(QStringLiteral("forty.txt"), times.join(QStringLiteral(", ")));
+    arguments.replaceInStrings(QStringLiteral("FORTY"), forty);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    const QString out = dir.filePath(QStringLiteral("empty-selection.png"));
+    QFile::remove(out);
+    for (const QStringList &mode : {QStringList{QStringLiteral("--print-stats")},
+                                    QStringList{QStringLiteral("--output"), out}}) {
+        const Run result = run(mode + arguments);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QByteArray());
+        const QString err = QString::fromLocal8Bit(result.err);
+        QVERIFY2(err.count(u'\n') == 1 && err.contains(reason), qPrintable(err));
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+void TstCommandLine::messagesSayWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // empty: the run succeeds
+    const QString stats = QStringLiteral("--print-stats");
+    const QString data = QStringLiteral("MAIN");
+    QTest::newRow("a count beyond any set")
+        << QStringList{stats, QStringLiteral("--last"), QStringLiteral("1000000000000"), data} << 2
+        << "--last: \"1000000000000\" is too large: at most 2147483647";
+    QTest::newRow("a solve number beyond any set")
+        << QStringList{stats, QStringLiteral("--from"), QStringLiteral("99999999999999999999"),
+                       data}
+        << 2 << "--from: \"99999999999999999999\" is too large: at most 2147483647";
+    QTest::newRow("an empty phase") << QStringList{stats, QStringLiteral("--phase="), data} << 2
+                                    << "--phase: the phase is empty";
+    // Like a session the file does not hold: the file, not the value, is
+    // what the run cannot use.
+    QTest::newRow("a phase the file lacks")
+        << QStringList{stats, QStringLiteral("--phase"), QStringLiteral("4"), data} << 1
+        << "has no phase \"4\"";
+    QTest::newRow("the pixel cap")
+        << QStringList{QStringLiteral("--output"), QStringLiteral("big.png"),
+                       QStringLiteral("--size"), QStringLiteral("30000x30000"), data}
+        << 2 << "at most 30000 a side, 100,000,000 pixels in all";
+    QTest::newRow("--show in capitals")
+        << QStringList{stats, QStringLiteral("--show"), QStringLiteral("AO5"), data} << 0
+        << QString();
+    QTest::newRow("--second-show in mixed case")
+        << QStringList{stats, QStringLiteral("--second-show"), QStringLiteral("Mo3"), data, data}
+        << 0 << QString();
+}
+
+void TstCommandLine::messagesSayWhatIsWrong()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    arguments.replaceInStrings(QStringLiteral("MAIN"), mainFile);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    const QString err = QString::fromLocal8Bit(result.err);
+    if (message.isEmpty()) {
+        QCOMPARE(err, QString());
+        // The same rows as the value in lower case gives.
+        QStringList lowered = arguments;
+        for (QString &argument : lowered) {
+            if (argument == QLatin1String("AO5") || argument == QLatin1String("Mo3"))
+                argument = argument.toLower();
+        }
+        QVERIFY(!result.out.isEmpty());
+        QCOMPARE(result.out, run(lowered).out);
+        return;
+    }
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(err.count(u'\n') == 1 && err.contains(message), qPrintable(err));
 }
 
 void TstCommandLine::byGroupEqualsItsWindow_data()

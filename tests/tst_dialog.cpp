@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 
 #include "FindChild.h"
+#include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
+#include "app/RangeDialog.h"
 #include "app/SessionDetailsDialog.h"
 #include "app/TimesDistributionDialog.h"
 #include "app/TimesDistributionForm.h"
@@ -10,6 +12,7 @@
 #include "chart/HoverReadout.h"
 #include "export/ChartExport.h"
 #include "import/Import.h"
+#include "import/TimesParser.h"
 #include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveWindow.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -36,6 +40,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -230,6 +235,8 @@ private slots:
 
     void clipboardGetsChartOfDisplaySize();
     void saveWritesChartAndCancelWritesNothing();
+    void saveNeverReplacesAFileItRead_data();
+    void saveNeverReplacesAFileItRead();
     void smallestWindowKeepsChartArea();
     void exportIsNeverEmpty_data();
     void exportIsNeverEmpty();
@@ -240,6 +247,9 @@ private slots:
     void sessionDetailsShowEachSet();
     void clockTimesEverywhereAndKept();
     void phaseSolvesAndCompareMenus();
+    void compareMenuSaysWhatCannotWork();
+    void rangeIsCheckedAsTyped_data();
+    void rangeIsCheckedAsTyped();
 
 private:
     QTemporaryDir configDir;
@@ -1083,6 +1093,50 @@ void TstDialog::clipboardGetsChartOfDisplaySize()
     QCOMPARE(dialog.Export().size(), display->size());
 }
 
+void TstDialog::saveNeverReplacesAFileItRead_data()
+{
+    QTest::addColumn<QString>("named"); // the name typed in the save dialog
+    QTest::newRow("its name") << "times.png";
+    QTest::newRow("without its suffix") << "times";
+    QTest::newRow("a link to it") << "link.png";
+}
+
+void TstDialog::saveNeverReplacesAFileItRead()
+{
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString times = dir.filePath(QStringLiteral("times.png"));
+    const QByteArray content = "12.34, 13.50, 11.02, 14.20\n";
+    {
+        QFile file(times);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QVERIFY(QFile::link(times, dir.filePath(QStringLiteral("link.png"))));
+    TimesDistributionDialog dialog;
+    QVERIFY(ShowAndSettle(dialog));
+    dialog.dataSetLoader()->load(LoadSource{times, QString()},
+                                 TimesDistributionDialog::DataSetRole::Main, QPoint());
+    QTRY_COMPARE(dialog.chartState().mainTimes.size(), std::size_t{4});
+    auto prompts = std::make_unique<NoPrompts>();
+    NoPrompts *script = prompts.get();
+    dialog.setSavePrompts(std::move(prompts));
+    script->fileName = dir.filePath(named);
+    Child<QPushButton>(dialog, QStringLiteral("saveButton"))->click();
+    QCOMPARE(script->failures.size(), 1);
+    QVERIFY2(script->failures.front().contains(QStringLiteral("read in this run")),
+             qPrintable(script->failures.front()));
+    QFile kept(times);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    // Another name is saved as ever.
+    script->fileName = dir.filePath(QStringLiteral("chart.png"));
+    Child<QPushButton>(dialog, QStringLiteral("saveButton"))->click();
+    QCOMPARE(script->failures.size(), 1);
+    QVERIFY(QFileInfo(script->fileName).isFile());
+}
+
 void TstDialog::saveWritesChartAndCancelWritesNothing()
 {
     QTemporaryDir dir;
@@ -1243,6 +1297,9 @@ void TstDialog::descriptionSaysWhatGaveWay()
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Main, times);
     dialog.replaceDataSet(TimesDistributionDialog::DataSetRole::Second, times);
     Child<QCheckBox>(dialog, QStringLiteral("showQuartiles2"))->setChecked(true);
+    // Roomy enough for both panels' rows above the flat curves.
+    dialog.resize(1400, 1000);
+    QCoreApplication::processEvents();
     display->repaint();
     QVERIFY(!display->accessibleDescription().contains(QStringLiteral("Too small")));
 
@@ -1442,7 +1499,7 @@ void TstDialog::phaseSolvesAndCompareMenus()
     QCOMPARE(Times(dialog.chartState().secondTimes),
              Times(ValidTimes(LastSolves(sample.sets[1].attempts, 100).attempts)));
     // A range typed in its dialog.
-    dialog.setRangePrompt([](QWidget *) {
+    dialog.setRangePrompt([](QWidget *, const RangeLimits &) {
         return std::optional<std::pair<QString, QString>>(
             {QStringLiteral("11"), QStringLiteral("60")});
     });
@@ -1486,6 +1543,137 @@ void TstDialog::phaseSolvesAndCompareMenus()
     QVERIFY2(QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size()).contains(shown),
              qPrintable(QStringLiteral("%1 wide in %2").arg(shown.width()).arg(chart->width())));
     QVERIFY(notice->height() > 2 * notice->fontMetrics().height());
+}
+
+void TstDialog::compareMenuSaysWhatCannotWork()
+{
+    using Role = TimesDistributionDialog::DataSetRole;
+    TimesDistributionDialog dialog;
+    // 150 undated solves and a background of its own.
+    QString times;
+    for (int i = 0; i < 150; ++i)
+        times += QString::number(11.0 + (i % 13) * 0.3, 'f', 2) + u'\n';
+    dialog.replaceDataSet(Role::Main, ParseTimes(times));
+    dialog.replaceDataSet(Role::Second, ParseTimes(QStringLiteral("20, 21, 22")));
+    QMenu *menu = dialog.compareMenu();
+    QVERIFY(menu->toolTipsVisible());
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 4);
+    QVERIFY(items[0]->isEnabled()); // halves
+    QVERIFY(items[1]->isEnabled()); // 100 of 150 against the 50 before
+    QVERIFY(!items[2]->isEnabled()); // 1,000
+    QCOMPARE(items[2]->toolTip(),
+             QStringLiteral(
+                 "Too few solves in the foreground (150): this comparison needs at least 1,001."));
+    QVERIFY(!items[3]->isEnabled()); // no dates
+    QCOMPARE(items[3]->toolTip(),
+             QStringLiteral("The foreground holds no dated solves to compare by month."));
+
+    // Asked all the same (as --compare does in the window), it keeps both sets.
+    QVERIFY(!dialog.compareSolves({CompareSpec::Kind::Last, 1000}));
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(150));
+    QCOMPARE(dialog.chartState().secondTimes.size(), std::size_t(3));
+    auto *notice = dialog.findChild<LoadNotice *>();
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), items[2]->toolTip());
+
+    // After a comparison the items still count the set as read.
+    QVERIFY(dialog.compareSolves({CompareSpec::Kind::Last, 100}));
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(100));
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QVERIFY(items[1]->isEnabled());
+    QVERIFY(dialog.compareSolves({CompareSpec::Kind::Halves, 0}));
+    QCOMPARE(dialog.chartState().mainTimes.size(), std::size_t(75));
+    QCOMPARE(dialog.chartState().secondTimes.size(), std::size_t(75));
+    QCOMPARE(dialog.chartView().caption.size(), std::size_t(2));
+    QCOMPARE(dialog.chartView().caption[0].text, QStringLiteral("Newer: solves 76–150"));
+    QVERIFY2(
+        Child<QWidget>(dialog, QStringLiteral("display"))
+            ->accessibleDescription()
+            .endsWith(QStringLiteral("Shown: Newer: solves 76–150; Older: solves 1–75.")),
+        qPrintable(Child<QWidget>(dialog, QStringLiteral("display"))->accessibleDescription()));
+}
+
+void TstDialog::rangeIsCheckedAsTyped_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("dated");
+    QTest::addColumn<QString>("problem"); // empty: a range that holds solves
+    QTest::newRow("numbers") << "11"
+                             << "60" << false << "";
+    QTest::newRow("open start") << ""
+                                << "60" << false << "";
+    QTest::newRow("open end") << "200"
+                              << "" << false << "";
+    QTest::newRow("dates") << "2024-05-02"
+                           << "2024-05-03" << true << "";
+    QTest::newRow("dates reaching past both ends") << "2020-01-01"
+                                                   << "2030-01-01" << true << "";
+    QTest::newRow("both empty") << ""
+                                << " " << false << "Give the first solve, the last, or both.";
+    QTest::newRow("letters") << "abc"
+                             << "" << false << "“abc” is not a solve number from 1 to 240.";
+    QTest::newRow("zero") << "0"
+                          << "" << false << "“0” is not a solve number from 1 to 240.";
+    QTest::newRow("no such day")
+        << "2025-02-30"
+        << "" << true
+        << "“2025-02-30” is not a solve number from 1 to 240, or a date from 2024-05-01 to "
+           "2024-05-10 written YYYY-MM-DD.";
+    QTest::newRow("past the last solve")
+        << "241"
+        << "" << false << "There is no solve 241: the numbers run from 1 to 240.";
+    QTest::newRow("backwards") << "60"
+                               << "11" << false << "From comes after To.";
+    QTest::newRow("dates of undated solves")
+        << "2024-05-02"
+        << "" << false << "These solves have no dates: give solve numbers.";
+    QTest::newRow("after the last day")
+        << "2024-06-01"
+        << "" << true
+        << "No solve lies in that range: the dates run from 2024-05-01 to 2024-05-10.";
+}
+
+void TstDialog::rangeIsCheckedAsTyped()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, dated);
+    QFETCH(QString, problem);
+    // 240 solves, 24 a day from 2024-05-01 (day 19844) when dated.
+    AttemptList attempts(240);
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+        attempts[i].seconds = 12.0f;
+        if (dated)
+            attempts[i].date = (19844 + std::int64_t(i / 24)) * 86'400'000 + 3'600'000;
+    }
+    const RangeLimits limits = RangeLimitsOf(attempts, {}, 0);
+    QCOMPARE(RangeProblem(from, to, limits).value_or(QString()), problem);
+
+    // The dialog says what exists, and its OK takes only a range that holds solves.
+    RangeDialog dialog(limits);
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+        return label->text()
+            == (dated ? QStringLiteral("Solves 1 to 240; dates 2024-05-01 to 2024-05-10.")
+                      : QStringLiteral("Solves 1 to 240; no dates."));
+    }));
+    auto *fromEdit = dialog.findChild<QLineEdit *>(QStringLiteral("rangeFrom"));
+    auto *toEdit = dialog.findChild<QLineEdit *>(QStringLiteral("rangeTo"));
+    auto *reason = dialog.findChild<QLabel *>(QStringLiteral("rangeProblem"));
+    QVERIFY(fromEdit && toEdit && reason);
+    QTest::keyClicks(fromEdit, from);
+    QTest::keyClicks(toEdit, to);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->isEnabled(), problem.isEmpty());
+    if (!from.trimmed().isEmpty() || !to.trimmed().isEmpty())
+        QCOMPARE(reason->text(), problem);
+    // The fields take a date whole, and the dialog its content's size.
+    QVERIFY(fromEdit->minimumWidth()
+            >= fromEdit->fontMetrics().horizontalAdvance(QStringLiteral("2024-05-31")));
+    QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
 }
 
 QTEST_MAIN(TstDialog)

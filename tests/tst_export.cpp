@@ -4,6 +4,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/CurveLayers.h"
 #include "chart/TextLayout.h"
 #include "export/ChartExport.h"
 
@@ -161,8 +162,8 @@ private slots:
     void saveWritesTheChosenFormat_data();
     void saveWritesTheChosenFormat();
     void svgHoldsPathsTextAndTransparency();
-    void curvesDoNotShowThroughTitleAndPanel_data();
-    void curvesDoNotShowThroughTitleAndPanel();
+    void textsHideNoCurve_data();
+    void textsHideNoCurve();
     void pdfIsOnePageOfTheChartsSize_data();
     void pdfIsOnePageOfTheChartsSize();
     void doubleSizeKeepsTheLayout_data();
@@ -478,29 +479,7 @@ void TstExport::svgHoldsPathsTextAndTransparency()
     QVERIFY2(difference.mean < 2.5, qPrintable(QString::number(difference.mean)));
 }
 
-namespace {
-
-// How far a pixel is from grey: 0 for black, white and greys.
-int Colourfulness(QColor c)
-{
-    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-}
-
-// The most colourful pixel of `image` inside `box`.
-int MostColourful(const QImage &image, const QRectF &box)
-{
-    int most = 0;
-    const QRect pixels = box.toAlignedRect().intersected(image.rect());
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            most = std::max(most, Colourfulness(image.pixelColor(x, y)));
-    }
-    return most;
-}
-
-} // namespace
-
-void TstExport::curvesDoNotShowThroughTitleAndPanel_data()
+void TstExport::textsHideNoCurve_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<qreal>("scale");
@@ -509,12 +488,13 @@ void TstExport::curvesDoNotShowThroughTitleAndPanel_data()
     QTest::newRow("svg") << QStringLiteral("svg") << 1.0;
 }
 
-void TstExport::curvesDoNotShowThroughTitleAndPanel()
+void TstExport::textsHideNoCurve()
 {
     QFETCH(QString, format);
     QFETCH(qreal, scale);
-    // A vivid foreground peaking under the title, a vivid background
-    // peaking at the slow end, under the panel.
+    // A vivid foreground peaking where the title stands, a vivid background
+    // peaking at the slow end, where the panel stands; every text shown: a
+    // title, a caption, the panel, a target and both sets' quartile labels.
     ChartState state;
     std::mt19937 random(11);
     std::normal_distribution<float> fast(11.0f, 0.4f);
@@ -527,51 +507,115 @@ void TstExport::curvesDoNotShowThroughTitleAndPanel()
     state.secondTimes.push_back(10.0f);
     state.mainColor = QColor(255, 0, 0);
     state.secondColor = QColor(0, 170, 0);
+    state.showSecondQuartiles = true;
+    state.targetTime = 12.0f;
     state.title = QStringLiteral("Sub-12 run over the peak");
+    state.caption = {{QStringLiteral("Last 1,000 solves"), ChartSet::Main}};
     const QSize size(800, 400);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("chart.") + format);
-    QString error;
-    QVERIFY2(WriteChart(format == QLatin1String("svg") ? ChartFormat::Svg : ChartFormat::Png, size,
-                        scale, PaintOf(state), path, &error),
-             qPrintable(error));
-    QImage image;
-    if (format == QLatin1String("svg")) {
-        QSvgRenderer renderer(path);
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-    } else {
-        image = QImage(path, "PNG");
-    }
-    QCOMPARE(image.size(), size * scale);
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // The same chart with its texts, and without them on the same layout.
+    const auto render = [&](bool withTexts) {
+        const ChartPaint paint = [&state, withTexts](QPainter &painter) {
+            ChartLayout layout = LayOut(Derive(state), state, painter.viewport().size(),
+                                        ChartFonts::fromBase(painter.font()), painter.device());
+            if (!withTexts) {
+                layout.title.clear();
+                layout.titleBox = {};
+                layout.captionBoxes.clear();
+                layout.stats.clear();
+                layout.statsBox = {};
+                if (layout.target)
+                    layout.target->labelBox = {};
+                for (std::optional<CurveShape> *shape : {&layout.main, &layout.second})
+                    (*shape)->labels.clear();
+            }
+            CurveLayers layers;
+            PaintChart(painter, layout, state, layers);
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.") + format);
+        QString error;
+        if (!WriteChart(format == QLatin1String("svg") ? ChartFormat::Svg : ChartFormat::Png, size,
+                        scale, paint, path, &error))
+            return QImage();
+        QImage image;
+        if (format == QLatin1String("svg")) {
+            QSvgRenderer renderer(path);
+            image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+        } else {
+            image = QImage(path, "PNG");
+        }
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage with = render(true);
+    const QImage without = render(false);
+    QCOMPARE(with.size(), size * scale);
+    QCOMPARE(without.size(), size * scale);
 
     QImage probe(size, QImage::Format_ARGB32_Premultiplied);
     const ChartFonts fonts = ChartFonts::fromBase(QPainter(&probe).font());
     const ChartLayout layout = LayOut(Derive(state), state, size, fonts, &probe);
-    QVERIFY(!layout.titleBox.isEmpty());
-    QVERIFY(!layout.statsBox.isEmpty());
-    QVERIFY(!layout.gaveWay.any());
-    const auto scaled = [scale](const QRectF &box) {
-        return QRectF(box.topLeft() * scale, box.size() * scale);
+    QVERIFY(!layout.titleBox.isEmpty() && !layout.statsBox.isEmpty() && layout.target
+            && !layout.target->labelBox.isEmpty());
+    QVERIFY(QuartileLabelsShown(layout.main, layout.gaveWay));
+    QVERIFY(QuartileLabelsShown(layout.second, layout.gaveWay));
+    // An outline pixel: the set's colour itself, not its half-opaque fill.
+    const auto outlined = [](const QImage &image, int x, int from, int to, const QColor &colour) {
+        for (int y = std::max(0, from); y <= std::min(image.height() - 1, to); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                    + std::abs(c.blue() - colour.blue())
+                <= 60)
+                return true;
+        }
+        return false;
     };
-    // The panel's rows, without the keys in the sets' colours beside them.
-    QRectF rows = layout.statsBox;
-    rows.setLeft(layout.stats.front().baselines.front().x());
-    for (const QRectF &text : {layout.titleBox, rows}) {
-        // The curve lies under the text: just below it, its colour shows...
-        const QRectF below(text.left(), text.bottom() + 8, text.width(), 4);
-        QVERIFY2(MostColourful(image, scaled(below)) > 120,
-                 qPrintable(QString::number(MostColourful(image, scaled(below)))));
-        // ...and behind the text, inside the card's border, only black and
-        // white: not the curve's colour.
-        const QRectF inside = text.intersected(layout.card.adjusted(
-            kCardBorderWidth, kCardBorderWidth, -kCardBorderWidth, -kCardBorderWidth));
-        QVERIFY2(MostColourful(image, scaled(inside)) <= 40,
-                 qPrintable(QString::number(MostColourful(image, scaled(inside)))));
+    // Above the baseline, which covers the outline where a curve is flat.
+    const int above = static_cast<int>((layout.baseline.y1() - kBaselineWidth) * scale);
+    for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
+        const QColor &colour = ColorOf((*shape)->set, state);
+        int shown = 0;
+        int hidden = 0;
+        for (int x = static_cast<int>(layout.plot.left() * scale);
+             x < static_cast<int>((layout.plot.right() + 1) * scale); ++x) {
+            if (!outlined(without, x, 0, above, colour))
+                continue;
+            ++shown;
+            if (!outlined(with, x, 0, above, colour))
+                ++hidden;
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(hidden <= 0.03 * shown,
+                 qPrintable(QStringLiteral("%1 of %2 columns hidden").arg(hidden).arg(shown)));
+        // The peak's top shows.
+        const QPointF peak =
+            *std::min_element((*shape)->outline.begin(), (*shape)->outline.end(),
+                              [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        const int peakX = static_cast<int>(peak.x() * scale);
+        const int peakY = static_cast<int>(peak.y() * scale);
+        const int reach = static_cast<int>(kCurveOutlineReach * scale);
+        QVERIFY(outlined(without, peakX, peakY - reach, peakY + reach, colour));
+        QVERIFY(outlined(with, peakX, peakY - reach, peakY + reach, colour));
+        // The quartile labels punch no holes into the fills: between and
+        // around their letters the chart shows as it is without them.
+        for (const QuartileLabel &label : (*shape)->labels) {
+            const QRect box = QRectF(label.box.topLeft() * scale, label.box.size() * scale)
+                                  .toAlignedRect()
+                                  .intersected(with.rect());
+            int unchanged = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    unchanged += with.pixel(x, y) == without.pixel(x, y) ? 1 : 0;
+            }
+            QVERIFY2(unchanged >= box.width() * box.height() / 3,
+                     qPrintable(label.text
+                                + QStringLiteral(": %1 of %2 pixels as without it")
+                                      .arg(unchanged)
+                                      .arg(box.width() * box.height())));
+        }
     }
 }
 

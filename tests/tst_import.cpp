@@ -114,6 +114,8 @@ private slots:
     void describeDataSet();
     void eventNames_data();
     void eventNames();
+    void csTimerEventNames_data();
+    void csTimerEventNames();
     void fileRefusals();
     void emptyExportsAreNamed_data();
     void emptyExportsAreNamed();
@@ -918,8 +920,8 @@ void TstImport::eventNames_data()
                                          << "3x3x3"
                                          << "3x3x3 \u00b7 11/14/2023";
     QTest::newRow("unknown id") << "Relay"
-                                << "r234w"
-                                << "r234w \u00b7 Relay";
+                                << "r2345678"
+                                << "r2345678 \u00b7 Relay";
     QTest::newRow("event only") << ""
                                 << "skbso"
                                 << "Skewb";
@@ -937,6 +939,190 @@ void TstImport::eventNames()
     set.name = name;
     set.event = event;
     QCOMPARE(DataSetTitle(set), title);
+}
+
+void TstImport::csTimerEventNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    // Every scramble type of csTimer's menu, named as cubers name the event:
+    // a scrambler or notation of its own is the puzzle's event.
+    QTest::newRow("333") << u"333"_qs << u"3x3x3"_qs;
+    QTest::newRow("222so") << u"222so"_qs << u"2x2x2"_qs;
+    QTest::newRow("444wca") << u"444wca"_qs << u"4x4x4"_qs;
+    QTest::newRow("555wca") << u"555wca"_qs << u"5x5x5"_qs;
+    QTest::newRow("666wca") << u"666wca"_qs << u"6x6x6"_qs;
+    QTest::newRow("777wca") << u"777wca"_qs << u"7x7x7"_qs;
+    QTest::newRow("333ni") << u"333ni"_qs << u"3x3x3 Blindfolded"_qs;
+    QTest::newRow("333fm") << u"333fm"_qs << u"3x3x3 Fewest Moves"_qs;
+    QTest::newRow("333oh") << u"333oh"_qs << u"3x3x3 One-Handed"_qs;
+    QTest::newRow("clkwca") << u"clkwca"_qs << u"Clock"_qs;
+    QTest::newRow("mgmp") << u"mgmp"_qs << u"Megaminx"_qs;
+    QTest::newRow("pyrso") << u"pyrso"_qs << u"Pyraminx"_qs;
+    QTest::newRow("skbso") << u"skbso"_qs << u"Skewb"_qs;
+    QTest::newRow("sqrs") << u"sqrs"_qs << u"Square-1"_qs;
+    QTest::newRow("444bld") << u"444bld"_qs << u"4x4x4 Blindfolded"_qs;
+    QTest::newRow("555bld") << u"555bld"_qs << u"5x5x5 Blindfolded"_qs;
+    QTest::newRow("r3ni") << u"r3ni"_qs << u"3x3x3 Multi-Blind"_qs;
+    QTest::newRow("input") << u"input"_qs << u"Times typed in"_qs;
+    QTest::newRow("remoteComp") << u"remoteComp"_qs << u"Online competition"_qs;
+    QTest::newRow("remoteBattle") << u"remoteBattle"_qs << u"Online battle"_qs;
+    QTest::newRow("remoteOther") << u"remoteOther"_qs << u"Remote timer"_qs;
+    QTest::newRow("333o") << u"333o"_qs << u"3x3x3"_qs;
+    QTest::newRow("333noob") << u"333noob"_qs << u"3x3x3"_qs;
+    QTest::newRow("edges") << u"edges"_qs << u"Edges only"_qs;
+    QTest::newRow("corners") << u"corners"_qs << u"Corners only"_qs;
+    QTest::newRow("nocache_333bldspec") << u"nocache_333bldspec"_qs << u"BLD helper"_qs;
+    QTest::newRow("333ft") << u"333ft"_qs << u"3x3x3 With Feet"_qs;
+    QTest::newRow("333custom") << u"333custom"_qs << u"3x3x3 custom"_qs;
+    QTest::newRow("pll") << u"pll"_qs << u"PLL"_qs;
+    QTest::newRow("oll") << u"oll"_qs << u"OLL"_qs;
+    QTest::newRow("lsll2") << u"lsll2"_qs << u"Last slot + last layer"_qs;
+    QTest::newRow("ll") << u"ll"_qs << u"Last layer"_qs;
+    QTest::newRow("zbll") << u"zbll"_qs << u"ZBLL"_qs;
+    QTest::newRow("coll") << u"coll"_qs << u"COLL"_qs;
+    QTest::newRow("cll") << u"cll"_qs << u"CLL"_qs;
+    QTest::newRow("ell") << u"ell"_qs << u"ELL"_qs;
+    QTest::newRow("2gll") << u"2gll"_qs << u"2GLL"_qs;
+    QTest::newRow("zzll") << u"zzll"_qs << u"ZZLL"_qs;
+    QTest::newRow("zbls") << u"zbls"_qs << u"ZBLS"_qs;
+    QTest::newRow("eols") << u"eols"_qs << u"EOLS"_qs;
+    QTest::newRow("wvls") << u"wvls"_qs << u"WVLS"_qs;
+    QTest::newRow("vls") << u"vls"_qs << u"VLS"_qs;
+    QTest::newRow("f2l") << u"f2l"_qs << u"Cross solved"_qs;
+    QTest::newRow("eoline") << u"eoline"_qs << u"EOLine"_qs;
+    QTest::newRow("easyc") << u"easyc"_qs << u"Easy cross"_qs;
+    QTest::newRow("easyxc") << u"easyxc"_qs << u"Easy XCross"_qs;
+    QTest::newRow("sbrx") << u"sbrx"_qs << u"Roux second block"_qs;
+    QTest::newRow("cmll") << u"cmll"_qs << u"CMLL"_qs;
+    QTest::newRow("lse") << u"lse"_qs << u"LSE"_qs;
+    QTest::newRow("lsemu") << u"lsemu"_qs << u"LSE \u27e8M,U\u27e9"_qs;
+    QTest::newRow("mt3qb") << u"mt3qb"_qs << u"Mehta 3QB"_qs;
+    QTest::newRow("mteole") << u"mteole"_qs << u"Mehta EOLE"_qs;
+    QTest::newRow("mttdr") << u"mttdr"_qs << u"Mehta TDR"_qs;
+    QTest::newRow("mt6cp") << u"mt6cp"_qs << u"Mehta 6CP"_qs;
+    QTest::newRow("mtcdrll") << u"mtcdrll"_qs << u"Mehta CDRLL"_qs;
+    QTest::newRow("mtl5ep") << u"mtl5ep"_qs << u"Mehta L5EP"_qs;
+    QTest::newRow("ttll") << u"ttll"_qs << u"Mehta TTLL"_qs;
+    QTest::newRow("222o") << u"222o"_qs << u"2x2x2"_qs;
+    QTest::newRow("2223") << u"2223"_qs << u"2x2x2 3-gen"_qs;
+    QTest::newRow("222eg") << u"222eg"_qs << u"2x2x2 EG"_qs;
+    QTest::newRow("222eg0") << u"222eg0"_qs << u"2x2x2 CLL"_qs;
+    QTest::newRow("222eg1") << u"222eg1"_qs << u"2x2x2 EG1"_qs;
+    QTest::newRow("222eg2") << u"222eg2"_qs << u"2x2x2 EG2"_qs;
+    QTest::newRow("222tcp") << u"222tcp"_qs << u"2x2x2 TCLL+"_qs;
+    QTest::newRow("222tcn") << u"222tcn"_qs << u"2x2x2 TCLL-"_qs;
+    QTest::newRow("222lsall") << u"222lsall"_qs << u"2x2x2 LS"_qs;
+    QTest::newRow("222nb") << u"222nb"_qs << u"2x2x2 no bar"_qs;
+    QTest::newRow("444m") << u"444m"_qs << u"4x4x4"_qs;
+    QTest::newRow("444") << u"444"_qs << u"4x4x4"_qs;
+    QTest::newRow("444yj") << u"444yj"_qs << u"4x4x4"_qs;
+    QTest::newRow("4edge") << u"4edge"_qs << u"4x4x4 edges"_qs;
+    QTest::newRow("RrUu") << u"RrUu"_qs << u"4x4x4 \u27e8R,r,U,u\u27e9"_qs;
+    QTest::newRow("555") << u"555"_qs << u"5x5x5"_qs;
+    QTest::newRow("5edge") << u"5edge"_qs << u"5x5x5 edges"_qs;
+    QTest::newRow("666si") << u"666si"_qs << u"6x6x6"_qs;
+    QTest::newRow("666p") << u"666p"_qs << u"6x6x6"_qs;
+    QTest::newRow("666s") << u"666s"_qs << u"6x6x6"_qs;
+    QTest::newRow("6edge") << u"6edge"_qs << u"6x6x6 edges"_qs;
+    QTest::newRow("777si") << u"777si"_qs << u"7x7x7"_qs;
+    QTest::newRow("777p") << u"777p"_qs << u"7x7x7"_qs;
+    QTest::newRow("777s") << u"777s"_qs << u"7x7x7"_qs;
+    QTest::newRow("7edge") << u"7edge"_qs << u"7x7x7 edges"_qs;
+    QTest::newRow("clk") << u"clk"_qs << u"Clock"_qs;
+    QTest::newRow("clko") << u"clko"_qs << u"Clock"_qs;
+    QTest::newRow("clkc") << u"clkc"_qs << u"Clock"_qs;
+    QTest::newRow("clke") << u"clke"_qs << u"Clock"_qs;
+    QTest::newRow("mgmc") << u"mgmc"_qs << u"Megaminx"_qs;
+    QTest::newRow("mgmo") << u"mgmo"_qs << u"Megaminx"_qs;
+    QTest::newRow("minx2g") << u"minx2g"_qs << u"Megaminx 2-gen \u27e8R,U\u27e9"_qs;
+    QTest::newRow("mlsll") << u"mlsll"_qs << u"Megaminx last slot + last layer"_qs;
+    QTest::newRow("mgmpll") << u"mgmpll"_qs << u"Megaminx PLL"_qs;
+    QTest::newRow("mgmll") << u"mgmll"_qs << u"Megaminx last layer"_qs;
+    QTest::newRow("pyro") << u"pyro"_qs << u"Pyraminx"_qs;
+    QTest::newRow("pyrm") << u"pyrm"_qs << u"Pyraminx"_qs;
+    QTest::newRow("pyrl4e") << u"pyrl4e"_qs << u"Pyraminx L4E"_qs;
+    QTest::newRow("pyr4c") << u"pyr4c"_qs << u"Pyraminx 4 tips"_qs;
+    QTest::newRow("pyrnb") << u"pyrnb"_qs << u"Pyraminx no bar"_qs;
+    QTest::newRow("skbo") << u"skbo"_qs << u"Skewb"_qs;
+    QTest::newRow("skb") << u"skb"_qs << u"Skewb"_qs;
+    QTest::newRow("skbnb") << u"skbnb"_qs << u"Skewb no bar"_qs;
+    QTest::newRow("sqrcsp") << u"sqrcsp"_qs << u"Square-1 CSP"_qs;
+    QTest::newRow("sq1h") << u"sq1h"_qs << u"Square-1"_qs;
+    QTest::newRow("sq1t") << u"sq1t"_qs << u"Square-1"_qs;
+    QTest::newRow("15prp") << u"15prp"_qs << u"15 puzzle"_qs;
+    QTest::newRow("15prap") << u"15prap"_qs << u"15 puzzle"_qs;
+    QTest::newRow("15prmp") << u"15prmp"_qs << u"15 puzzle"_qs;
+    QTest::newRow("15p") << u"15p"_qs << u"15 puzzle"_qs;
+    QTest::newRow("15pat") << u"15pat"_qs << u"15 puzzle"_qs;
+    QTest::newRow("15pm") << u"15pm"_qs << u"15 puzzle"_qs;
+    QTest::newRow("8prp") << u"8prp"_qs << u"8 puzzle"_qs;
+    QTest::newRow("8prap") << u"8prap"_qs << u"8 puzzle"_qs;
+    QTest::newRow("8prmp") << u"8prmp"_qs << u"8 puzzle"_qs;
+    QTest::newRow("133") << u"133"_qs << u"Floppy Cube (1x3x3)"_qs;
+    QTest::newRow("223") << u"223"_qs << u"Tower Cube (2x2x3)"_qs;
+    QTest::newRow("233") << u"233"_qs << u"Domino (2x3x3)"_qs;
+    QTest::newRow("334") << u"334"_qs << u"3x3x4"_qs;
+    QTest::newRow("335") << u"335"_qs << u"3x3x5"_qs;
+    QTest::newRow("336") << u"336"_qs << u"3x3x6"_qs;
+    QTest::newRow("337") << u"337"_qs << u"3x3x7"_qs;
+    QTest::newRow("888") << u"888"_qs << u"8x8x8"_qs;
+    QTest::newRow("999") << u"999"_qs << u"9x9x9"_qs;
+    QTest::newRow("101010") << u"101010"_qs << u"10x10x10"_qs;
+    QTest::newRow("111111") << u"111111"_qs << u"11x11x11"_qs;
+    QTest::newRow("cubennn") << u"cubennn"_qs << u"NxNxN"_qs;
+    QTest::newRow("gearso") << u"gearso"_qs << u"Gear Cube"_qs;
+    QTest::newRow("gearo") << u"gearo"_qs << u"Gear Cube"_qs;
+    QTest::newRow("gear") << u"gear"_qs << u"Gear Cube"_qs;
+    QTest::newRow("klmso") << u"klmso"_qs << u"Kilominx"_qs;
+    QTest::newRow("klmp") << u"klmp"_qs << u"Kilominx"_qs;
+    QTest::newRow("cm3") << u"cm3"_qs << u"Cmetrick"_qs;
+    QTest::newRow("cm2") << u"cm2"_qs << u"Cmetrick Mini"_qs;
+    QTest::newRow("giga") << u"giga"_qs << u"Gigaminx"_qs;
+    QTest::newRow("heli") << u"heli"_qs << u"Helicopter Cube"_qs;
+    QTest::newRow("redim") << u"redim"_qs << u"Redi Cube"_qs;
+    QTest::newRow("redi") << u"redi"_qs << u"Redi Cube"_qs;
+    QTest::newRow("ivyso") << u"ivyso"_qs << u"Ivy Cube"_qs;
+    QTest::newRow("ivyo") << u"ivyo"_qs << u"Ivy Cube"_qs;
+    QTest::newRow("ivy") << u"ivy"_qs << u"Ivy Cube"_qs;
+    QTest::newRow("mpyr") << u"mpyr"_qs << u"Master Pyraminx"_qs;
+    QTest::newRow("prcp") << u"prcp"_qs << u"Pyraminx Crystal"_qs;
+    QTest::newRow("prco") << u"prco"_qs << u"Pyraminx Crystal"_qs;
+    QTest::newRow("sia113") << u"sia113"_qs << u"Siamese Cube (1x1x3 block)"_qs;
+    QTest::newRow("sia123") << u"sia123"_qs << u"Siamese Cube (1x2x3 block)"_qs;
+    QTest::newRow("sia222") << u"sia222"_qs << u"Siamese Cube (2x2x2 block)"_qs;
+    QTest::newRow("sq2") << u"sq2"_qs << u"Square-2"_qs;
+    QTest::newRow("sfl") << u"sfl"_qs << u"Super Floppy"_qs;
+    QTest::newRow("ssq1t") << u"ssq1t"_qs << u"Super Square-1"_qs;
+    QTest::newRow("ufo") << u"ufo"_qs << u"UFO"_qs;
+    QTest::newRow("fto") << u"fto"_qs << u"FTO"_qs;
+    QTest::newRow("2gen") << u"2gen"_qs << u"2-gen \u27e8R,U\u27e9"_qs;
+    QTest::newRow("2genl") << u"2genl"_qs << u"2-gen \u27e8L,U\u27e9"_qs;
+    QTest::newRow("roux") << u"roux"_qs << u"2-gen \u27e8M,U\u27e9"_qs;
+    QTest::newRow("3gen_F") << u"3gen_F"_qs << u"3-gen \u27e8F,R,U\u27e9"_qs;
+    QTest::newRow("3gen_L") << u"3gen_L"_qs << u"3-gen \u27e8R,U,L\u27e9"_qs;
+    QTest::newRow("RrU") << u"RrU"_qs << u"3-gen \u27e8R,r,U\u27e9"_qs;
+    QTest::newRow("half") << u"half"_qs << u"Half turns only"_qs;
+    QTest::newRow("lsll") << u"lsll"_qs << u"Last slot + last layer"_qs;
+    QTest::newRow("bic") << u"bic"_qs << u"Bicube"_qs;
+    QTest::newRow("bsq") << u"bsq"_qs << u"Bandaged Square-1"_qs;
+    QTest::newRow("r3") << u"r3"_qs << u"3x3x3 relay"_qs;
+    QTest::newRow("r234") << u"r234"_qs << u"2-4 relay"_qs;
+    QTest::newRow("r2345") << u"r2345"_qs << u"2-5 relay"_qs;
+    QTest::newRow("r23456") << u"r23456"_qs << u"2-6 relay"_qs;
+    QTest::newRow("r234567") << u"r234567"_qs << u"2-7 relay"_qs;
+    QTest::newRow("r234w") << u"r234w"_qs << u"2-4 relay"_qs;
+    QTest::newRow("r2345w") << u"r2345w"_qs << u"2-5 relay"_qs;
+    QTest::newRow("r23456w") << u"r23456w"_qs << u"2-6 relay"_qs;
+    QTest::newRow("r234567w") << u"r234567w"_qs << u"2-7 relay"_qs;
+    QTest::newRow("rmngf") << u"rmngf"_qs << u"Mini Guildford"_qs;
+}
+
+void TstImport::csTimerEventNames()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QCOMPARE(EventName(id), name);
 }
 
 void TstImport::fileRefusals()
@@ -1473,7 +1659,7 @@ void TstImport::longListingIsCut()
     QVERIFY(!ChooseDataSet(result, QString(), &error));
     const QStringList lines = error.split(u'\n');
     QCOMPARE(lines.size(), 1 + 50 + 1);
-    QCOMPARE(lines[50], u"50. Session 50, 0 solves"_qs);
+    QCOMPARE(lines[50], u"50. Session 50, no solves"_qs);
     QCOMPARE(lines.last(), u"and 99950 more"_qs);
     QVERIFY(!ChooseDataSet(result, u"Session 0"_qs, &error));
     QCOMPARE(error.count(u'\n'), 51);
@@ -1483,7 +1669,7 @@ void TstImport::longListingIsCut()
     QVERIFY(!ChooseDataSet(result, u"Normal"_qs, &error));
     const QStringList shared = error.split(u'\n');
     QCOMPARE(shared.size(), 1 + 50 + 1);
-    QCOMPARE(shared[2], u"3. Normal, 0 solves"_qs);
+    QCOMPARE(shared[2], u"3. Normal, no solves"_qs);
     QCOMPARE(shared.last(), u"and 49950 more"_qs);
 }
 

@@ -9,6 +9,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartState.h"
+#include "chart/HoverReadout.h"
 #include "chart/TextGeometry.h"
 #include "chart/TextLayout.h"
 
@@ -16,7 +17,10 @@
 #include <QFontMetricsF>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -73,6 +77,8 @@ QString Name(ChartText kind)
     switch (kind) {
     case ChartText::Title:
         return QStringLiteral("title");
+    case ChartText::Caption:
+        return QStringLiteral("caption");
     case ChartText::Stats:
         return QStringLiteral("panel");
     case ChartText::QuartileLabel:
@@ -106,6 +112,47 @@ bool Listed(const std::vector<ChartSet> &sets, ChartSet set)
     return std::find(sets.begin(), sets.end(), set) != sets.end();
 }
 
+// A session's singles: log-normal about `median`, and a slow tail of one
+// solve in 25 up to three times as slow.
+TimeList Session(unsigned seed, int count, double median)
+{
+    std::mt19937 random(seed);
+    std::lognormal_distribution<double> usual(std::log(median), 0.12);
+    std::uniform_real_distribution<double> slow(1.3, 3.0);
+    std::uniform_real_distribution<double> pick(0.0, 1.0);
+    TimeList list;
+    for (int i = 0; i < count; ++i) {
+        const double t = usual(random);
+        list.push_back(static_cast<float>(pick(random) < 0.04 ? t * slow(random) : t));
+    }
+    return list;
+}
+
+// Each five consecutive solves' mean without the best and the worst.
+TimeList Ao5s(const TimeList &singles)
+{
+    TimeList averages;
+    for (std::size_t i = 0; i + 5 <= singles.size(); ++i) {
+        std::array<float, 5> window{};
+        std::copy_n(singles.begin() + std::ptrdiff_t(i), 5, window.begin());
+        std::sort(window.begin(), window.end());
+        averages.push_back((window[1] + window[2] + window[3]) / 3.0f);
+    }
+    return averages;
+}
+
+// The outline's y at `x`, between its points; none off its ends.
+std::optional<double> OutlineAt(const std::vector<QPointF> &outline, double x)
+{
+    for (std::size_t k = 1; k < outline.size(); ++k) {
+        const QPointF &a = outline[k - 1];
+        const QPointF &b = outline[k];
+        if (x >= a.x() && x <= b.x())
+            return b.x() > a.x() ? a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) : a.y();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TstLayout : public QObject
@@ -113,6 +160,11 @@ class TstLayout : public QObject
     Q_OBJECT
 
 private slots:
+    void dataStaysInView_data();
+    void dataStaysInView();
+    void captionTakesTheBand();
+    void bandMovesOnlyWithTheTitlesPresence();
+    void readoutKeepsOffTheCurves();
     void textsKeepApart_data();
     void textsKeepApart();
     void closeQuartilesStaggerOnTheirLines();
@@ -121,6 +173,235 @@ private slots:
     void staggerRows();
     void piecesAround();
 };
+
+void TstLayout::dataStaysInView_data()
+{
+    QTest::addColumn<ChartState>("chart");
+    QTest::addColumn<QSize>("size");
+
+    const TimeList singles = Session(21, 1000, 14.0);
+    struct Case
+    {
+        const char *name;
+        ChartState chart;
+    };
+    ChartState apart =
+        Chart(singles, Session(22, 1000, 15.8), true, true, 15.0f, QStringLiteral("Two sessions"));
+    ChartState ao5s =
+        Chart(Ao5s(singles), singles, true, true, 15.0f, QStringLiteral("ao5s against singles"));
+    ao5s.figure = ShownFigure::Ao5;
+    ChartState spike = Chart(Session(23, 500, 17.0), {}, true, false, std::nullopt,
+                             QStringLiteral("One slow attempt"));
+    spike.mainTimes[0] = 340.0f; // 20 times the median
+    const std::vector<Case> charts{
+        {"sessions 1.8 s apart", apart},
+        {"ao5s against singles", ao5s},
+        {"two sets far apart",
+         Chart(LogNormal(4, 300, 48.0, 0.08), LogNormal(3, 300, 14.0, 0.12), true, true,
+               std::nullopt, QStringLiteral("4x4 and 3x3"))},
+        {"long-tailed session",
+         Chart(LongTailedSession(), {}, true, false, std::nullopt, QStringLiteral("3x3 session"))},
+        {"slowest 20 times the median", spike},
+    };
+    for (const Case &chart : charts) {
+        for (const QSize size : {kWindowMinimum, kDefaultWindow, QSize(1920, 1080), kFourK}) {
+            QTest::addRow("%s, %dx%d", chart.name, size.width(), size.height())
+                << chart.chart << size;
+        }
+    }
+}
+
+void TstLayout::dataStaysInView()
+{
+    QFETCH(ChartState, chart);
+    QFETCH(QSize, size);
+    const ChartLayout layout = LayOut(Derive(chart), chart, size, ChartFonts::fromBase(QFont()));
+    std::vector<TextBox> texts;
+    for (const TextBox &text : TextBoxesOf(layout)) {
+        if (text.kind != ChartText::TickLabel)
+            texts.push_back(text);
+    }
+    const double reach = kCurveOutlineReach;
+    const double baselineY = layout.baseline.y1();
+    for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
+        if (!*shape)
+            continue;
+        const CurveShape &curve = **shape;
+        const char *set = curve.set == ChartSet::Main ? "foreground" : "background";
+        // No text over the peak.
+        const QPointF peak =
+            *std::min_element(curve.outline.begin(), curve.outline.end(),
+                              [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        for (const TextBox &text : texts) {
+            QVERIFY2(!text.box.adjusted(-reach, -reach, reach, reach).contains(peak),
+                     qPrintable(Name(text.kind) + Describe(text.box) + QStringLiteral(" over the ")
+                                + QLatin1String(set) + QStringLiteral(" peak")));
+        }
+        // Where the outline runs clear of the baseline, at most 3 % of its
+        // columns lie under a boxed text (the quartile labels stand on halos,
+        // which the export's pixels are checked for).
+        int shown = 0;
+        int hidden = 0;
+        for (int x = layout.plot.left(); x <= layout.plot.right(); ++x) {
+            const std::optional<double> y = OutlineAt(curve.outline, x);
+            if (!y || *y > baselineY - kBaselineWidth / 2 - reach)
+                continue;
+            ++shown;
+            if (std::any_of(texts.begin(), texts.end(), [&](const TextBox &text) {
+                    return text.kind != ChartText::QuartileLabel && x >= text.box.left()
+                        && x <= text.box.right() && *y + reach >= text.box.top()
+                        && *y - reach <= text.box.bottom();
+                }))
+                ++hidden;
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(hidden <= 0.03 * shown,
+                 qPrintable(QStringLiteral("%1 of %2 columns of the %3 outline under texts")
+                                .arg(hidden)
+                                .arg(shown)
+                                .arg(QLatin1String(set))));
+        // Every marker shows: from the curve down, and where its own label
+        // stands on it, a piece above the label.
+        const bool labelled = QuartileLabelsShown(*shape, layout.gaveWay);
+        for (std::size_t k = 0; k < curve.markers.size(); ++k) {
+            const std::vector<QLine> &pieces = curve.markerPieces[k];
+            QVERIFY2(!pieces.empty(), set);
+            QCOMPARE(pieces.front().y1(), curve.markers[k].y1());
+            // A label across its line leaves a piece above it; one above the
+            // curve's point leaves the line whole.
+            if (labelled) {
+                const QRectF &own = curve.labels[k].box;
+                if (own.bottom() + kTextClearance > pieces.front().y1())
+                    QVERIFY(own.top() - pieces.front().y1()
+                            >= kMarkerShownLength + kTextClearance - 1);
+                else
+                    QCOMPARE(pieces.front().y2() >= curve.markers[k].y2() - 1, pieces.size() == 1);
+            }
+        }
+    }
+    // Whatever is missing gave way, and is listed.
+    const GaveWay &gave = layout.gaveWay;
+    if (chart.showStats) {
+        QCOMPARE(gave.statsLeftOut, layout.stats.empty());
+        for (const StatsBlock &block : layout.stats)
+            QCOMPARE(int(block.rows.size()),
+                     (FigureOf(block.set, chart) == ShownFigure::Single ? 5 : 6)
+                         - gave.statsRowsLeftOut);
+    }
+    for (const std::optional<CurveShape> *shape : {&layout.main, &layout.second}) {
+        const bool wanted = *shape && !(*shape)->markers.empty();
+        if (wanted && !QuartileLabelsShown(*shape, gave))
+            QVERIFY(Listed(gave.quartileLabelsLeftOut, (*shape)->set));
+    }
+    if (chart.targetTime)
+        QCOMPARE(layout.target->labelBox.isEmpty(), gave.targetLabelLeftOut);
+    // Roomy charts give nothing way.
+    if (size.width() >= 1920)
+        QVERIFY2(!gave.any(),
+                 qPrintable(QStringLiteral("rows %1, labels %2, target %3")
+                                .arg(gave.statsRowsLeftOut)
+                                .arg(gave.quartileLabelsLeftOut.size())
+                                .arg(gave.targetLabelLeftOut)));
+}
+
+void TstLayout::captionTakesTheBand()
+{
+    const ChartFonts fonts = ChartFonts::fromBase(QFont());
+    ChartState chart = Chart(Session(31, 400, 14.0), Session(32, 400, 15.0), true, false,
+                             std::nullopt, QStringLiteral("Comparison"));
+    const ChartData data = Derive(chart);
+    const ChartLayout plain = LayOut(data, chart, kDefaultWindow, fonts);
+    // An empty caption changes nothing.
+    chart.caption = {};
+    QCOMPARE(LayOut(data, chart, kDefaultWindow, fonts).plot, plain.plot);
+
+    chart.caption = {{QStringLiteral("Last 100 solves"), std::nullopt},
+                     {QStringLiteral("Newer: solves 121–240"), ChartSet::Second}};
+    for (const bool titled : {true, false}) {
+        chart.title = titled ? QStringLiteral("Comparison") : QString();
+        const ChartLayout layout = LayOut(data, chart, kDefaultWindow, fonts);
+        QCOMPARE(layout.captionBoxes.size(), std::size_t(2));
+        QCOMPARE(layout.captionBoxes[1].set, std::optional<ChartSet>(ChartSet::Second));
+        double above = titled ? layout.titleBox.bottom() : 0.0;
+        for (const CaptionBox &line : layout.captionBoxes) {
+            // Under the title, line after line, and above the curves.
+            QVERIFY(line.box.top() >= above - 1e-6);
+            above = line.box.bottom();
+            QVERIFY(line.box.bottom() + kCurveOutlineReach <= layout.plot.top());
+        }
+        const auto boxes = TextBoxesOf(layout);
+        QCOMPARE(std::count_if(boxes.begin(), boxes.end(),
+                               [](const TextBox &t) { return t.kind == ChartText::Caption; }),
+                 2);
+        QVERIFY(layout.plot.top() > plain.plot.top() - (titled ? 0 : 60));
+        QVERIFY(!layout.gaveWay.captionShortened);
+    }
+    // Too long for the smallest card: shortened, and listed.
+    chart.caption = {{QString(QStringLiteral("Newer: solves 121–240 of 3x3 phases ")).repeated(2),
+                      ChartSet::Main}};
+    const ChartLayout small = LayOut(data, chart, kWindowMinimum, fonts);
+    QVERIFY(small.captionBoxes.front().text.endsWith(QChar(0x2026)));
+    QVERIFY(small.gaveWay.captionShortened);
+    QVERIFY(small.captionBoxes.front().box.right() <= small.card.right());
+}
+
+void TstLayout::bandMovesOnlyWithTheTitlesPresence()
+{
+    const ChartFonts fonts = ChartFonts::fromBase(QFont());
+    ChartState chart = Chart(Session(41, 600, 14.0), {}, true, false, std::nullopt, QString());
+    chart.showStats = false;
+    const ChartData data = Derive(chart);
+    // Without any text the plot is as described: from y = 40 to H - 30.
+    chart.showMainQuartiles = false;
+    const ChartLayout bare = LayOut(data, chart, kDefaultWindow, fonts);
+    QCOMPARE(bare.plot, QRect(20, 40, kDefaultWindow.width() - 40, kDefaultWindow.height() - 70));
+    QCOMPARE(bare.bandFoot, 0.0);
+
+    // A title key relays the texts alone while the band keeps its height...
+    ChartLayout layout = bare;
+    chart.title = QStringLiteral("S");
+    LayOutTexts(layout, data, chart, fonts);
+    const QRect titled = layout.plot;
+    QVERIFY(titled.top() > 40);
+    QVERIFY(layout.main->outline.front().y() <= titled.top() + titled.height() + 1e-6);
+    chart.title = QStringLiteral("Sub-15");
+    const QPainterPath path = layout.main->path;
+    LayOutTexts(layout, data, chart, fonts);
+    QCOMPARE(layout.plot, titled);
+    QCOMPARE(layout.main->path, path);
+    // ...and is what a layout from scratch gives.
+    const ChartLayout fresh = LayOut(data, chart, kDefaultWindow, fonts);
+    QCOMPARE(layout.plot, fresh.plot);
+    QCOMPARE(layout.main->path, fresh.main->path);
+    QCOMPARE(layout.titleBox, fresh.titleBox);
+    // Without the title the curves rise to y = 40 again.
+    chart.title.clear();
+    LayOutTexts(layout, data, chart, fonts);
+    QCOMPARE(layout.plot, bare.plot);
+    QCOMPARE(layout.main->path, bare.main->path);
+}
+
+void TstLayout::readoutKeepsOffTheCurves()
+{
+    const ChartState chart =
+        Chart(LongTailedSession(), {}, true, false, std::nullopt, QStringLiteral("3x3"));
+    const ChartData data = Derive(chart);
+    const ChartLayout layout = LayOut(data, chart, kDefaultWindow, ChartFonts::fromBase(QFont()));
+    // Low on the tail, where the label beside the pointer would sink into
+    // the curve and the axis: just above them instead.
+    const double x = double(layout.scale->xOf(60.0));
+    const double low = layout.baseline.y1() - 5.0;
+    std::optional<HoverReadout> readout = ReadoutAt(layout, data, QPointF(x, low));
+    QVERIFY(readout);
+    LayOutReadoutLabel(*readout, layout);
+    QVERIFY(AboveCurves(readout->labelBox, layout));
+    QVERIFY(readout->labelBox.bottom() > layout.baseline.y1() - 40.0);
+    // High above the curves it stays at the pointer.
+    readout = ReadoutAt(layout, data, QPointF(x, layout.plot.center().y()));
+    QVERIFY(readout);
+    LayOutReadoutLabel(*readout, layout);
+    QCOMPARE(readout->labelBox.center().y(), layout.plot.center().y());
+}
 
 void TstLayout::textsKeepApart_data()
 {
@@ -244,10 +525,12 @@ void TstLayout::textsKeepApart()
                 QVERIFY2(apart >= gap - 1e-6,
                          qPrintable(label.text + QStringLiteral(" touches ") + other.text));
             }
-            // Its line stops above it.
+            // Its line shows above it, from the curve down, unless the label
+            // stands above the curve's point.
             const auto &pieces = curve.markerPieces[k];
-            if (!pieces.empty())
-                QVERIFY(pieces.back().y2() < label.box.top());
+            QVERIFY(!pieces.empty());
+            QVERIFY(pieces.front().y2() < label.box.top()
+                    || label.box.bottom() < pieces.front().y1());
         }
     }
     // Background rows above the foreground's.
@@ -309,7 +592,12 @@ void TstLayout::roomyChartsGiveNothingWay()
         const ChartLayout layout =
             LayOut(Derive(chart), chart, size, ChartFonts::fromBase(QFont()));
         const GaveWay &gave = layout.gaveWay;
-        QVERIFY2(!gave.any(),
+        // In the window the panel's two blocks may drop rows rather than
+        // cover the background's peak at the slow end, and the target's label
+        // its counts ("of 300 attempts") rather than cover the foreground's.
+        QVERIFY2(size == kFourK ? !gave.any()
+                                : gave.quartileLabelsLeftOut.empty() && !gave.targetLabelLeftOut
+                         && !gave.statsLeftOut,
                  qPrintable(QStringLiteral("%1: compact %2, rows %3, labels %4, target %5")
                                 .arg(size.width())
                                 .arg(gave.targetCompact)
@@ -317,7 +605,7 @@ void TstLayout::roomyChartsGiveNothingWay()
                                 .arg(gave.quartileLabelsLeftOut.size())
                                 .arg(gave.targetLabelLeftOut)));
         QCOMPARE(layout.stats.size(), std::size_t(2));
-        QCOMPARE(layout.stats[0].rows.size(), SummaryFigures::kCount);
+        QCOMPARE(layout.stats[0].rows.size(), SummaryFigures::kCount - gave.statsRowsLeftOut);
         QVERIFY(!layout.target->labelBox.isEmpty());
     }
 }

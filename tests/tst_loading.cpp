@@ -12,6 +12,8 @@
 #include "app/DataSetLoader.h"
 #include "app/LoadNotice.h"
 #include "app/TimesDistributionDialog.h"
+#include "chart/ChartLayout.h"
+#include "import/Import.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,10 +21,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -200,8 +207,16 @@ private slots:
     void realMenuPicksOrLoadsNothing();
     void manySetsListOnlyWhatIsShown();
     void pipeIsReadWhileTheWindowRuns();
+    void eachSetKeepsItsOwnPendingRead_data();
+    void eachSetKeepsItsOwnPendingRead();
+    void emptyChoicesKeepTheChart_data();
+    void emptyChoicesKeepTheChart();
     void realListFiltersAndPicks_data();
     void realListFiltersAndPicks();
+    void listFindsEveryWordItShows_data();
+    void listFindsEveryWordItShows();
+    void listMarksSetsWithoutTimes();
+    void longRowsAreElidedNotScrolled();
     void failuresKeepBothSets_data();
     void failuresKeepBothSets();
     void cancelledFileDialogChangesNothing();
@@ -209,6 +224,8 @@ private slots:
     void describesWhatWasRead();
     void describesEventAndUnit();
     void noticeIsAnAlertThatGoesAway();
+    void noticeKeepsClearOfTheChart_data();
+    void noticeKeepsClearOfTheChart();
     void dragShowsItsTarget();
     void titleLineTakesTextButNotFiles();
 
@@ -491,6 +508,9 @@ ImportResult ManySets(std::size_t count)
         result.sets[i].name = QStringLiteral("Day %1").arg(i + 1);
         result.sets[i].event = i % 10 == 9 ? QStringLiteral("clock") : QStringLiteral("333");
         result.sets[i].times = {10.0f + float(i % 100) / 10.0f};
+        const QDateTime day = QDateTime::fromSecsSinceEpoch(1700000000 + qint64(i) * 60, Qt::UTC);
+        result.sets[i].firstSolve = day;
+        result.sets[i].lastSolve = day;
     }
     return result;
 }
@@ -572,6 +592,124 @@ void TstLoading::pipeIsReadWhileTheWindowRuns()
 #endif
 }
 
+void TstLoading::eachSetKeepsItsOwnPendingRead_data()
+{
+    QTest::addColumn<bool>("replaceByPipe"); // else by a pasted text
+    QTest::newRow("replaced by a text") << false;
+    QTest::newRow("replaced by another pipe") << true;
+}
+
+void TstLoading::eachSetKeepsItsOwnPendingRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    QFETCH(bool, replaceByPipe);
+    const QString front = dir.filePath(QStringLiteral("front.fifo"));
+    const QString back = dir.filePath(QStringLiteral("back.fifo"));
+    const QString newer = dir.filePath(QStringLiteral("newer.fifo"));
+    for (const QString &name : {front, back, newer}) {
+        QFile::remove(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    }
+    Window window;
+    window.loader->load(LoadSource{front, QString()}, Role::Main, QPoint(10, 10));
+    window.loader->load(LoadSource{back, QString()}, Role::Second, QPoint(10, 10));
+    QVERIFY(window.loader->reading(Role::Main) && window.loader->reading(Role::Second));
+
+    // A newer load of the background gives up the background's read, says
+    // so, and leaves the foreground's be.
+    if (replaceByPipe) {
+        window.loader->load(LoadSource{newer, QString()}, Role::Second, QPoint(10, 10));
+        QFile writer(newer);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("9.50");
+    } else {
+        window.loader->load(LoadSource{QString(), QStringLiteral("9.50")}, Role::Second,
+                            QPoint(10, 10));
+    }
+    QTRY_COMPARE(window.times(Role::Second), TimeList{9.5f});
+    const QString notice = window.loader->notice()->text();
+    QVERIFY2(notice.contains(QStringLiteral("The unfinished read of %1 for the background was "
+                                            "given up for this one.")
+                                 .arg(QDir::toNativeSeparators(back))),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("Still reading %1 for the foreground.")
+                                 .arg(QDir::toNativeSeparators(front))),
+             qPrintable(notice));
+    QVERIFY(window.loader->reading(Role::Main));
+    QVERIFY(!window.loader->reading(Role::Second));
+
+    for (const auto &[pipe, text] : {std::pair{back, "20.00, 21.00"}, std::pair{front, "12.5"}}) {
+        QFile writer(pipe);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(text);
+    }
+    QTRY_COMPARE(window.times(Role::Main), TimeList{12.5f});
+    QTRY_VERIFY(!window.loader->reading());
+    QTest::qWait(100);
+    QCOMPARE(window.times(Role::Second), TimeList{9.5f});
+    QCOMPARE(window.loader->notice()->text(), QStringLiteral("Solves read: 1"));
+#endif
+}
+
+void TstLoading::emptyChoicesKeepTheChart_data()
+{
+    QTest::addColumn<int>("figure"); // an index of kShownFigures
+    QTest::addColumn<QString>("reason");
+    // Seven solves hold no ao12, whatever the other set holds.
+    QTest::newRow("ao12 of 7") << 3 << "No set holds a valid ao12";
+    QTest::newRow("ao100 of 7") << 5 << "No set holds a valid ao100";
+}
+
+void TstLoading::emptyChoicesKeepTheChart()
+{
+    QFETCH(int, figure);
+    QFETCH(QString, reason);
+    // The Show menu stores its choice: in a store of this test's own, which
+    // the other windows here never see.
+    const QTemporaryDir store;
+    QVERIFY(store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    Window window;
+    window.dialog.loadDataSet(
+        Role::Main,
+        ImportText(QStringLiteral("12.1, 11.5, 13.0, 12.7, 10.9, 12.2, 11.8")).sets.front());
+    window.dialog.replaceDataSet(Role::Second, {});
+    window.dialog.setShownFigure(ShownFigure::Single);
+    const ChartData before = window.dialog.chartData();
+    QVERIFY(!before.empty());
+
+    QAction *entry = window.dialog.shownFigureActions().at(figure);
+    entry->trigger();
+    QCOMPARE(window.dialog.shownFigure(), ShownFigure::Single);
+    QVERIFY(window.dialog.shownFigureActions().at(0)->isChecked());
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!window.dialog.chartData().empty());
+    QCOMPARE(window.times(Role::Main).size(), std::size_t{7});
+    const QString notice = window.loader->notice()->text();
+    QVERIFY2(notice.startsWith(reason), qPrintable(notice));
+    // What can be drawn still is.
+    window.dialog.shownFigureActions().at(2)->trigger();
+    QCOMPARE(window.dialog.shownFigure(), ShownFigure::Ao5);
+
+    // A window chosen before the set came (on the command line) that holds
+    // none of it: the notice of the load says why the chart is empty.
+    FigureChoice past = window.dialog.figureChoice();
+    past.figure = ShownFigure::Single;
+    past.from = SolveBound{SolveBound::Kind::Number, 41};
+    window.dialog.setFigureChoice(past);
+    window.loader->load(LoadSource{QString(), QStringLiteral("12.1, 11.5, 13.0")}, Role::Main,
+                        QPoint());
+    QVERIFY2(window.loader->notice()->text().endsWith(
+                 QStringLiteral("No set holds a solve in the chosen range of solves.")),
+             qPrintable(window.loader->notice()->text()));
+}
+
 void TstLoading::realListFiltersAndPicks_data()
 {
     QTest::addColumn<QString>("typed");
@@ -610,6 +748,153 @@ void TstLoading::realListFiltersAndPicks()
             chooser->reject();
     });
     QCOMPARE(ChooseDataSetFromList(&parent, result), chosen);
+}
+
+namespace {
+
+// A session file's sets as a chooser meets them: events by their ids, one
+// set empty, one of DNFs only, then days of 3x3x3 up to 40 sets.
+std::vector<DataSet> ChooserSets()
+{
+    std::vector<DataSet> sets(40);
+    const auto set = [&sets](std::size_t i, const char *name, const char *event, TimeList times,
+                             int dnfs) {
+        sets[i].name = QString::fromUtf8(name);
+        sets[i].event = QString::fromUtf8(event);
+        sets[i].times = std::move(times);
+        sets[i].dnfCount = dnfs;
+    };
+    set(0, "Main", "444wca", {40.5f, 42.0f, 39.25f}, 0);
+    set(1, "OH", "333oh", {18.0f}, 0);
+    set(2, "Empty", "333", {}, 0);
+    set(3, "bad day", "clkwca", {}, 2);
+    set(4, "Practice", "edges", {3.5f}, 0);
+    sets[4].firstSolve = QDateTime(QDate(2023, 11, 14), QTime(12, 0));
+    sets[4].lastSolve = QDateTime(QDate(2023, 11, 20), QTime(12, 0));
+    for (std::size_t i = 5; i < sets.size(); ++i)
+        set(i, qPrintable(QStringLiteral("Day %1").arg(i + 1)), "333", {12.0f}, 0);
+    return sets;
+}
+
+std::vector<std::size_t> AllRows(DataSetListModel &model)
+{
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    std::vector<std::size_t> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.push_back(model.setAt(row));
+    return rows;
+}
+
+} // namespace
+
+void TstLoading::listFindsEveryWordItShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<std::size_t>>("sets");
+    std::vector<std::size_t> days; // every 3x3x3 day but the 33rd
+    for (std::size_t i = 5; i < 40; ++i) {
+        if (i != 32)
+            days.push_back(i);
+    }
+    // The event as the row names it, and as the timer's id.
+    QTest::newRow("event name") << "4x4x4" << std::vector<std::size_t>{0};
+    QTest::newRow("event id") << "444" << std::vector<std::size_t>{0};
+    QTest::newRow("name of a training event") << "edges only" << std::vector<std::size_t>{4};
+    // Every word must be found, anywhere in the row, in any order.
+    QTest::newRow("two words") << "oh 3X3X3" << std::vector<std::size_t>{1};
+    QTest::newRow("words of name and count") << "day 3 solves" << std::vector<std::size_t>{};
+    QTest::newRow("words of name and count, 1") << "1 solve day 12" << std::vector<std::size_t>{11};
+    QTest::newRow("a word nowhere") << "oh megaminx" << std::vector<std::size_t>{};
+    // The days a row shows: a year, a month, a day.
+    QTest::newRow("a year") << "2023" << std::vector<std::size_t>{4};
+    QTest::newRow("a month and a word") << "2023-11 edges" << std::vector<std::size_t>{4};
+    QTest::newRow("the last day") << "11-20" << std::vector<std::size_t>{4};
+    QTest::newRow("a day not shown") << "11-17" << std::vector<std::size_t>{};
+    // A number puts its set first, then the rows that hold its digits (here
+    // the 3x3x3 sets, whose id is "333"), in the file's order.
+    std::vector<std::size_t> thirtyThree{32, 1, 2};
+    thirtyThree.insert(thirtyThree.end(), days.begin(), days.end());
+    QTest::newRow("number among digits") << "33" << thirtyThree;
+    QTest::newRow("number alone") << " 40 " << std::vector<std::size_t>{39};
+    QTest::newRow("number past the last") << "41" << std::vector<std::size_t>{};
+    QTest::newRow("number zero is digits") << "0" << std::vector<std::size_t>{9, 19, 29, 39};
+}
+
+void TstLoading::listFindsEveryWordItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::vector<std::size_t>, sets);
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(typed);
+    QCOMPARE(AllRows(model), sets);
+}
+
+void TstLoading::listMarksSetsWithoutTimes()
+{
+    const std::vector<DataSet> all = ChooserSets();
+    DataSetListModel model(all);
+    model.setFilter(QString());
+    QCOMPARE(AllRows(model).size(), all.size());
+    const auto text = [&model](int row) {
+        return model.data(model.index(row), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(text(2), QStringLiteral("3. 3x3x3 \u00b7 Empty, no solves"));
+    QCOMPARE(text(3), QStringLiteral("4. Clock \u00b7 bad day, 2 solves, all DNF"));
+    QCOMPARE(text(4),
+             QStringLiteral("5. Edges only \u00b7 Practice, 1 solve, 2023-11-14 to 2023-11-20"));
+    // Greyed as a row that holds nothing to chart; the others keep the view's colour.
+    const QVariant empty = model.data(model.index(2), Qt::ForegroundRole);
+    QVERIFY(empty.isValid());
+    QCOMPARE(model.data(model.index(3), Qt::ForegroundRole), empty);
+    QVERIFY(!model.data(model.index(0), Qt::ForegroundRole).isValid());
+    QVERIFY(!model.data(model.index(4), Qt::ForegroundRole).isValid());
+    // The whole row in its tool tip, whatever the view leaves out.
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(model.data(model.index(row), Qt::ToolTipRole).toString(), text(row));
+}
+
+void TstLoading::longRowsAreElidedNotScrolled()
+{
+    ImportResult result = ManySets(300);
+    result.sets[1].name =
+        QStringLiteral("A session named at length ").repeated(12) + QStringLiteral("the end");
+    QWidget parent;
+    parent.show();
+    // What the open list shows, looked at before it is closed: a failed
+    // check inside would leave the dialog open.
+    bool looked = false;
+    bool wider = false;
+    bool scrollBar = true;
+    int scrollRange = -1;
+    bool rowInside = false;
+    QString tip;
+    QTimer::singleShot(0, &parent, [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (chooser == nullptr)
+            return;
+        if (auto *list = chooser->findChild<QListView *>(); list != nullptr) {
+            looked = QTest::qWaitForWindowExposed(chooser);
+            wider = list->fontMetrics().horizontalAdvance(result.sets[1].name) > list->width();
+            scrollBar = list->horizontalScrollBar()->isVisible();
+            scrollRange = list->horizontalScrollBar()->maximum();
+            const QModelIndex row = list->model()->index(1, 0);
+            rowInside = list->visualRect(row).right() <= list->viewport()->width();
+            tip = list->model()->data(row, Qt::ToolTipRole).toString();
+        }
+        chooser->reject();
+    });
+    QCOMPARE(ChooseDataSetFromList(&parent, result), std::optional<std::size_t>());
+    QVERIFY(looked);
+    // The row is wider than the list, and still no scroll bar to the side;
+    // the tool tip holds the whole row.
+    QVERIFY(wider);
+    QVERIFY(!scrollBar);
+    QCOMPARE(scrollRange, 0);
+    QVERIFY(rowInside);
+    QVERIFY2(tip.startsWith(u"2. 3x3x3 \u00b7 "_qs + result.sets[1].name + u", 1 solve, "_qs),
+             qPrintable(tip));
 }
 
 void TstLoading::failuresKeepBothSets_data()
@@ -789,6 +1074,133 @@ void TstLoading::noticeIsAnAlertThatGoesAway()
     QVERIFY(LoadNotice::shownMilliseconds(QString(5000, QLatin1Char('x'))) <= 10000);
     QVERIFY(LoadNotice::shownMilliseconds(QString()) >= 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 12000);
+}
+
+namespace {
+
+// A list of `count` solves around `centre`, skewed to the slow side.
+QString SessionText(int count, double centre, double spread)
+{
+    QStringList times;
+    for (int i = 0; i < count; ++i) {
+        const double u = std::fmod(0.5 + i * 0.6180339887498949, 1.0);
+        const double v = std::fmod(0.25 + i * 0.7548776662466927, 1.0);
+        // Sums of two uniforms: a peaked, roughly bell-shaped session.
+        times << QString::number(centre + spread * (u + v - 1.0) + spread * 0.5 * u * u * u, 'f',
+                                 2);
+    }
+    return times.join(QStringLiteral(", "));
+}
+
+// The global rectangles the notice must leave in view, from the chart's
+// layout value: every text box over the plot (the panel's rows among them)
+// and each curve's highest point.
+std::vector<QRect> KeptClear(const TimesDistributionDialog &dialog, const QWidget &chart)
+{
+    std::vector<QRect> boxes;
+    const ChartLayout *layout = dialog.chartScene().layout();
+    if (!layout)
+        return boxes;
+    const QPoint origin = chart.mapToGlobal(QPoint(0, 0));
+    for (const StatsBlock &block : layout->stats) {
+        const QFontMetricsF metrics(layout->fonts.statsFont);
+        for (qsizetype i = 0; i < block.rows.size(); ++i) {
+            const QPointF at = block.baselines.at(std::size_t(i));
+            boxes.push_back(QRectF(at.x(), at.y() - metrics.ascent(),
+                                   metrics.horizontalAdvance(block.rows[i]), metrics.height())
+                                .toAlignedRect()
+                                .translated(origin));
+        }
+    }
+    for (const TextBox &text : TextBoxesOf(*layout)) {
+        if (text.kind != ChartText::TickLabel)
+            boxes.push_back(text.box.toAlignedRect().translated(origin));
+    }
+    for (const std::optional<CurveShape> *shape : {&layout->main, &layout->second}) {
+        if (!*shape)
+            continue;
+        const QPainterPath &path = (*shape)->path;
+        QPointF peak(0, 1e9);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).y < peak.y())
+                peak = path.elementAt(i);
+        }
+        // The peak and the columns beside it down to the axis, so its shape shows.
+        boxes.push_back(QRectF(QPointF(peak.x() - 16, peak.y() - 2),
+                               QPointF(peak.x() + 16, layout->baseline.y1()))
+                            .toAlignedRect()
+                            .translated(origin));
+    }
+    return boxes;
+}
+
+} // namespace
+
+void TstLoading::noticeKeepsClearOfTheChart_data()
+{
+    QTest::addColumn<QString>("mainText");
+    QTest::addColumn<QString>("secondText");
+    // Two sessions 1.8 s apart, and two far apart: the slower set's peak
+    // then lies in the lower right corner, where the notice starts.
+    QTest::newRow("close sessions") << SessionText(1000, 12.0, 3.0) << SessionText(1000, 13.8, 3.0);
+    QTest::newRow("far apart") << SessionText(800, 11.0, 2.0) << SessionText(300, 41.0, 4.0);
+}
+
+void TstLoading::noticeKeepsClearOfTheChart()
+{
+    QFETCH(QString, mainText);
+    QFETCH(QString, secondText);
+    Window window;
+    window.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.dialog));
+    std::vector<DataSet> sets;
+    for (const QString &text : {mainText, secondText}) {
+        ImportResult read = ImportText(text);
+        QVERIFY2(read.ok() && read.sets.size() == 1, qPrintable(read.error));
+        sets.push_back(read.sets.front());
+    }
+    window.dialog.loadDataSet(Role::Main, sets[0]);
+    window.dialog.loadDataSet(Role::Second, sets[1]);
+    // The notice that says what both sets hold is the tallest.
+    window.loader->tellBoth(sets[0], sets[1]);
+    LoadNotice *notice = window.loader->notice();
+    QVERIFY(notice->isVisible());
+    QWidget *chart = window.widget(QStringLiteral("display"));
+
+    // The default size, then growing to 1920 x 1080 and 4K, and back down.
+    for (const QSize size : {window.dialog.size(), QSize(1920, 1080), QSize(3840, 2160),
+                             window.dialog.minimumSizeHint().expandedTo(QSize(900, 560))}) {
+        window.dialog.resize(size);
+        QTRY_COMPARE(window.dialog.size(), size);
+        chart->repaint();
+        QTRY_VERIFY(window.dialog.chartScene().layout()
+                    && window.dialog.chartScene().layout()->size == chart->size());
+        QCoreApplication::processEvents();
+        const QRect shown(notice->pos(), notice->size());
+        const QString where = QStringLiteral("at %1x%2: %3,%4 %5x%6")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(shown.width())
+                                  .arg(shown.height());
+        NoticeHidesNoControl(window.dialog, *notice);
+        for (const QRect &box : KeptClear(window.dialog, *chart))
+            QVERIFY2(!box.intersects(shown), qPrintable(where));
+        // Along the top of the card or just above the axis, and in the lower
+        // right corner of the plot whenever that leaves everything in view.
+        const QRect area(chart->mapToGlobal(QPoint(0, 0)), chart->size());
+        const bool atEdge =
+            shown.bottom() == area.bottom() - 30 - 4 || shown.top() == area.top() + 5 + 4 + 4;
+        QVERIFY2(atEdge, qPrintable(where));
+        QRect corner(shown);
+        corner.moveBottomRight(QPoint(area.right() - 20, area.bottom() - 30 - 4));
+        const std::vector<QRect> kept = KeptClear(window.dialog, *chart);
+        if (std::none_of(kept.begin(), kept.end(), [&corner](const QRect &box) {
+                return box.adjusted(-4, -4, 4, 4).intersects(corner);
+            }))
+            QCOMPARE(shown, corner);
+    }
 }
 
 void TstLoading::dragShowsItsTarget()

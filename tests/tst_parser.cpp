@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -52,6 +54,9 @@ private slots:
     void token_data();
     void token();
     void clockFormsMatchPlainSeconds();
+    void plainDecimalsReadAsToFloat_data();
+    void plainDecimalsReadAsToFloat();
+    void randomPlainDecimalsReadAsToFloat();
     void parseTimes_data();
     void parseTimes();
     void parseTimesCrLf_data();
@@ -186,6 +191,61 @@ void TstParser::clockFormsMatchPlainSeconds()
             if (!value || *value != plain.toFloat())
                 QFAIL(qPrintable(clock + QStringLiteral(" does not read as ") + plain));
         }
+    }
+}
+
+// Plain decimals take a path of their own; it must give what toFloat gives,
+// which rounds to the nearest double first and to float after.
+void TstParser::plainDecimalsReadAsToFloat_data()
+{
+    QTest::addColumn<QString>("token");
+    // Just above the midpoint between 1 and the next float, but within half a
+    // double's step of it: the double is the midpoint, which rounds to even (1).
+    QTest::newRow("double rounding") << "1.0000000596046447753906250000000001";
+    QTest::newRow("midpoint") << "1.000000059604644775390625";
+    QTest::newRow("float overflow") << (QStringLiteral("4") + QString(38, u'0'));
+    QTest::newRow("double overflow") << (QStringLiteral("1") + QString(400, u'0'));
+    QTest::newRow("largest float") << "340282346638528859811704183484516925440";
+    QTest::newRow("float underflow") << (QStringLiteral("0.") + QString(50, u'0') + u'1');
+    QTest::newRow("subnormal float") << (QStringLiteral("0.") + QString(39, u'0') + u'1');
+    QTest::newRow("zero") << "0.000";
+    QTest::newRow("leading zeros") << "0012.340";
+    QTest::newRow("39 characters") << "12.345678901234567890123456789012345678";
+    QTest::newRow("41 characters") << "12.34567890123456789012345678901234567890";
+}
+
+void TstParser::plainDecimalsReadAsToFloat()
+{
+    QFETCH(QString, token);
+    bool ok = false;
+    const float expected = token.toFloat(&ok);
+    const std::optional<float> actual = ParseTimeToken(token);
+    QCOMPARE(actual.has_value(), ok && std::isfinite(expected));
+    if (actual)
+        QCOMPARE(std::bit_cast<quint32>(*actual), std::bit_cast<quint32>(expected));
+}
+
+void TstParser::randomPlainDecimalsReadAsToFloat()
+{
+    QRandomGenerator random(7);
+    for (int i = 0; i < 200000; ++i) {
+        // 1 to 12 digits before the point and 0 to 20 after, so that many
+        // tokens carry more digits than a float or a double holds.
+        QString token;
+        const int whole = 1 + int(random.bounded(12));
+        for (int d = 0; d < whole; ++d)
+            token += QChar(u'0' + char16_t(random.bounded(10)));
+        if (const int fraction = int(random.bounded(21)); fraction > 0) {
+            token += u'.';
+            for (int d = 0; d < fraction; ++d)
+                token += QChar(u'0' + char16_t(random.bounded(10)));
+        }
+        bool ok = false;
+        const float expected = token.toFloat(&ok);
+        const std::optional<float> actual = ParseTimeToken(token);
+        if (actual.has_value() != ok
+            || (actual && std::bit_cast<quint32>(*actual) != std::bit_cast<quint32>(expected)))
+            QFAIL(qPrintable(token + QStringLiteral(" does not read as toFloat reads it")));
     }
 }
 

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Vantrel
 
+#include "AttemptFixtures.h"
+
 #include "chart/ChartPainter.h"
 #include "chart/ChartScene.h"
 #include "chart/HoverReadout.h"
 #include "stats/RollingAverage.h"
+#include "stats/SolveWindow.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -80,6 +84,7 @@ enum class Change {
     Quartiles,
     Stats,
     Title,
+    NoTitle,
     Target,
     NoTarget,
     Colour,
@@ -124,7 +129,195 @@ private slots:
     void targetRuleAppliesToEveryWayIn();
     void figureDescribesTheChosenAverage_data();
     void figureDescribesTheChosenAverage();
+    void captionSaysWhatIsShown_data();
+    void captionSaysWhatIsShown();
+    void comparisonSplitsTheSetAsRead();
+    void comparisonThatLeavesAPartEmptyIsRefused_data();
+    void comparisonThatLeavesAPartEmptyIsRefused();
 };
+
+namespace {
+
+constexpr std::int64_t kDayMs = 86'400'000;
+
+// 240 solves around 12 s with DNFs and +2s, three phases each, one a day
+// from 2024-04-12 (day 19825) to 2024-12-07; `dated` false leaves them undated.
+AttemptList Session240(bool dated = true)
+{
+    AttemptList attempts;
+    for (int i = 0; i < 240; ++i) {
+        Attempt attempt;
+        attempt.seconds = 10.0f + float(i % 17) * 0.25f;
+        attempt.dnf = i % 23 == 5;
+        attempt.plusTwo = i % 31 == 7;
+        if (dated)
+            attempt.date = (19825 + std::int64_t(i)) * kDayMs + 3'600'000;
+        attempt.phases = {2.0f, attempt.seconds - 4.0f, 2.0f};
+        attempts.push_back(attempt);
+    }
+    return attempts;
+}
+
+SolveBound Number(int n)
+{
+    return {SolveBound::Kind::Number, n};
+}
+
+SolveBound Day(const char *text)
+{
+    return {SolveBound::Kind::Day, *ParseDay(text)};
+}
+
+QStringList CaptionTexts(const ChartView &view)
+{
+    QStringList texts;
+    for (const CaptionLine &line : view.caption)
+        texts << line.text
+                + (line.set ? line.set == ChartSet::Main ? QStringLiteral(" [main]")
+                                                         : QStringLiteral(" [second]")
+                            : QString());
+    return texts;
+}
+
+} // namespace
+
+void TstScene::captionSaysWhatIsShown_data()
+{
+    QTest::addColumn<QString>("view"); // what is chosen, as the rows below read it
+    QTest::addColumn<QStringList>("caption"); // a line's set in brackets
+    QTest::newRow("all singles") << "all" << QStringList{};
+    QTest::newRow("all singles of a phase's total") << "total" << QStringList{};
+    QTest::newRow("last N") << "last 100" << QStringList{"Last 100 solves"};
+    QTest::newRow("range") << "solves 11-60" << QStringList{"Solves 11–60"};
+    QTest::newRow("from a solve") << "from 200" << QStringList{"From solve 200"};
+    QTest::newRow("dates") << "dates" << QStringList{"2024-05-01 to 2024-06-30"};
+    QTest::newRow("phase") << "phase 2" << QStringList{"Phase 2"};
+    QTest::newRow("ao5") << "ao5" << QStringList{"ao5"};
+    QTest::newRow("combined") << "last 100 phase 2 ao5"
+                              << QStringList{"Last 100 solves · Phase 2 · ao5"};
+    QTest::newRow("halves") << "halves"
+                            << QStringList{"Newer: solves 121–240 [main]",
+                                           "Older: solves 1–120 [second]"};
+    QTest::newRow("last against before")
+        << "last:100"
+        << QStringList{"Newer: solves 141–240 [main]", "Older: solves 41–140 [second]"};
+    QTest::newRow("month against before")
+        << "month"
+        << QStringList{"Newer: 2024-12-01 to 2024-12-07 [main]",
+                       "Older: 2024-11-01 to 2024-11-30 [second]"};
+    QTest::newRow("halves of ao5s")
+        << "halves ao5"
+        << QStringList{"ao5", "Newer: solves 121–240 [main]", "Older: solves 1–120 [second]"};
+}
+
+void TstScene::captionSaysWhatIsShown()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, caption);
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, Session240());
+    FigureChoice choice;
+    if (view.startsWith(QLatin1String("last ")))
+        choice.last = 100;
+    if (view == QLatin1String("solves 11-60")) {
+        choice.from = Number(11);
+        choice.to = Number(60);
+    }
+    if (view == QLatin1String("from 200"))
+        choice.from = Number(200);
+    if (view == QLatin1String("dates")) {
+        choice.from = Day("2024-05-01");
+        choice.to = Day("2024-06-30");
+    }
+    if (view.contains(QLatin1String("phase 2")))
+        choice.phase = "2";
+    if (view == QLatin1String("total"))
+        choice.phase = "total";
+    if (view.endsWith(QLatin1String("ao5")))
+        choice.figure = ShownFigure::Ao5;
+    scene.setFigureChoice(choice);
+    const QString comparison = view.section(u' ', 0, 0);
+    if (const std::optional<CompareSpec> spec = ParseCompareSpec(comparison.toStdString()))
+        QVERIFY(scene.compare(*spec, 0).parts);
+    QCOMPARE(CaptionTexts(scene.view()), caption);
+    // What the scene hands on to every paint and export.
+    QCOMPARE(scene.state().caption, scene.view().caption);
+
+    // A new set in front ends what named the foreground's part; the
+    // background keeps its own.
+    scene.setAttempts(ChartSet::Main, Ramp(30));
+    for (const CaptionLine &line : scene.view().caption)
+        QVERIFY(line.set != ChartSet::Main);
+}
+
+void TstScene::comparisonSplitsTheSetAsRead()
+{
+    const AttemptList read = Session240();
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, read);
+    scene.setAttempts(ChartSet::Second, Ramp(50));
+    QVERIFY(scene.compare({CompareSpec::Kind::Halves, 0}, 0).parts);
+    QCOMPARE(scene.attempts(ChartSet::Main).size(), std::size_t(120));
+    // A comparison while one is shown splits the 240 solves read, not the
+    // 120 in front, and numbers the parts as the set does.
+    const CheckedComparison again = scene.compare({CompareSpec::Kind::Last, 100}, 0);
+    QVERIFY(again.parts);
+    QCOMPARE(again.parts->newer.firstNumber, 141);
+    QCOMPARE(again.parts->older.firstNumber, 41);
+    const SolveComparison expected = *CompareSolves(read, {CompareSpec::Kind::Last, 100});
+    QCOMPARE(scene.times(ChartSet::Main), ValidTimes(expected.newer.attempts));
+    QCOMPARE(scene.times(ChartSet::Second), ValidTimes(expected.older.attempts));
+    QCOMPARE(scene.readAttempts().size(), read.size());
+    // Halves again give the first split back.
+    QVERIFY(scene.compare({CompareSpec::Kind::Halves, 0}, 0).parts);
+    QCOMPARE(scene.attempts(ChartSet::Main).size(), std::size_t(120));
+    QCOMPARE(scene.attempts(ChartSet::Second).size(), std::size_t(120));
+}
+
+void TstScene::comparisonThatLeavesAPartEmptyIsRefused_data()
+{
+    QTest::addColumn<int>("solves");
+    QTest::addColumn<bool>("dated");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<int>("problem"); // CompareProblem
+    QTest::newRow("halves of one") << 1 << true << "halves" << int(CompareProblem::TooFewSolves);
+    QTest::newRow("last 1000 of 200")
+        << 200 << true << "last:1000" << int(CompareProblem::TooFewSolves);
+    QTest::newRow("last 100 of 100")
+        << 100 << true << "last:100" << int(CompareProblem::TooFewSolves);
+    QTest::newRow("month undated") << 240 << false << "month" << int(CompareProblem::NoDates);
+    QTest::newRow("month alone") << 19 << true << "month" << int(CompareProblem::EmptyMonthBefore);
+}
+
+void TstScene::comparisonThatLeavesAPartEmptyIsRefused()
+{
+    QFETCH(int, solves);
+    QFETCH(bool, dated);
+    QFETCH(QString, comparison);
+    QFETCH(int, problem);
+    AttemptList main = Session240(dated);
+    // Days 19825 on: nineteen solves all lie in April 2024.
+    main.resize(std::size_t(solves));
+    const AttemptList second = Ramp(40);
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, main);
+    scene.setAttempts(ChartSet::Second, second);
+    const CompareSpec spec = *ParseCompareSpec(comparison.toStdString());
+    QCOMPARE(scene.compareProblem(spec, 0), std::optional<CompareProblem>(CompareProblem(problem)));
+    const CheckedComparison checked = scene.compare(spec, 0);
+    QVERIFY(!checked.parts);
+    QCOMPARE(checked.problem, std::optional<CompareProblem>(CompareProblem(problem)));
+    // Both sets stay as they were.
+    QCOMPARE(scene.attempts(ChartSet::Main).size(), main.size());
+    QCOMPARE(scene.times(ChartSet::Second), ValidTimes(second));
+    QVERIFY(scene.view().caption.empty());
+    // One more solve than a part needs is enough.
+    if (spec.kind != CompareSpec::Kind::Month) {
+        scene.setAttempts(ChartSet::Main, Session240());
+        QCOMPARE(scene.compareProblem(spec, 0).has_value(),
+                 SolvesNeeded(spec) > Session240().size());
+    }
+}
 
 void TstScene::figureDescribesTheChosenAverage_data()
 {
@@ -134,11 +327,11 @@ void TstScene::figureDescribesTheChosenAverage_data()
     QTest::newRow("single") << ShownFigure::Single << "Best: "
                             << ")";
     QTest::newRow("mo3") << ShownFigure::Mo3 << "Best mo3: "
-                         << " mo3s)";
+                         << " mo3)";
     QTest::newRow("ao5") << ShownFigure::Ao5 << "Best ao5: "
-                         << " ao5s)";
+                         << " ao5)";
     QTest::newRow("ao100") << ShownFigure::Ao100 << "Best ao100: "
-                           << " ao100s)";
+                           << " ao100)";
 }
 
 void TstScene::figureDescribesTheChosenAverage()
@@ -152,17 +345,19 @@ void TstScene::figureDescribesTheChosenAverage()
     scene.setAttempts(ChartSet::Main, main);
     scene.setAttempts(ChartSet::Second, second);
     scene.setTargetTime(12.5f);
-    scene.setSize(kScreen);
+    // Room for both blocks of six rows above the curves.
+    const QSize roomy(960, 720);
+    scene.setSize(roomy);
     scene.setShownFigure(figure);
 
     const RollingFigures mainFigures = GetRollingFigures(main, figure);
     QCOMPARE(scene.times(ChartSet::Main), mainFigures.valid);
     QCOMPARE(scene.times(ChartSet::Second), GetRollingFigures(second, figure).valid);
-    QCOMPARE(scene.view().mainDnfFigures, figure == ShownFigure::Single ? 0 : mainFigures.dnfCount);
+    QCOMPARE(scene.view().mainDnfFigures, mainFigures.dnfCount);
     if (figure == ShownFigure::Ao5)
         QVERIFY(mainFigures.dnfCount > 0);
 
-    Screen(scene, kScreen, 1.0);
+    Screen(scene, roomy, 1.0);
     const ChartLayout *layout = scene.layout();
     QVERIFY(layout);
     QCOMPARE(layout->stats.size(), std::size_t(2));
@@ -197,6 +392,8 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates_data()
     QTest::newRow("quartiles") << Change::Quartiles << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("statistics") << Change::Stats << 0 << 1 << 0 << 0 << 0;
     QTest::newRow("title") << Change::Title << 0 << 0 << 1 << 0 << 0;
+    // The title's band goes, and the curves rise into it: drawn again.
+    QTest::newRow("title removed") << Change::NoTitle << 0 << 0 << 1 << 2 << 0;
     QTest::newRow("target") << Change::Target << 0 << 0 << 1 << 0 << 0;
     QTest::newRow("target that is none") << Change::NoTarget << 0 << 0 << 1 << 0 << 0;
     QTest::newRow("colour") << Change::Colour << 0 << 0 << 0 << 1 << 0;
@@ -237,6 +434,9 @@ void TstScene::changeRebuildsOnlyWhatItInvalidates()
         break;
     case Change::Title:
         scene.setTitle(QStringLiteral("Session äß"));
+        break;
+    case Change::NoTitle:
+        scene.setTitle(QString());
         break;
     case Change::Target:
         scene.setTargetTime(14.0f);

@@ -78,12 +78,12 @@ void TstSessionDetails::lines_data()
     QTest::newRow("a DNF among six, with a target")
         << Attempts("10 11 DNF 12 9 13") << std::optional(11.0f)
         << "Solves: 6\nDNF: 1\nMean: 11.00\nσ: 1.58\nBest: 9.00\nWorst: DNF\n"
-            + Averages({"11.33", "11.00"}, {"11.33", "12.00"}) + "≤ 11.00: 50.0 % (3 of 6)\n"
-            + "Longest streak ≤ 11.00: 2 (current 0)\n";
+            + Averages({"11.33", "11.00"}, {"11.33", "12.00"})
+            + "≤ 11.00: 50.0 % (3 of 6 attempts)\n" + "Longest streak ≤ 11.00: 2 (current 0)\n";
     QTest::newRow("every attempt a DNF")
         << Attempts("DNF DNF(8.5) DNF") << std::optional(30.0f)
         << "Solves: 3\nDNF: 3\nMean: -\nσ: -\nBest: DNF\nWorst: DNF\n" + Averages({"DNF"}, {"DNF"})
-            + "≤ 30.00: 0.0 % (0 of 3)\n" + "Longest streak ≤ 30.00: 0 (current 0)\n";
+            + "≤ 30.00: 0.0 % (0 of 3 attempts)\n" + "Longest streak ≤ 30.00: 0 (current 0)\n";
     QTest::newRow("one valid single has no σ")
         << Attempts("12.34+") << none
         << "Solves: 1\nDNF: 0\nMean: 12.34\nσ: -\nBest: 12.34\nWorst: 12.34\n" + Averages({}, {});
@@ -99,7 +99,7 @@ void TstSessionDetails::lines_data()
         << "Solves: 100\nDNF: 0\nMean: 50.50\nσ: 29.01\nBest: 1.00\nWorst: 100.00\n"
             + Averages({"2.00", "3.00", "6.50", "25.50", "50.50"},
                        {"99.00", "98.00", "94.50", "75.50", "50.50"})
-            + "≤ 50.00: 50.0 % (50 of 100)\n" + "Longest streak ≤ 50.00: 50 (current 0)\n";
+            + "≤ 50.00: 50.0 % (50 of 100 attempts)\n" + "Longest streak ≤ 50.00: 50 (current 0)\n";
     // Six DNFs in 101 attempts (11, 21, …, 61 s): both ao100s are DNFs; the
     // best ao50 is the first with only three (32..81 s), the best ao12 drops
     // the DNF of 11 s.
@@ -141,14 +141,14 @@ void TstSessionDetails::labelsAndValuesMakeTheLines()
     QCOMPARE(DetailLabel(details, DetailRow::BestAo12), std::string("Best ao12"));
     QCOMPARE(DetailValue(details, DetailRow::BestAo12), std::string("6.50"));
     QCOMPARE(DetailLabel(details, DetailRow::Sigma), std::string("σ"));
-    QCOMPARE(DetailValue(details, DetailRow::Target), std::string("41.7 % (5 of 12)"));
+    QCOMPARE(DetailValue(details, DetailRow::Target), std::string("41.7 % (5 of 12 attempts)"));
     QCOMPARE(DetailRows(GetSessionDetails(Ramp(12))).size(), std::size_t{16});
     // As the chart's readout: never "100.0 %" short of every solve, nor
     // "0.0 %" for some.
     QCOMPARE(DetailValue(GetSessionDetails(Ramp(4000), 3999.0f), DetailRow::Target),
-             std::string("99.9 % (3999 of 4000)"));
+             std::string("99.9 % (3,999 of 4,000 attempts)"));
     QCOMPARE(DetailValue(GetSessionDetails(Ramp(4000), 1.0f), DetailRow::Target),
-             std::string("0.1 % (1 of 4000)"));
+             std::string("0.1 % (1 of 4,000 attempts)"));
 }
 
 QTEST_APPLESS_MAIN(TstSessionDetails)

@@ -45,6 +45,8 @@ private slots:
     void nanIsNoSolve();
     void formatShare_data();
     void formatShare();
+    void readoutTimeKeepsAShortForm_data();
+    void readoutTimeKeepsAShortForm();
     void snapMatchesShownTime_data();
     void snapMatchesShownTime();
     void timeToXRoundTrips();
@@ -128,12 +130,13 @@ void TstShares::formatShare_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("issue example") << 1480 << 2345 << "63.1 % (1,480 of 2,345)";
-    QTest::newRow("none") << 0 << 12 << "0.0 % (0 of 12)";
-    QTest::newRow("all") << 12 << 12 << "100.0 % (12 of 12)";
-    QTest::newRow("all but one of many") << 99999 << 100000 << "99.9 % (99,999 of 100,000)";
-    QTest::newRow("one of many") << 1 << 100000 << "0.1 % (1 of 100,000)";
-    QTest::newRow("millions") << 1234567 << 2000000 << "61.7 % (1,234,567 of 2,000,000)";
+    QTest::newRow("issue example") << 1480 << 2345 << "63.1 % (1,480 of 2,345 attempts)";
+    QTest::newRow("none") << 0 << 12 << "0.0 % (0 of 12 attempts)";
+    QTest::newRow("all") << 12 << 12 << "100.0 % (12 of 12 attempts)";
+    QTest::newRow("all but one of many")
+        << 99999 << 100000 << "99.9 % (99,999 of 100,000 attempts)";
+    QTest::newRow("one of many") << 1 << 100000 << "0.1 % (1 of 100,000 attempts)";
+    QTest::newRow("millions") << 1234567 << 2000000 << "61.7 % (1,234,567 of 2,000,000 attempts)";
 }
 
 void TstShares::formatShare()
@@ -156,6 +159,25 @@ void TstShares::snapMatchesShownTime_data()
     QTest::newRow("rounds up") << 10.006 << "10.01 s";
     QTest::newRow("negative zero") << -0.001 << "0.00 s";
     QTest::newRow("negative") << -4.256 << "-4.26 s";
+}
+
+void TstShares::readoutTimeKeepsAShortForm_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an hour") << 3600.0f << "3600.00 s";
+    QTest::newRow("just below a million") << 999999.94f << "999999.94 s";
+    QTest::newRow("a million") << 1e6f << "1.00e+06 s";
+    QTest::newRow("10^30") << 1e30f << "1.00e+30 s";
+    QTest::newRow("largest float") << 3.4028235e38f << "3.40e+38 s";
+    QTest::newRow("far below zero") << -2e7f << "-2.00e+07 s";
+}
+
+void TstShares::readoutTimeKeepsAShortForm()
+{
+    QFETCH(float, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(FormatReadoutTime(seconds, TimeFormat::Seconds), shown);
 }
 
 void TstShares::snapMatchesShownTime()
@@ -272,7 +294,7 @@ void TstShares::targetOffAxis()
     const auto rows = TargetRows(kScale, seconds, {{ChartSet::Main, {1, 3}}});
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].text, head);
-    QCOMPARE(rows[1].text, QStringLiteral("33.3 % (1 of 3)"));
+    QCOMPARE(rows[1].text, QStringLiteral("33.3 % (1 of 3 attempts)"));
 }
 
 QTEST_MAIN(TstShares)

@@ -215,7 +215,10 @@ QStringList TypographyFaults(const QString &sourceText, const QString &translati
         } else if (quoteMarks.contains(c)) {
             fault(QStringLiteral("the quotation mark %1 of another language").arg(c));
         }
-        if (QStringLiteral(":;!?").contains(c)) {
+        // A time such as 1:16.16 keeps the timers' colon in every language.
+        const bool inTime =
+            c == u':' && before.isDigit() && i + 1 < text.size() && text.at(i + 1).isDigit();
+        if (QStringLiteral(":;!?").contains(c) && !inTime) {
             const bool spaced = rules.punctuationSpace.isEmpty()
                 ? !before.isSpace()
                 : QString(before) == rules.punctuationSpace && !(i > 1 && text.at(i - 2).isSpace());
@@ -439,6 +442,9 @@ private slots:
     void typography_data();
     void typography();
 
+    void joinsAsTheLanguageWritesThem_data();
+    void joinsAsTheLanguageWritesThem();
+
     void glossaryHeld_data() { tsFileComplete_data(); }
     void glossaryHeld();
 
@@ -588,13 +594,79 @@ void TestTranslations::typography()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestTranslations::joinsAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("joined");
+    // A label and its value (the panel, Session Details, a file and its fault).
+    QTest::newRow("de label") << "de"
+                              << "%1: %2"
+                              << "%1: %2";
+    QTest::newRow("fr label") << "fr"
+                              << "%1: %2"
+                              << "%1\u202f: %2";
+    QTest::newRow("ja label") << "ja"
+                              << "%1: %2"
+                              << "%1\uff1a%2";
+    QTest::newRow("zh label") << "zh_CN"
+                              << "%1: %2"
+                              << "%1\uff1a%2";
+    QTest::newRow("ko label") << "ko"
+                              << "%1: %2"
+                              << "%1: %2";
+    // Sentences read one after another, and the items of a list.
+    QTest::newRow("ru sentences") << "ru"
+                                  << "%1 %2"
+                                  << "%1 %2";
+    QTest::newRow("ja sentences") << "ja"
+                                  << "%1 %2"
+                                  << "%1%2";
+    QTest::newRow("zh sentences") << "zh_CN"
+                                  << "%1 %2"
+                                  << "%1%2";
+    QTest::newRow("pl list") << "pl"
+                             << "%1, %2"
+                             << "%1, %2";
+    QTest::newRow("ja list") << "ja"
+                             << "%1, %2"
+                             << "%1\u3001%2";
+    QTest::newRow("zh list") << "zh_CN"
+                             << "%1, %2"
+                             << "%1\uff0c%2";
+    QTest::newRow("ko event and name") << "ko"
+                                       << "%1 \u00b7 %2"
+                                       << "%1 \u00b7 %2";
+    // An average's name takes no plural ending in any language.
+    QTest::newRow("fr share of averages") << "fr"
+                                          << "%1 % (%2 of %3 %4)"
+                                          << "%1\u202f% (%2 sur %3 %4)";
+    QTest::newRow("de share of averages") << "de"
+                                          << "%1 % (%2 of %3 %4)"
+                                          << "%1\u202f% (%2 von %3 %4)";
+}
+
+void TestTranslations::joinsAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, joined);
+    const TsFile ts = ReadTs(TsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    const std::vector<Message> &messages = ts.contexts.at(QString::fromLatin1(kContext));
+    const auto message = std::find_if(messages.begin(), messages.end(),
+                                      [&](const Message &m) { return m.source == source; });
+    QVERIFY2(message != messages.end(), qPrintable(source));
+    QCOMPARE(message->translations, QStringList{joined});
+}
+
 void TestTranslations::glossaryHeld()
 {
     QFETCH(QString, language);
     QString error;
     const std::vector<GlossaryTerm> terms = ReadGlossary(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(terms.size(), std::size_t(16));
+    QCOMPARE(terms.size(), std::size_t(20));
     const TsFile ts = ReadTs(TsPath(language));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
 
@@ -817,13 +889,13 @@ void TestTranslations::windowFitsEveryText()
 
     // The panel's rows, drawn with their translated labels, end inside the
     // card also where the widest row has pushed the panel left.
-    // Below the chart area's least width the panel gives way row by row.
+    // The panel gives way row by row where the curves leave it no room
+    // above them, and below the chart area's least width.
     for (const int width : {800, 320, 220}) {
         const auto rows = PanelRows(RecordPaint(*dialog, {width, 400}));
-        if (width >= kChartMinimumWidth)
-            QCOMPARE(rows.size(), 10);
-        else
-            QVERIFY(!rows.empty() && rows.size() <= 10);
+        QVERIFY(rows.size() <= 10);
+        if (width == 800)
+            QVERIFY(!rows.empty());
         for (const PanelRow &row : rows)
             QVERIFY2(row.right <= width - 9, qPrintable(row.text));
     }
@@ -866,8 +938,9 @@ void TestTranslations::germanEndToEnd()
     QCOMPARE(caption, QStringLiteral("Zweitfarbe des Diagramms wählen"));
 
     // The exported chart: the title as a first start shows it, and both
-    // blocks of the panel with German labels; "MoXAo5" stays.
-    const auto record = RecordPaint(*dialog, {800, 400});
+    // blocks of the panel with German labels; "MoXAo5" stays. Tall enough
+    // for both blocks above the curves.
+    const auto record = RecordPaint(*dialog, {1200, 800});
     QStringList labels;
     for (const auto &row : PanelRows(record))
         labels << row.text.section(QStringLiteral(": "), 0, 0);
@@ -1031,8 +1104,11 @@ void TestTranslations::sessionDetailsFit()
             QVERIFY2(needed <= room, qPrintable(item->text()));
         }
     }
-    // Copy keeps the lines a script or a forum post reads.
-    QVERIFY(details.text().contains(QStringLiteral(": ")));
+    // Copy keeps the lines a script or a forum post reads, label and value
+    // joined as the language joins them ("：" in Japanese and Chinese).
+    const QString joined =
+        QCoreApplication::translate(kContext, "%1: %2").arg(QString(), QString());
+    QVERIFY2(details.text().contains(joined), qPrintable(details.text()));
     QCOMPARE(details.text().count(u'\n'), 2 * 18 + 1); // and the empty line between sets
 }
 

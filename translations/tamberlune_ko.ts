@@ -147,36 +147,8 @@ Do you want to replace it?</source>
         <translation>차트 제목(지정하지 않으면 없음).</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>“세부 수준” 슬라이더, 0~999(기본값 500).</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>“자르기” 슬라이더, 1~1000(기본값 1000).</translation>
-    </message>
-    <message>
-        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
-        <translation>차트 크기(픽셀 단위, 기본값은 새 창에서의 차트 영역 크기).</translation>
-    </message>
-    <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>차트 1픽셀당 이미지 픽셀 수(기본값 1).</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>사분위수 표시 대상: 첫 번째 데이터(main), 두 번째 데이터(second), 둘 다(both), 없음(none). 기본값은 main.</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>차트에서 통계 패널을 뺍니다.</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>첫 번째 데이터 세트의 색상(기본값 #66CCFF).</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>두 번째 데이터 세트의 색상(기본값 #FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -240,10 +212,6 @@ Do you want to replace it?</source>
         <translation>0부터 999까지의 정수</translation>
     </message>
     <message>
-        <source>a whole number from 1 to 1000</source>
-        <translation>1부터 1000까지의 정수</translation>
-    </message>
-    <message>
         <source>main, second, both or none</source>
         <translation>main, second, both, none 중 하나</translation>
     </message>
@@ -265,6 +233,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -378,7 +351,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
+        <extracomment>The caption of a chart of the solves between two dates.
+----------
+A part of a comparison by month: the first and last day it holds solves of.
+----------
+The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1~%2</translation>
     </message>
     <message>
@@ -492,10 +469,6 @@ Do you want to replace it?</source>
         <translation>목표선 제거</translation>
     </message>
     <message>
-        <source>%1 % (%2 of %3)</source>
-        <translation>%1% (%3회 중 %2회)</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1초</translation>
     </message>
@@ -595,6 +568,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>모두 표시하기에는 너무 작습니다:</translation>
     </message>
     <message>
@@ -707,11 +681,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>JSON이 손상되었습니다.</translation>
+        <translation>JSON이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>JSON이 %1번째 줄 %2번째 열에서 손상되었습니다: %3.</translation>
+        <translation>JSON이 %1번째 줄 %2번째 열에서 올바르지 않습니다: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -727,7 +701,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: the image would be %1x%2 pixels, less than 1 pixel a side</source>
-        <translation>--size 및 --scale: 이미지가 %1x%2 픽셀이 되어 한 변이 1 픽셀보다 작습니다</translation>
+        <translation>--size 및 --scale: 이미지가 %1x%2픽셀이 되어 한 변이 1픽셀보다 작습니다</translation>
     </message>
     <message>
         <source>unknown option: --%1</source>
@@ -834,7 +808,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>--size and --scale: %1x%2 pixels is more than an image can hold here (at most %3 a side, %L4 pixels in all)</source>
-        <translation>--size 및 --scale: %1x%2 픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %L4픽셀)</translation>
+        <translation>--size 및 --scale: %1x%2픽셀은 여기서 이미지가 담을 수 있는 크기를 넘습니다(한 변 최대 %3, 전체 최대 %L4픽셀)</translation>
     </message>
     <message>
         <source>The text holds no set of solves.</source>
@@ -909,11 +883,6 @@ Both data sets are as they were.</source>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>곡선과 수치가 보여 줄 것: single, mo3, ao5, ao12, ao50 또는 ao100(기본 single).</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>두 번째 데이터 세트가 보여 줄 것(--show와 다를 때).</translation>
     </message>
@@ -923,7 +892,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Only the last N solves of each set.</source>
-        <translation>각 세트의 마지막 N개 솔브만.</translation>
+        <translation>각 세트의 최근 N개 솔브만.</translation>
     </message>
     <message>
         <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
@@ -937,10 +906,6 @@ Both data sets are as they were.</source>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>한 파일을 자기 자신과 비교(%1): 새 부분은 앞에, 이전 부분은 뒤에 그립니다.</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>--print-stats와 함께: 각 세트의 솔브 수, DNF, 평균, σ, 최단 및 현재 평균을 한 줄에 하나씩 %1 형식으로, 레이블은 영어로 출력합니다.</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -985,10 +950,8 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
-        <translation>솔브</translation>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
+        <translation>솔브 수</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1039,14 +1002,16 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>솔브 없음</translation>
     </message>
     <message numerus="yes">
         <source>solves %1–%2 (%n solves)</source>
         <extracomment>What a data set holds after a comparison: the first and last solve&apos;s numbers.</extracomment>
         <translation>
-            <numerusform>솔브 %1~%2(%n개 솔브)</numerusform>
+            <numerusform>솔브 %1~%2(솔브 %n회)</numerusform>
         </translation>
     </message>
     <message>
@@ -1080,14 +1045,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>전체</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>마지막 100개</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>마지막 1,000개</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>범위…</translation>
@@ -1100,14 +1057,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     <message>
         <source>Second Half against First</source>
         <translation>후반 대 전반</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>마지막 100개 대 그 이전 100개</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>마지막 1,000개 대 그 이전 1,000개</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1129,24 +1078,15 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Phase %1</source>
-        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.
+----------
+The caption of a chart of one phase the file does not name.</extracomment>
         <translation>%1단계</translation>
     </message>
     <message>
         <source>Last layer</source>
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>마지막 층</translation>
-    </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>곡선은 각 세트의 %1를 보여 줍니다. DNF 평균 %n개는 제외했습니다.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1% (%4 %3개 중 %2개)</translation>
     </message>
     <message>
         <source>Worst %1</source>
@@ -1164,14 +1104,592 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>중앙값 %1</translation>
     </message>
     <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>%1의 MoXAo5</translation>
-    </message>
-    <message>
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>“세부 수준” 슬라이더, 0~999(기본값 500).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>차트 1픽셀당 이미지 픽셀 수(기본값 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>사분위수 표시 대상: 첫 번째 데이터(main), 두 번째 데이터(second), 둘 다(both), 없음(none). 기본값은 main.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>첫 번째 데이터 세트의 색상(기본값 #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>두 번째 데이터 세트의 색상(기본값 #FF8200).</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>곡선과 수치가 보여 줄 것: single, mo3, ao5, ao12, ao50 또는 ao100(기본값 single).</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>--print-stats와 함께: 각 세트의 솔브 수, DNF, 평균, σ, 최단 및 현재 평균을 한 줄에 하나씩 “레이블: 값” 형식으로, 레이블은 영어로 출력합니다.</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>솔브</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>곡선은 각 세트의 %1를 보여 줍니다. DNF 평균 %n개는 제외했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;, DNF averages counted.</extracomment>
+        <translation>%1% (%4 %3개 중 %2개)</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>직접 입력한 기록</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>온라인 대회</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>온라인 대전</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>원격 타이머</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>엣지만</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>코너만</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>BLD 도우미</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 사용자 지정</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>마지막 슬롯 + 마지막 층</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>크로스 완성</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>쉬운 크로스</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>쉬운 XCross</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Roux 두 번째 블록</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>180° 회전만</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 바 없음</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 엣지</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>메가밍크스 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>메가밍크스 마지막 슬롯 + 마지막 층</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>메가밍크스 PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>메가밍크스 마지막 층</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>피라밍크스 L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>피라밍크스 팁 4개</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>피라밍크스 바 없음</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>스큐브 바 없음</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>스퀘어-1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>15 퍼즐</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>8 퍼즐</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>플로피 큐브(1x3x3)</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>타워 큐브(2x2x3)</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>도미노(2x3x3)</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>기어 큐브</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>킬로밍크스</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>기가밍크스</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>헬리콥터 큐브</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>레디 큐브</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>아이비 큐브</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>마스터 피라밍크스</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>피라밍크스 크리스탈</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>샴 큐브(%1 블록)</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>슈퍼 플로피</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>슈퍼 스퀘어-1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>바이큐브</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>밴디지 스퀘어-1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>%1 릴레이</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 발</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>솔브 1회, DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>솔브 %n회, 모두 DNF</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>모든 세트의 모든 수치를 하나의 JSON 문서로 표준 출력에 쓰고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds 또는 clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json과 --print-stats는 둘 다 표준 출력에 씁니다. 하나만 고르세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>제외한 단계: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune: 기록 표기 방식을 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>분 단위 표기(1:16.16)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>최근 %1개</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>최근 %1개 대 그 이전 %1개</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>산술 평균 %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>기록 표기 방식: seconds 또는 1분 이상을 1:16.16처럼 쓰는 clock(기본값 seconds).</translation>
+    </message>
+    <message>
+        <source>The caption is shortened to fit the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
+        <translation>“자르기” 슬라이더, 1~1000(기본값 1000) 또는 fit: 축이 대부분의 솔브를 지난 곳에서 끝나고 느린 이상값은 빠집니다.</translation>
+    </message>
+    <message>
+        <source>fit or a whole number from 1 to 1000</source>
+        <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output: nothing to draw: no set holds a valid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
+        <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: too few solves in %2 (%3): it needs at least %4</source>
+        <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
+        <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1</source>
+        <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not %2.</source>
+        <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no solve %1: the numbers run from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These solves have no dates: give solve numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1 to %1</source>
+        <extracomment>The solve numbers the Range dialog can take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no dates.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; dates %2 to %3.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the first solve, the last, or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From comes after To.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve lies in that range: the dates run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to the Solves</source>
+        <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singles</source>
+        <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves %1–%2</source>
+        <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve %1</source>
+        <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>The caption of a chart of the solves from a date on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From solve %1</source>
+        <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <extracomment>The caption of a chart of the solves up to a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1–%1</source>
+        <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last solve</source>
+        <extracomment>The caption of a chart of the one latest solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n solves</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · </source>
+        <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solves %1–%2</source>
+        <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older: %1</source>
+        <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%2 of %3 attempts)</source>
+        <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is too large: at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the foreground was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the background was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the foreground.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2, so no solve is between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>--from %1 is past the last solve: there are %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solve has a date, so a range of dates holds none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is dated in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a device, a pipe or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve there, so the chart stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve in the chosen range of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
+        <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a file of solves read in this run; nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

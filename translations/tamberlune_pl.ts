@@ -147,36 +147,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Tytuł wykresu (domyślnie brak).</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>Suwak „Przycięcie”, od 1 do 1000 (domyślnie 1000).</translation>
-    </message>
-    <message>
-        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
-        <translation>Rozmiar wykresu w pikselach (domyślnie rozmiar obszaru wykresu w nowym oknie).</translation>
-    </message>
-    <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>Liczba pikseli obrazu na każdy piksel wykresu (domyślnie 1).</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>Znaczniki kwartyli pierwszego zestawu (main), drugiego (second), obu (both) lub żadnego (none); domyślnie main.</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>Pomija panel statystyk na wykresie.</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>Kolor pierwszego zestawu danych (domyślnie #66CCFF).</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>Kolor drugiego zestawu danych (domyślnie #FF8200).</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -240,10 +212,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>liczba całkowita od 0 do 999</translation>
     </message>
     <message>
-        <source>a whole number from 1 to 1000</source>
-        <translation>liczba całkowita od 1 do 1000</translation>
-    </message>
-    <message>
         <source>main, second, both or none</source>
         <translation>jedno z: main, second, both, none</translation>
     </message>
@@ -265,6 +233,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -378,7 +351,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
+        <extracomment>The caption of a chart of the solves between two dates.
+----------
+A part of a comparison by month: the first and last day it holds solves of.
+----------
+The days of a set&apos;s first and last solve.</extracomment>
         <translation>od %1 do %2</translation>
     </message>
     <message>
@@ -492,10 +469,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Usuń linię celu</translation>
     </message>
     <message>
-        <source>%1 % (%2 of %3)</source>
-        <translation>%1% (%2 z %3)</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -601,6 +574,7 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>Za mało miejsca na wszystko:</translation>
     </message>
     <message>
@@ -713,11 +687,11 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>JSON jest uszkodzony.</translation>
+        <translation>JSON jest nieprawidłowy.</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>JSON jest uszkodzony w wierszu %1, kolumnie %2: %3.</translation>
+        <translation>JSON jest nieprawidłowy w wierszu %1, kolumnie %2: %3.</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -931,11 +905,6 @@ Oba zestawy pozostały bez zmian.</translation>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>Co pokazują krzywe i liczby: single, mo3, ao5, ao12, ao50 lub ao100 (single).</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>Co pokazuje drugi zestaw danych, jeśli nie to, co --show.</translation>
     </message>
@@ -959,10 +928,6 @@ Oba zestawy pozostały bez zmian.</translation>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>Porównuje plik z nim samym (%1): nowsza część z przodu, starsza z tyłu.</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>Z --print-stats: ułożenia, DNF, średnia, σ, najlepsze i bieżące średnie każdego zestawu, po jednym wierszu w postaci %1, etykiety po angielsku.</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -1007,9 +972,7 @@ Oba zestawy pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
         <translation>Ułożenia</translation>
     </message>
     <message>
@@ -1061,7 +1024,9 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>brak ułożeń</translation>
     </message>
     <message numerus="yes">
@@ -1104,14 +1069,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>Ostatnie 100</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>Ostatnie 1000</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>Zakres…</translation>
@@ -1124,14 +1081,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     <message>
         <source>Second Half against First</source>
         <translation>Druga połowa wobec pierwszej</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>Ostatnie 100 wobec 100 wcześniejszych</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>Ostatnie 1000 wobec 1000 wcześniejszych</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1153,26 +1102,15 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Phase %1</source>
-        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.
+----------
+The caption of a chart of one phase the file does not name.</extracomment>
         <translation>Faza %1</translation>
     </message>
     <message>
         <source>Last layer</source>
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>Ostatnia warstwa</translation>
-    </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnią DNF.</numerusform>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnie DNF.</numerusform>
-            <numerusform>Krzywe pokazują %1 zestawów; pominięto %n średnich DNF.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1% (%2 z %3 %4)</translation>
     </message>
     <message>
         <source>Worst %1</source>
@@ -1190,14 +1128,604 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>Mediana %1</translation>
     </message>
     <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>MoXAo5 z %1</translation>
-    </message>
-    <message>
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>Suwak „Szczegółowość”, od 0 do 999 (domyślnie 500).</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>Liczba pikseli obrazu na każdy piksel wykresu (domyślnie 1).</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Znaczniki kwartyli pierwszego zestawu (main), drugiego (second), obu (both) lub żadnego (none); domyślnie main.</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>Kolor pierwszego zestawu danych (domyślnie #66CCFF).</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>Kolor drugiego zestawu danych (domyślnie #FF8200).</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Co pokazują krzywe i liczby: single, mo3, ao5, ao12, ao50 lub ao100 (domyślnie single).</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>Z --print-stats: ułożenia, DNF, średnia, σ, najlepsze i bieżące średnie każdego zestawu, po jednym wierszu w postaci „Etykieta: wartość”, etykiety po angielsku.</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>Ułożenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnią DNF.</numerusform>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnie DNF.</numerusform>
+            <numerusform>Krzywe pokazują %1 każdego zestawu; pominięto %n średnich DNF.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;, DNF averages counted.</extracomment>
+        <translation>%1% (%2 z %3 %4)</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>Czasy wpisane ręcznie</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>Zawody online</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>Pojedynek online</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>Zdalny timer</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>Tylko krawędzie</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>Tylko narożniki</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>Pomoc BLD</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 własne</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>Ostatni slot + ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>Krzyż ułożony</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>Łatwy krzyż</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>Łatwy XCross</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Drugi blok Roux</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>Tylko półobroty</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 bez paska</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 krawędzie</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>Megaminx 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>Megaminx ostatni slot + ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>Megaminx PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>Megaminx ostatnia warstwa</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>Pyraminx L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>Pyraminx 4 czubki</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>Pyraminx bez paska</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>Skewb bez paska</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>Square-1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>Piętnastka</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>Ósemka</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>Floppy Cube (1x3x3)</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>Tower Cube (2x2x3)</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>Domino (2x3x3)</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>Gear Cube</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>Kilominx</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>Gigaminx</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>Helicopter Cube</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>Redi Cube</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>Ivy Cube</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>Master Pyraminx</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>Pyraminx Crystal</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>Kostka syjamska (blok %1)</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>Super Floppy</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>Super Square-1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>Bicube</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>Bandaged Square-1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>Sztafeta %1</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 stopami</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>1 ułożenie, DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>%n ułożenie, wszystkie DNF</numerusform>
+            <numerusform>%n ułożenia, wszystkie DNF</numerusform>
+            <numerusform>%n ułożeń, wszystkie DNF</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>Wypisuje każdą liczbę każdego zestawu na standardowe wyjście jako jeden dokument JSON i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds lub clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json i --print-stats piszą na standardowe wyjście: wybierz jedno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>Pominięte fazy: %n</numerusform>
+            <numerusform>Pominięte fazy: %n</numerusform>
+            <numerusform>Pominięte fazy: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune: nie udało się zapisać w %1 sposobu zapisu czasów: %2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>Czasy w minutach (1:16.16)</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ostatnie %1</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>Ostatnie %1 wobec %1 wcześniejszych</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>Średnia arytmetyczna %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>Sposób zapisu czasów: seconds albo clock, czyli 1:16.16 od minuty wzwyż (domyślnie seconds).</translation>
+    </message>
+    <message>
+        <source>The caption is shortened to fit the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
+        <translation>Suwak „Przycięcie”, od 1 do 1000 (domyślnie 1000), albo fit: oś kończy się za większością ułożeń, przed wolnymi odstającymi.</translation>
+    </message>
+    <message>
+        <source>fit or a whole number from 1 to 1000</source>
+        <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output: nothing to draw: no set holds a valid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
+        <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: too few solves in %2 (%3): it needs at least %4</source>
+        <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
+        <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1</source>
+        <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not %2.</source>
+        <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no solve %1: the numbers run from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These solves have no dates: give solve numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1 to %1</source>
+        <extracomment>The solve numbers the Range dialog can take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no dates.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; dates %2 to %3.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the first solve, the last, or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From comes after To.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve lies in that range: the dates run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to the Solves</source>
+        <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singles</source>
+        <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves %1–%2</source>
+        <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve %1</source>
+        <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>The caption of a chart of the solves from a date on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From solve %1</source>
+        <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <extracomment>The caption of a chart of the solves up to a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1–%1</source>
+        <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last solve</source>
+        <extracomment>The caption of a chart of the one latest solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n solves</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · </source>
+        <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solves %1–%2</source>
+        <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older: %1</source>
+        <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%2 of %3 attempts)</source>
+        <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is too large: at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the foreground was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the background was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the foreground.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2, so no solve is between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>--from %1 is past the last solve: there are %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solve has a date, so a range of dates holds none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is dated in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a device, a pipe or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve there, so the chart stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve in the chosen range of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
+        <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a file of solves read in this run; nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -147,36 +147,8 @@ Do you want to replace it?</source>
         <translation>图表标题（默认无标题）。</translation>
     </message>
     <message>
-        <source>The Detail slider, 0 to 999 (500).</source>
-        <translation>“细节程度”滑块，0 到 999（默认 500）。</translation>
-    </message>
-    <message>
-        <source>The Trim slider, 1 to 1000 (1000).</source>
-        <translation>“裁剪”滑块，1 到 1000（默认 1000）。</translation>
-    </message>
-    <message>
-        <source>The chart&apos;s size in pixels (the chart area&apos;s size in a new window).</source>
-        <translation>图表的像素尺寸（默认为新窗口中图表区域的尺寸）。</translation>
-    </message>
-    <message>
-        <source>Pixels of the image for each pixel of the chart (1).</source>
-        <translation>图表每个像素对应的图像像素数（默认 1）。</translation>
-    </message>
-    <message>
-        <source>Quartile markers of main, second, both or none (main).</source>
-        <translation>显示哪组数据的四分位数标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
-    </message>
-    <message>
         <source>Leave the statistics panel out of the chart.</source>
         <translation>图表中不包含统计面板。</translation>
-    </message>
-    <message>
-        <source>The colour of the first data set (#66CCFF).</source>
-        <translation>第一组数据的颜色（默认 #66CCFF）。</translation>
-    </message>
-    <message>
-        <source>The colour of the second data set (#FF8200).</source>
-        <translation>第二组数据的颜色（默认 #FF8200）。</translation>
     </message>
     <message>
         <source>The session to read from the first file, by name or number.</source>
@@ -240,10 +212,6 @@ Do you want to replace it?</source>
         <translation>介于 0 到 999 之间的整数</translation>
     </message>
     <message>
-        <source>a whole number from 1 to 1000</source>
-        <translation>介于 1 到 1000 之间的整数</translation>
-    </message>
-    <message>
         <source>main, second, both or none</source>
         <translation>以下之一：main、second、both、none</translation>
     </message>
@@ -265,6 +233,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>A file&apos;s name and what is wrong with it. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.
+----------
+A line of Session Details: a figure&apos;s name and its value.
+----------
+A row of the statistics panel: a figure&apos;s name and its value. French writes a narrow no-break space before the colon, Japanese and Chinese a full-width one.</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -378,7 +351,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>The days of a set&apos;s first and last solve.</extracomment>
+        <extracomment>The caption of a chart of the solves between two dates.
+----------
+A part of a comparison by month: the first and last day it holds solves of.
+----------
+The days of a set&apos;s first and last solve.</extracomment>
         <translation>%1 至 %2</translation>
     </message>
     <message>
@@ -492,10 +469,6 @@ Do you want to replace it?</source>
         <translation>移除目标线</translation>
     </message>
     <message>
-        <source>%1 % (%2 of %3)</source>
-        <translation>%1%（%2/%3）</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
@@ -595,6 +568,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Too small for everything:</source>
+        <extracomment>Read by screen readers before the list of what the chart left out.</extracomment>
         <translation>空间不足以显示全部内容：</translation>
     </message>
     <message>
@@ -707,11 +681,11 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>The JSON is broken.</source>
-        <translation>JSON 已损坏。</translation>
+        <translation>JSON 无效。</translation>
     </message>
     <message>
         <source>The JSON is broken at line %1, column %2: %3.</source>
-        <translation>JSON 在第 %1 行第 %2 列损坏：%3。</translation>
+        <translation>JSON 在第 %1 行第 %2 列无效：%3。</translation>
     </message>
     <message>
         <source>Cubeast CSV</source>
@@ -909,11 +883,6 @@ Both data sets are as they were.</source>
         </translation>
     </message>
     <message>
-        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (single).</source>
-        <extracomment>The words after &quot;of&quot; stay as they are: they are the option&apos;s values.</extracomment>
-        <translation>曲线和数据显示的内容：single、mo3、ao5、ao12、ao50 或 ao100（默认 single）。</translation>
-    </message>
-    <message>
         <source>What the second data set shows, when not what --show says.</source>
         <translation>第二组数据显示的内容（与 --show 不同时）。</translation>
     </message>
@@ -923,7 +892,7 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Only the last N solves of each set.</source>
-        <translation>每组只取最后 N 次复原。</translation>
+        <translation>每组只取最近 N 次复原。</translation>
     </message>
     <message>
         <source>Only the solves from this one on: a solve number, or a date written YYYY-MM-DD.</source>
@@ -937,10 +906,6 @@ Both data sets are as they were.</source>
         <source>Compare one file with itself (%1): the newer part is drawn in front, the older behind.</source>
         <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
         <translation>将一个文件与自身比较（%1）：较新的部分画在前面，较旧的画在后面。</translation>
-    </message>
-    <message>
-        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as %1, the labels in English.</source>
-        <translation>配合 --print-stats：每组的复原次数、DNF、平均、σ、最佳与当前平均，每项一行，形如 %1，标签为英文。</translation>
     </message>
     <message>
         <source>single, mo3, ao5, ao12, ao50 or ao100</source>
@@ -985,10 +950,8 @@ Both data sets are as they were.</source>
     </message>
     <message>
         <source>Solves</source>
-        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.
-----------
-A submenu of the chart: which of each set&apos;s solves the curves are drawn from.</extracomment>
-        <translation>复原</translation>
+        <extracomment>The session&apos;s details: how many attempts it holds, DNFs included.</extracomment>
+        <translation>复原次数</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1039,7 +1002,9 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>no solves</source>
-        <extracomment>What a data set holds after a comparison split the foreground.</extracomment>
+        <extracomment>What a data set holds after a comparison split the foreground.
+----------
+A set of solves in a timer&apos;s file that holds none.</extracomment>
         <translation>没有复原</translation>
     </message>
     <message numerus="yes">
@@ -1080,14 +1045,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>全部</translation>
     </message>
     <message>
-        <source>Last 100</source>
-        <translation>最后 100 次</translation>
-    </message>
-    <message>
-        <source>Last 1,000</source>
-        <translation>最后 1,000 次</translation>
-    </message>
-    <message>
         <source>Range…</source>
         <extracomment>In the &quot;Solves&quot; menu: asks for the first and last solve, by number or date.</extracomment>
         <translation>范围…</translation>
@@ -1100,14 +1057,6 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     <message>
         <source>Second Half against First</source>
         <translation>后一半对比前一半</translation>
-    </message>
-    <message>
-        <source>Last 100 against the 100 Before</source>
-        <translation>最后 100 次对比之前 100 次</translation>
-    </message>
-    <message>
-        <source>Last 1,000 against the 1,000 Before</source>
-        <translation>最后 1,000 次对比之前 1,000 次</translation>
     </message>
     <message>
         <source>This Month against the One Before</source>
@@ -1129,24 +1078,15 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
     </message>
     <message>
         <source>Phase %1</source>
-        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.</extracomment>
+        <extracomment>In the &quot;Phase&quot; menu, for a phase the file does not name.
+----------
+The caption of a chart of one phase the file does not name.</extracomment>
         <translation>阶段 %1</translation>
     </message>
     <message>
         <source>Last layer</source>
         <extracomment>In the &quot;Phase&quot; menu: the steps after the F2L slots, summed.</extracomment>
         <translation>顶层</translation>
-    </message>
-    <message numerus="yes">
-        <source>The curves show the sets&apos; %1s; %n DNF averages are left out.</source>
-        <translation>
-            <numerusform>曲线显示各组的 %1；已略去 %n 个 DNF 平均。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 % (%2 of %3 %4s)</source>
-        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is: &quot;of 2,341 ao5s&quot;.</extracomment>
-        <translation>%1%（%2/%3 个 %4）</translation>
     </message>
     <message>
         <source>Worst %1</source>
@@ -1164,14 +1104,592 @@ A submenu of the chart: which of each set&apos;s solves the curves are drawn fro
         <translation>中位数 %1</translation>
     </message>
     <message>
-        <source>MoXAo5 of %1</source>
-        <extracomment>The mean of consecutive blocks of five averages; %1 is an average&apos;s name.</extracomment>
-        <translation>%1 的 MoXAo5</translation>
-    </message>
-    <message>
         <source>DNF %1: %2</source>
         <extracomment>The averages that are a DNF, left out of the curve; %1 is an average&apos;s name.</extracomment>
         <translation>DNF %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>The Detail slider, 0 to 999 (default 500).</source>
+        <translation>“细节程度”滑块，0 到 999（默认 500）。</translation>
+    </message>
+    <message>
+        <source>Pixels of the image for each pixel of the chart (default 1).</source>
+        <translation>图表每个像素对应的图像像素数（默认 1）。</translation>
+    </message>
+    <message>
+        <source>Quartile markers of main, second, both or none (default main).</source>
+        <extracomment>main, second, both, none stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>显示哪组数据的四分位数标记：第一组（main）、第二组（second）、两组（both）或都不显示（none）；默认 main。</translation>
+    </message>
+    <message>
+        <source>The colour of the first data set (default #66CCFF).</source>
+        <translation>第一组数据的颜色（默认 #66CCFF）。</translation>
+    </message>
+    <message>
+        <source>The colour of the second data set (default #FF8200).</source>
+        <translation>第二组数据的颜色（默认 #FF8200）。</translation>
+    </message>
+    <message>
+        <source>What the curves and figures show: single, mo3, ao5, ao12, ao50 or ao100 (default single).</source>
+        <extracomment>The words after the colon and the one after &quot;default&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>曲线和数据显示的内容：single、mo3、ao5、ao12、ao50 或 ao100（默认 single）。</translation>
+    </message>
+    <message>
+        <source>With --print-stats: each set&apos;s solves, DNFs, mean, σ, best and current averages, one line each as &quot;Label: value&quot;, the labels in English.</source>
+        <translation>配合 --print-stats：每组的复原次数、DNF、平均、σ、最佳与当前平均，每项一行，形如“标签：值”，标签为英文。</translation>
+    </message>
+    <message>
+        <source>Solves</source>
+        <comment>submenu</comment>
+        <extracomment>A submenu of the chart: which of each set&apos;s solves the curves are drawn from. Not the count of solves in Session Details, which is a text of its own.</extracomment>
+        <translation>复原</translation>
+    </message>
+    <message numerus="yes">
+        <source>The curves show each set&apos;s %1; %n DNF averages are left out.</source>
+        <extracomment>Read by screen readers. %1 is the average&apos;s name (ao5, mo3), which stays as it is.</extracomment>
+        <translation>
+            <numerusform>曲线显示各组的 %1；已略去 %n 个 DNF 平均。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3 %4)</source>
+        <extracomment>%4 is an average&apos;s name such as ao5 or mo3, which stays as it is and takes no plural ending: &quot;52.9 % (1,238 of 2,341 ao5)&quot;, DNF averages counted.</extracomment>
+        <translation>%1%（%2/%3 个 %4）</translation>
+    </message>
+    <message>
+        <source>Times typed in</source>
+        <extracomment>A session of times typed in by hand, not timed by the timer.</extracomment>
+        <translation>手动输入的成绩</translation>
+    </message>
+    <message>
+        <source>Online competition</source>
+        <translation>在线比赛</translation>
+    </message>
+    <message>
+        <source>Online battle</source>
+        <translation>在线对战</translation>
+    </message>
+    <message>
+        <source>Remote timer</source>
+        <translation>远程计时器</translation>
+    </message>
+    <message>
+        <source>Edges only</source>
+        <translation>仅棱块</translation>
+    </message>
+    <message>
+        <source>Corners only</source>
+        <translation>仅角块</translation>
+    </message>
+    <message>
+        <source>BLD helper</source>
+        <translation>盲拧辅助</translation>
+    </message>
+    <message>
+        <source>3x3x3 custom</source>
+        <extracomment>A 3x3x3 session with scrambles the user set up.</extracomment>
+        <translation>3x3x3 自定义</translation>
+    </message>
+    <message>
+        <source>Last slot + last layer</source>
+        <translation>最后一槽 + 顶层</translation>
+    </message>
+    <message>
+        <source>Cross solved</source>
+        <extracomment>Scrambles with the cross already solved, to train the first two layers.</extracomment>
+        <translation>十字已完成</translation>
+    </message>
+    <message>
+        <source>Easy cross</source>
+        <translation>简单十字</translation>
+    </message>
+    <message>
+        <source>Easy XCross</source>
+        <translation>简单 XCross</translation>
+    </message>
+    <message>
+        <source>Roux second block</source>
+        <translation>Roux 第二块</translation>
+    </message>
+    <message>
+        <source>2-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>2-gen %1</translation>
+    </message>
+    <message>
+        <source>3-gen %1</source>
+        <extracomment>A 3x3x3 scrambled with three faces&apos; turns only; keep the angle brackets.</extracomment>
+        <translation>3-gen %1</translation>
+    </message>
+    <message>
+        <source>Half turns only</source>
+        <translation>仅 180° 转动</translation>
+    </message>
+    <message>
+        <source>%1 no bar</source>
+        <extracomment>A puzzle&apos;s scrambles that leave no solved bar.</extracomment>
+        <translation>%1 无条</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <extracomment>Only the edges of a big cube are scrambled.</extracomment>
+        <translation>%1 棱块</translation>
+    </message>
+    <message>
+        <source>Megaminx 2-gen %1</source>
+        <extracomment>A Megaminx scrambled with R and U turns only; keep the angle brackets.</extracomment>
+        <translation>五魔方 2-gen %1</translation>
+    </message>
+    <message>
+        <source>Megaminx last slot + last layer</source>
+        <translation>五魔方最后一槽 + 顶层</translation>
+    </message>
+    <message>
+        <source>Megaminx PLL</source>
+        <translation>五魔方 PLL</translation>
+    </message>
+    <message>
+        <source>Megaminx last layer</source>
+        <translation>五魔方顶层</translation>
+    </message>
+    <message>
+        <source>Pyraminx L4E</source>
+        <translation>金字塔 L4E</translation>
+    </message>
+    <message>
+        <source>Pyraminx 4 tips</source>
+        <translation>金字塔四个角尖</translation>
+    </message>
+    <message>
+        <source>Pyraminx no bar</source>
+        <translation>金字塔无条</translation>
+    </message>
+    <message>
+        <source>Skewb no bar</source>
+        <translation>斜转无条</translation>
+    </message>
+    <message>
+        <source>Square-1 CSP</source>
+        <translation>SQ1 CSP</translation>
+    </message>
+    <message>
+        <source>15 puzzle</source>
+        <translation>15 数字华容道</translation>
+    </message>
+    <message>
+        <source>8 puzzle</source>
+        <translation>8 数字华容道</translation>
+    </message>
+    <message>
+        <source>Floppy Cube (1x3x3)</source>
+        <translation>Floppy 魔方（1x3x3）</translation>
+    </message>
+    <message>
+        <source>Tower Cube (2x2x3)</source>
+        <translation>塔形魔方（2x2x3）</translation>
+    </message>
+    <message>
+        <source>Domino (2x3x3)</source>
+        <translation>多米诺（2x3x3）</translation>
+    </message>
+    <message>
+        <source>Gear Cube</source>
+        <translation>齿轮魔方</translation>
+    </message>
+    <message>
+        <source>Kilominx</source>
+        <translation>二阶五魔方</translation>
+    </message>
+    <message>
+        <source>Gigaminx</source>
+        <translation>五阶五魔方</translation>
+    </message>
+    <message>
+        <source>Helicopter Cube</source>
+        <translation>直升机魔方</translation>
+    </message>
+    <message>
+        <source>Redi Cube</source>
+        <translation>Redi 魔方</translation>
+    </message>
+    <message>
+        <source>Ivy Cube</source>
+        <translation>常春藤魔方</translation>
+    </message>
+    <message>
+        <source>Master Pyraminx</source>
+        <translation>四阶金字塔</translation>
+    </message>
+    <message>
+        <source>Pyraminx Crystal</source>
+        <translation>水晶五魔方</translation>
+    </message>
+    <message>
+        <source>Siamese Cube (%1 block)</source>
+        <extracomment>A Siamese Cube, two 3x3x3s sharing a block of the size in %1.</extracomment>
+        <translation>连体魔方（%1 块）</translation>
+    </message>
+    <message>
+        <source>Super Floppy</source>
+        <translation>超级 Floppy</translation>
+    </message>
+    <message>
+        <source>Super Square-1</source>
+        <translation>超级 SQ1</translation>
+    </message>
+    <message>
+        <source>Bicube</source>
+        <translation>Bicube</translation>
+    </message>
+    <message>
+        <source>Bandaged Square-1</source>
+        <translation>捆绑 SQ1</translation>
+    </message>
+    <message>
+        <source>%1 relay</source>
+        <extracomment>A relay of several puzzles solved in one go; %1 names them (&quot;2-4&quot;: 2x2x2 to 4x4x4).</extracomment>
+        <translation>%1 连拧</translation>
+    </message>
+    <message>
+        <source>%1 With Feet</source>
+        <translation>%1 脚拧</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: timers&apos; names, or the parts of a set&apos;s description.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>1 solve, a DNF</source>
+        <translation>1 次复原，DNF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves, all DNF</source>
+        <translation>
+            <numerusform>%n 次复原，全部 DNF</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print every figure of every set to standard output as one JSON document and exit.</source>
+        <translation>将每组的所有数据作为一个 JSON 文档输出到标准输出，然后退出。</translation>
+    </message>
+    <message>
+        <source>seconds or clock</source>
+        <extracomment>The words stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>seconds 或 clock</translation>
+    </message>
+    <message>
+        <source>--json and --print-stats both print to standard output: choose one</source>
+        <translation>--json 和 --print-stats 都输出到标准输出：请只选一个</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases left out: %n</source>
+        <extracomment>Phases of solves (Cross, F2L...) whose recorded times cannot be true.</extracomment>
+        <translation>
+            <numerusform>略去的阶段：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tamberlune: how times are written could not be stored in %1: %2</source>
+        <translation>Tamberlune：无法将时间的写法保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Clock Times (1:16.16)</source>
+        <extracomment>A check item of the chart menu: times of a minute or more written as timers write them, such as 1:16.16 for 76.16 seconds.</extracomment>
+        <translation>分钟格式（1:16.16）</translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <extracomment>In the &quot;Solves&quot; menu: the most recent solves of each set; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>最近 %1 次</translation>
+    </message>
+    <message>
+        <source>Last %1 against the %1 Before</source>
+        <extracomment>In the &quot;Compare&quot; menu: the most recent solves against as many before them; %1 is how many (100 or 1 000), written as the language groups counts.</extracomment>
+        <translation>最近 %1 次对比之前 %1 次</translation>
+    </message>
+    <message>
+        <source>Mean %1</source>
+        <extracomment>The plain mean of every shown average; %1 is an average&apos;s name such as ao5, which stays as it is (&quot;Mean ao5&quot; beside &quot;Average ao5&quot;, the trimmed one).</extracomment>
+        <translation>平均值 %1</translation>
+    </message>
+    <message>
+        <source>How times are written: seconds, or clock for 1:16.16 from a minute on (default seconds).</source>
+        <extracomment>The words &quot;seconds&quot; and &quot;clock&quot; stay as they are: they are the option&apos;s values.</extracomment>
+        <translation>时间的写法：seconds，或 clock，即一分钟起写成 1:16.16（默认 seconds）。</translation>
+    </message>
+    <message>
+        <source>The caption is shortened to fit the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trim slider, 1 to 1000 (default 1000), or fit: the axis ends past the bulk of the solves, short of slow outliers.</source>
+        <translation>“裁剪”滑块，1 到 1000（默认 1000），或 fit：时间轴止于大部分复原之后、慢的离群值之前。</translation>
+    </message>
+    <message>
+        <source>fit or a whole number from 1 to 1000</source>
+        <extracomment>&quot;fit&quot; is the option&apos;s value and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output: nothing to draw: no set holds a valid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few solves in the foreground (%1): this comparison needs at least %2.</source>
+        <extracomment>Why a comparison is greyed out: %1 is the foreground&apos;s solves, %2 those it needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foreground holds no solves in the month before its latest solve&apos;s month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: too few solves in %2 (%3): it needs at least %4</source>
+        <extracomment>%1 is the option as given, %2 the file, %3 its solves, %4 those the comparison needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compare month: %1 holds no solves in the month before its latest solve&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1, or a date from %2 to %3 written YYYY-MM-DD</source>
+        <extracomment>What a field of the Range dialog takes: %1 the last solve number, %2 and %3 dates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a solve number from 1 to %1</source>
+        <extracomment>What a field of the Range dialog takes when no solve has a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not %2.</source>
+        <extracomment>%1 is what was typed, %2 what the field takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no solve %1: the numbers run from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These solves have no dates: give solve numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1 to %1</source>
+        <extracomment>The solve numbers the Range dialog can take.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no dates.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; dates %2 to %3.</source>
+        <extracomment>%1 is &quot;Solves 1 to 3,000&quot;, %2 and %3 the first and last day with a solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the first solve, the last, or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From comes after To.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve lies in that range: the dates run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to the Solves</source>
+        <extracomment>Sets Trim so that the axis ends just past most solves, short of the slow outliers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown: %1.</source>
+        <extracomment>Read by screen readers: %1 is the chart&apos;s caption (&quot;Last 100 solves&quot;, &quot;Newer: solves 121–240; Older: solves 1–120&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singles</source>
+        <extracomment>In the caption of a chart whose two sets show different figures: each solve&apos;s own time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves %1–%2</source>
+        <extracomment>The caption of a chart of a range of solves: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>The caption of a chart of a range of solves given by a solve number and a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve %1</source>
+        <extracomment>A part of a comparison that holds one solve: its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>The caption of a chart of the solves from a date on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From solve %1</source>
+        <extracomment>The caption of a chart of the solves from a solve number on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <extracomment>The caption of a chart of the solves up to a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solves 1–%1</source>
+        <extracomment>The caption of a chart of the first solves, up to a solve number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last solve</source>
+        <extracomment>The caption of a chart of the one latest solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n solves</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · </source>
+        <extracomment>Joins the caption&apos;s parts: a window of solves, a phase, an average.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solves %1–%2</source>
+        <extracomment>A part of a comparison: the first and last solve&apos;s numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older: %1</source>
+        <extracomment>The caption&apos;s line for the older part of a comparison, drawn behind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 % (%2 of %3 attempts)</source>
+        <extracomment>A share of every attempt at or under a time, DNFs counted: &quot;63.2 % (1,480 of 2,345 attempts)&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels, at most 30000 a side and 100,000,000 in all (the chart area&apos;s size in a new window).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is too large: at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--phase: the phase is empty; give total, a phase&apos;s number or its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the foreground was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished read of %1 for the background was given up for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the foreground.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still reading %1 for the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2, so no solve is between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>--from %1 is past the last solve: there are %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solve has a date, so a range of dates holds none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is dated in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solve is in that range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file is a device, a pipe or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamberlune: the settings in %1 are not read or stored. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve there, so the chart stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a solve in the chosen range of solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 (too few solves, or only DNF averages), so the chart stays as it was.</source>
+        <extracomment>%1 is an average&apos;s name, such as ao12.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set holds a valid %1 among the chosen solves (too few solves, or only DNF averages).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a file of solves read in this run; nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

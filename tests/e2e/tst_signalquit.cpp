@@ -3,7 +3,8 @@
 
 // The real program, sent SIGINT, SIGTERM or SIGHUP while it runs (offscreen),
 // must leave its event loop and unwind like a normal close: the dialog's
-// destructor stores the chart title, and the exit status is 128 + signal.
+// destructor does its writes (here it takes away a default title an earlier
+// build stored), and the exit status is 128 + signal.
 // Neither a settings lock that will not go away nor a signal that comes
 // after the loop has ended may keep it from ending.
 
@@ -41,6 +42,8 @@ quint64 SignalMask(qint64 pid, const QByteArray &field)
     return 0;
 }
 
+const QString kStaleDefault = QStringLiteral("Diagrammtitel");
+
 quint64 Bit(int signo)
 {
     return quint64{1} << (signo - 1);
@@ -76,6 +79,9 @@ private:
     // lockPath(home)) and starts the program with its error output kept.
     void startWithLockHeld(QProcess &program, const QTemporaryDir &home, QLockFile &held);
     QString storedTitle(const QTemporaryDir &home) const;
+    // What earlier builds stored on a first run in German: no title of the
+    // user's, so a close takes it away.
+    void storeStaleDefault(const QTemporaryDir &home) const;
     QString lockPath(const QTemporaryDir &home) const;
 #endif
 };
@@ -132,6 +138,7 @@ void TstSignalQuit::start(QProcess &program, const QTemporaryDir &home, int igno
 void TstSignalQuit::startWithLockHeld(QProcess &program, const QTemporaryDir &home, QLockFile &held)
 {
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    storeStaleDefault(home);
     QVERIFY(held.tryLock(0));
     start(program, home, 0, QProcess::SeparateChannels);
 }
@@ -144,6 +151,14 @@ QString TstSignalQuit::storedTitle(const QTemporaryDir &home) const
     const QSettings settings(file, QSettings::IniFormat);
     return settings.value(QStringLiteral("timeDistributionName"), QStringLiteral("<no title>"))
         .toString();
+}
+
+void TstSignalQuit::storeStaleDefault(const QTemporaryDir &home) const
+{
+    QSettings settings(home.filePath(QStringLiteral("config/Vantrel/Tamberlune.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("timeDistributionName"), kStaleDefault);
+    settings.sync();
 }
 
 QString TstSignalQuit::lockPath(const QTemporaryDir &home) const
@@ -169,19 +184,19 @@ void TstSignalQuit::signalSavesTitle()
     QFETCH(int, signo);
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    storeStaleDefault(home);
     QProcess program;
     start(program, home, 0);
     if (QTest::currentTestFailed())
         return;
 
-    // No title stored yet: the one written is the default, and only the
-    // destructor writes it.
-    QCOMPARE(storedTitle(home), QStringLiteral("<no settings file>"));
+    // Only the destructor writes the title.
+    QCOMPARE(storedTitle(home), kStaleDefault);
     QVERIFY(::kill(static_cast<pid_t>(program.processId()), signo) == 0);
     QVERIFY2(program.waitForFinished(20000), "the program did not end on the signal");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signo);
-    QCOMPARE(storedTitle(home), QStringLiteral("Chart Title"));
+    QCOMPARE(storedTitle(home), QStringLiteral("<no title>"));
 #endif
 }
 
@@ -200,6 +215,7 @@ void TstSignalQuit::ignoredSignalStaysIgnored()
     QFETCH(int, ignored);
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    storeStaleDefault(home);
     QProcess program;
     start(program, home, ignored);
     if (QTest::currentTestFailed())
@@ -215,7 +231,7 @@ void TstSignalQuit::ignoredSignalStaysIgnored()
     QVERIFY2(program.waitForFinished(20000), "the program did not end on SIGTERM");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
-    QCOMPARE(storedTitle(home), QStringLiteral("Chart Title"));
+    QCOMPARE(storedTitle(home), QStringLiteral("<no title>"));
 #endif
 }
 
@@ -237,6 +253,7 @@ void TstSignalQuit::stuckLockEndsWithinBound()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Vantrel"))));
+    storeStaleDefault(home);
     QLockFile held(lockPath(home));
     if (removable) {
         QVERIFY(held.tryLock(0));
@@ -258,7 +275,7 @@ void TstSignalQuit::stuckLockEndsWithinBound()
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(QStringLiteral("the chart title could not be stored")),
              qPrintable(error));
-    QCOMPARE(storedTitle(home), QStringLiteral("<no settings file>"));
+    QCOMPARE(storedTitle(home), kStaleDefault);
     // Nothing of ours was taken away from the holder.
     QCOMPARE(QFileInfo(lockPath(home)).isDir(), !removable);
     if (removable)
@@ -284,7 +301,7 @@ void TstSignalQuit::lockFreedInTimeStoresTitle()
     QVERIFY2(program.waitForFinished(15000), "the program hangs on the settings lock");
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
     QVERIFY(!program.readAllStandardError().contains("could not be stored"));
-    QCOMPARE(storedTitle(home), QStringLiteral("Chart Title"));
+    QCOMPARE(storedTitle(home), QStringLiteral("<no title>"));
 #endif
 }
 
@@ -312,7 +329,7 @@ void TstSignalQuit::signalAfterLoopEndsProcess()
     QVERIFY2(program.waitForFinished(15000), "the program did not end on the late signal");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
-    QCOMPARE(storedTitle(home), QStringLiteral("<no settings file>"));
+    QCOMPARE(storedTitle(home), kStaleDefault);
 #endif
 }
 

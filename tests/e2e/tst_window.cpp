@@ -5,7 +5,7 @@
 // a csTimer export on the clipboard, "Paste data" and "To Clipboard" pressed,
 // the chart image read back from the clipboard, a title typed, the window
 // closed with Escape or the program sent SIGTERM, the title found stored; the
-// pointer moved over the chart to show the readout and clicked to pin a target.
+// pointer moved over the chart to show the readout and double-clicked to pin a target.
 //
 // The controls are reached with the keyboard: the dialog starts with the focus
 // in the title line, the first control of its focus chain, and Tab walks the
@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -96,11 +97,15 @@ private slots:
     void cleanup();
     void pasteCopyAndClose();
     void sigtermKeepsTypedTitle();
-    void hoverReadsAndClickPinsTarget();
+    void hoverReadsAndDoubleClickPinsTarget();
     void pastesAFileCopiedInAFileManager();
     void pastedPipeLeavesTheWindowAnswering();
     void manySetsAreChosenFromAFilteredList();
     void contextMenuSwitchesToAo5();
+    void settingsFileIsWrittenOnlyAsAFile_data();
+    void settingsFileIsWrittenOnlyAsAFile();
+    void startUpReadLeavesTheWindowAnswering();
+    void eachSetKeepsItsPendingLoad();
 
 private:
     QProcessEnvironment environment() const;
@@ -111,7 +116,8 @@ private:
     QByteArray clipboard(const QString &target);
     void offerClipboardText(const QByteArray &text,
                             const QString &target = QStringLiteral("UTF8_STRING"));
-    void startProgram();
+    void startProgram(const QStringList &arguments = {},
+                      QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
     void offerFile(const QString &path);
     // The foreground curve's fill inside the plot of a copied chart.
     static int fillPixels(const QImage &image);
@@ -123,6 +129,9 @@ private:
     // Presses "Paste data", then "To Clipboard", from the title line.
     void pasteAndCopy(QImage &image);
     void awaitClipboardImage(QImage &image);
+    // Presses "To Clipboard" `tabsToCopy` tabs on, until the copy holds a
+    // curve; between tries goes `tabsBack` tabs back.
+    void copyUntilDrawn(QImage &image, int tabsToCopy, int tabsBack);
     QString storedTitle() const;
     QVariant storedSetting(const QString &key) const;
 
@@ -259,10 +268,10 @@ void TstWindow::offerClipboardText(const QByteArray &text, const QString &target
     QTRY_COMPARE_WITH_TIMEOUT(clipboard(target), text, kPatience);
 }
 
-void TstWindow::startProgram()
+void TstWindow::startProgram(const QStringList &arguments, QProcess::ProcessChannelMode channels)
 {
     program.setProcessEnvironment(environment());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessChannelMode(channels);
 #ifdef Q_OS_UNIX
     program.setChildProcessModifier([] {
         std::signal(SIGTERM, SIG_DFL);
@@ -272,7 +281,7 @@ void TstWindow::startProgram()
         sigprocmask(SIG_SETMASK, &none, nullptr); // NOLINT(concurrency-mt-unsafe)
     });
 #endif
-    program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), {});
+    program.start(QStringLiteral(TAMBERLUNE_EXECUTABLE), arguments);
     QVERIFY2(program.waitForStarted(kPatience), qPrintable(program.errorString()));
 
     window =
@@ -432,7 +441,7 @@ void TstWindow::sigtermKeepsTypedTitle()
 #endif
 }
 
-void TstWindow::hoverReadsAndClickPinsTarget()
+void TstWindow::hoverReadsAndDoubleClickPinsTarget()
 {
     const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
     if (import.isEmpty())
@@ -462,8 +471,27 @@ void TstWindow::hoverReadsAndClickPinsTarget()
     QTRY_VERIFY_WITH_TIMEOUT(TallestColumn(screen(), kGuide, 8) > 150, kPatience);
     QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
 
+    // A plain click gives the chart the focus and leaves the target alone.
     tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    // A target would be stored at once; a round trip through the window
+    // (its screen) proves the click was handled.
+    QTest::qWait(500);
+    QVERIFY(TallestColumn(screen(), kGuide, 8) > 150);
+    QVERIFY(!storedSetting(QStringLiteral("targetTime")).isValid());
+
+    // A double click pins the time the readout shows: a whole hundredth.
+    tool(xdotool,
+         {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+          QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(storedSetting(QStringLiteral("targetTime")).isValid(), kPatience);
+    const float pinned = storedSetting(QStringLiteral("targetTime")).toFloat();
+    QCOMPARE(pinned, float(std::round(double(pinned) * 100.0) / 100.0));
+    // A plain click elsewhere leaves it where it was.
+    moveTo(260, 200);
+    tool(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(500);
+    QVERIFY(TallestColumn(screen(), kGuide, 8) > 150);
+    QCOMPARE(storedSetting(QStringLiteral("targetTime")).toFloat(), pinned);
 
     // The click gave the chart area the focus. From there past the title
     // line, Detail, Trim, Statistics, "Paste data", Color, Quartiles, "Paste
@@ -688,6 +716,164 @@ void TstWindow::contextMenuSwitchesToAo5()
         }(),
         kPatience);
     QCOMPARE(ao5s.size(), singles.size());
+}
+
+void TstWindow::settingsFileIsWrittenOnlyAsAFile_data()
+{
+    QTest::addColumn<bool>("toPipe"); // else the link leads to a regular file
+    QTest::newRow("a link to a file") << false;
+    // A pipe stands in for a device node, which a test cannot make.
+    QTest::newRow("a link to a pipe") << true;
+}
+
+void TstWindow::settingsFileIsWrittenOnlyAsAFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    QFETCH(bool, toPipe);
+    const QString settingsPath = home->filePath(QStringLiteral("config/Vantrel/Tamberlune.conf"));
+    const QString linkedPath = home->filePath(QStringLiteral("kept-elsewhere"));
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).absolutePath()));
+    if (toPipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(linkedPath).constData(), 0600), 0);
+    } else {
+        QSettings kept(linkedPath, QSettings::IniFormat);
+        kept.setValue(QStringLiteral("targetTime"), 11.5);
+    }
+    QVERIFY(QFile::link(linkedPath, settingsPath));
+    // Reading the pipe would hold up the start for good.
+    startProgram({}, QProcess::SeparateChannels);
+    if (QTest::currentTestFailed())
+        return;
+    keys({QStringLiteral("ctrl+a")});
+    typeText(QStringLiteral("Through the link"));
+    keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")),
+                              QByteArray("Through the link"), kPatience);
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+    QCOMPARE(program.exitCode(), 0);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY(QFileInfo(settingsPath).isSymLink());
+    if (!toPipe) {
+        QVERIFY2(!error.contains(QStringLiteral("stored")), qPrintable(error));
+        QVERIFY(QFileInfo(linkedPath).isFile());
+        const QSettings kept(linkedPath, QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("timeDistributionName")).toString(),
+                 QStringLiteral("Through the link"));
+        QCOMPARE(kept.value(QStringLiteral("targetTime")).toDouble(), 11.5);
+        return;
+    }
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(linkedPath).constData(), &info), 0);
+    QVERIFY2(S_ISFIFO(info.st_mode), "the pipe was replaced");
+    QVERIFY2(error.contains(QStringLiteral("are not read or stored")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("the chart title could not be stored")),
+             qPrintable(error));
+#endif
+}
+
+void TstWindow::copyUntilDrawn(QImage &image, int tabsToCopy, int tabsBack)
+{
+    // The read ends when it ends: look again until the curve is there.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        keys(QStringList(tabsToCopy, QStringLiteral("Tab")) << QStringLiteral("space"));
+        awaitClipboardImage(image);
+        if (QTest::currentTestFailed() || fillPixels(image) > 1000)
+            return;
+        keys(QStringList(tabsBack, QStringLiteral("shift+Tab")));
+        QTest::qWait(100);
+    }
+}
+
+void TstWindow::startUpReadLeavesTheWindowAnswering()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX signals only");
+#else
+    // A long session named at the start is read once the window shows.
+    QStringList times;
+    for (int i = 0; i < 60000; ++i)
+        times << QString::number(9.0 + (i * 7919 % 1000) / 125.0, 'f', 2);
+    const QString session = home->filePath(QStringLiteral("long-session.txt"));
+    {
+        QFile file(session);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(times.join(QStringLiteral(", ")).toLatin1());
+    }
+    startProgram({session});
+    if (QTest::currentTestFailed())
+        return;
+    // From the title line to "To Clipboard", and back.
+    QImage image;
+    copyUntilDrawn(image, 10, 10);
+    QVERIFY2(fillPixels(image) > 1000, "the session named at the start was not drawn");
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+
+    // A pipe nobody writes to, named at the start: the window answers and
+    // SIGTERM ends the program while the read still waits.
+    const QString pipe = home->filePath(QStringLiteral("start.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    startProgram({pipe});
+    if (QTest::currentTestFailed())
+        return;
+    keys({QStringLiteral("ctrl+a")});
+    typeText(QStringLiteral("Still answering"));
+    keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard(QStringLiteral("UTF8_STRING")),
+                              QByteArray("Still answering"), kPatience);
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QVERIFY2(program.waitForFinished(kPatience), "the program did not end on SIGTERM");
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QCOMPARE(storedTitle(), QStringLiteral("Still answering"));
+#endif
+}
+
+void TstWindow::eachSetKeepsItsPendingLoad()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are POSIX");
+#else
+    const QString front = home->filePath(QStringLiteral("front.fifo"));
+    const QString back = home->filePath(QStringLiteral("back.fifo"));
+    for (const QString &pipe : {front, back})
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QStringList pasted;
+    for (int i = 0; i < 300; ++i)
+        pasted << QString::number(16.0 + (i * 37 % 100) / 25.0, 'f', 2);
+    offerClipboardText(pasted.join(QStringLiteral(", ")).toLatin1());
+    if (QTest::currentTestFailed())
+        return;
+    startProgram({front, back});
+    if (QTest::currentTestFailed())
+        return;
+    // "Paste 2nd Data" while both reads wait: the background's read gives
+    // way, the foreground's goes on.
+    keys(QStringList(7, QStringLiteral("Tab")) << QStringLiteral("space"));
+    QStringList read;
+    for (int i = 0; i < 300; ++i)
+        read << QString::number(9.0 + (i * 37 % 100) / 50.0, 'f', 2);
+    for (const auto &[pipe, text] :
+         {std::pair{back, QByteArray("30.00, 31.00, 32.00")},
+          std::pair{front, read.join(QStringLiteral(", ")).toLatin1()}}) {
+        QFile writer(pipe);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(text);
+    }
+    // From "Paste 2nd Data" past Color and Quartiles to "To Clipboard".
+    QImage image;
+    copyUntilDrawn(image, 3, 3);
+    QVERIFY2(fillPixels(image) > 1000, "the foreground's read was given up");
+    // The pasted background is drawn beside it.
+    QVERIFY2(TallestColumn(image, QColor(0xFF, 0x82, 0x00), 0) > 5,
+             "the pasted background is not drawn");
+    keys({QStringLiteral("Escape")});
+    QVERIFY2(program.waitForFinished(kPatience), "Escape did not close the window");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstWindow)
