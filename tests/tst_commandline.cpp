@@ -105,8 +105,8 @@ QString TwoYearBackup(int *solves)
             entries << QStringLiteral("[[%1,%2],\"R U R' U'\",\"\",%3]")
                            .arg(penalty)
                            .arg(static_cast<int>(seconds * 100) * 10)
-                           .arg(start + day * 86400 + static_cast<qint64>(unit(random) * 30000)
-                                + k * 50);
+                           .arg(start + qint64{day} * 86400
+                                + static_cast<qint64>(unit(random) * 30000) + qint64{k} * 50);
         }
     }
     *solves = static_cast<int>(entries.size());
