@@ -7,6 +7,7 @@
 #include "app/DataSetLoader.h"
 #include "app/JsonReport.h"
 #include "app/PhaseNames.h"
+#include "app/ProgressCommand.h"
 #include "app/SelectionCheck.h"
 #include "app/SettingsStore.h"
 #include "app/TimesDistributionDialog.h"
@@ -19,6 +20,7 @@
 #include "chart/StatsPanel.h"
 #include "import/Import.h"
 #include "stats/Phases.h"
+#include "stats/RollingAverage.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveShares.h"
 #include "stats/SolveWindow.h"
@@ -241,6 +243,14 @@ struct Options
                                     "front, the older behind.")
             .arg(QStringLiteral("halves, last:N, month")),
         QStringLiteral("HOW")};
+    QCommandLineOption by{
+        QStringLiteral("by"),
+        //: %1 lists the option's values, which stay as they are.
+        QCoreApplication::translate("TimesDistributionDialog",
+                                    "Show how each set changed over time (%1): one curve a "
+                                    "group, one block of figures a group.")
+            .arg(QStringLiteral("month, week, N")),
+        QStringLiteral("GROUPS")};
     QCommandLineOption details{
         QStringLiteral("details"),
         QCoreApplication::translate(
@@ -268,9 +278,10 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {output,  printStats, title,       detail,  trim,          size,   scale, quartiles,
-                noStats, color,      secondColor, session, secondSession, target, show,  secondShow,
-                details, json,       timeFormat,  phase,   last,          from,   to,    compare};
+        return {output,    printStats, title,   detail,      trim,       size,          scale,
+                quartiles, noStats,    color,   secondColor, session,    secondSession, target,
+                show,      secondShow, details, json,        timeFormat, phase,         last,
+                from,      to,         compare, by};
     }
 };
 
@@ -568,6 +579,19 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 "--compare cannot be combined with --last, --from or --to"));
     }
 
+    if (parser.isSet(options.by)) {
+        result.by = ParseGroupingSpec(parser.value(options.by).toStdString());
+        if (!result.by)
+            return Failed(
+                BadValue(QStringLiteral("by"), parser.value(options.by),
+                         //: %1 lists the option's values, which stay as they are.
+                         QCoreApplication::translate("TimesDistributionDialog", "one of %1")
+                             .arg(QStringLiteral("month, week, N (2 or more)"))));
+        if (result.compare)
+            return Failed(QCoreApplication::translate("TimesDistributionDialog",
+                                                      "--by cannot be combined with --compare"));
+    }
+
     if (parser.isSet(options.timeFormat)) {
         const std::optional<TimeFormat> format =
             ParseTimeFormat(parser.value(options.timeFormat).toLower());
@@ -598,7 +622,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option :
              {options.title, options.detail, options.trim, options.size, options.scale,
               options.quartiles, options.noStats, options.color, options.secondColor,
-              options.target, options.secondShow}) {
+              options.target, options.secondShow, options.by}) {
             if (parser.isSet(option))
                 return Failed(QCoreApplication::translate("TimesDistributionDialog",
                                                           "--%1 needs --output or --print-stats")
@@ -873,6 +897,14 @@ QString StatsText(const ChartState &state, const QString &targetText,
             rows << QCoreApplication::translate("TimesDistributionDialog", "≤ %1: %2")
                         .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
                              FormatShare(share, figure));
+            if (block.streaks) {
+                //: A run of solves in a row at or under the target, as cubers count one.
+                rows << QCoreApplication::translate("TimesDistributionDialog",
+                                                    "Longest streak ≤ %1: %2 (current %3)")
+                            .arg(TargetText(*state.targetTime, targetText, state.timeFormat),
+                                 FormatCount(static_cast<std::size_t>(block.streaks->longest)),
+                                 FormatCount(static_cast<std::size_t>(block.streaks->current)));
+            }
         }
         texts << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -883,9 +915,9 @@ QString StatsText(const ChartState &state, const QString &targetText)
 {
     std::vector<PrintedBlock> blocks;
     if (!state.mainTimes.empty())
-        blocks.push_back({ChartSet::Main, {}});
+        blocks.push_back({ChartSet::Main, {}, std::nullopt});
     if (!state.secondTimes.empty())
-        blocks.push_back({ChartSet::Second, {}});
+        blocks.push_back({ChartSet::Second, {}, std::nullopt});
     return StatsText(state, targetText, blocks);
 }
 
@@ -939,9 +971,11 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         const bool byDate = comparison.kind == CompareSpec::Kind::Month;
         chart.blocks = {
             {ChartSet::Main,
-             QString::fromStdString(NameComparedPart(checked.parts->newer, true, byDate))},
+             QString::fromStdString(NameComparedPart(checked.parts->newer, true, byDate)),
+             std::nullopt},
             {ChartSet::Second,
-             QString::fromStdString(NameComparedPart(checked.parts->older, false, byDate))}};
+             QString::fromStdString(NameComparedPart(checked.parts->older, false, byDate)),
+             std::nullopt}};
         caption.mainPart = NewerPart(checked.parts->newer, comparison);
         caption.secondPart = OlderPart(checked.parts->older, comparison);
         DataSet older = sets.front();
@@ -953,9 +987,10 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         for (std::size_t i = 0; i < sets.size(); ++i)
             chart.blocks.push_back(
                 {i == 0 ? ChartSet::Main : ChartSet::Second,
-                 sets[i].name.isEmpty() ? DataName(commandLine.data[qsizetype(i)]) : sets[i].name});
+                 sets[i].name.isEmpty() ? DataName(commandLine.data[qsizetype(i)]) : sets[i].name,
+                 std::nullopt});
     } else {
-        chart.blocks = {{ChartSet::Main, {}}};
+        chart.blocks = {{ChartSet::Main, {}, std::nullopt}};
     }
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const DataSet *set = &sets[i];
@@ -971,6 +1006,12 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
             return std::nullopt;
         }
         const std::vector<std::string> phaseNames = PhaseNamesOf(set->phaseNames);
+        // Of the figure shown, in solve order: a DNF average ends a run too.
+        if (state.targetTime && i < chart.blocks.size())
+            chart.blocks[i].streaks = StreaksAtOrUnder(
+                GetRollingFigures(ChosenAttempts(set->attempts, phaseNames, choice), choice.figure)
+                    .values,
+                *state.targetTime);
         SessionDetails setDetails;
         if (commandLine.details || commandLine.json)
             setDetails = GetSessionDetails(ChosenAttempts(set->attempts, phaseNames, choice),
@@ -1059,6 +1100,47 @@ std::optional<int> RunWithoutWindow(const CommandLine &commandLine)
                                                   *refused));
             return 1;
         }
+    }
+
+    if (commandLine.by) {
+        std::vector<DataSet> sets;
+        ProgressRequest request;
+        for (int i = 0; i < commandLine.data.size(); ++i) {
+            QString error;
+            std::optional<DataSet> set = LoadCommandLineSet(
+                commandLine.data[i], i == 0 ? commandLine.session : commandLine.secondSession,
+                &error);
+            if (!set) {
+                Complain(error);
+                return 1;
+            }
+            sets.push_back(std::move(*set));
+            request.dataNames << DataName(commandLine.data[i]);
+            request.files << commandLine.data[i];
+        }
+        request.by = *commandLine.by;
+        request.choice = commandLine.figureChoice;
+        request.secondFigure = commandLine.secondFigure;
+        request.targetText = commandLine.targetText;
+        if (!commandLine.output.isEmpty())
+            request.output = commandLine.output;
+        request.outputFormat = commandLine.outputFormat;
+        request.size = commandLine.size.value_or(DefaultChartSize());
+        request.scale = commandLine.scale;
+        request.printStats = commandLine.printStats;
+        request.details = commandLine.details;
+        request.json = commandLine.json;
+        ChartState state = commandLine.state;
+        state.figure = commandLine.figureChoice.figure;
+        state.secondFigure = commandLine.secondFigure;
+        const ProgressOutcome outcome = RunProgress(request, sets, state);
+        if (outcome.status != 0) {
+            Complain(outcome.error);
+            return outcome.status;
+        }
+        if ((commandLine.printStats || commandLine.json) && !WriteBytes(stdout, outcome.text))
+            return StandardOutputFailed();
+        return 0;
     }
 
     QString error;

@@ -8,6 +8,7 @@
 #include "export/ChartExport.h"
 #include "import/Import.h"
 #include "stats/FigureChoice.h"
+#include "stats/ProgressGroups.h"
 #include "stats/SessionDetails.h"
 #include "stats/TimeList.h"
 
@@ -54,6 +55,7 @@ struct CommandLine
     FigureChoice figureChoice;
     ShownFigure secondFigure = ShownFigure::Single; // --second-show, else --show's
     std::optional<CompareSpec> compare; // --compare: the one file's newer part against its older
+    std::optional<GroupingSpec> by; // --by: each set month by month, week by week or N by N
     bool figureGiven = false; // a window run keeps the stored figure without --show
 };
 
@@ -109,6 +111,9 @@ struct PrintedBlock
 {
     ChartSet set = ChartSet::Main;
     QString head;
+    // With a target: the runs of the figure at or under it, printed after the
+    // share ("Longest streak ≤ 10.00 s: 14 (current 3)").
+    std::optional<TargetStreaks> streaks;
 };
 
 // The statistics panel's rows for `state`, one block for each of `blocks` in

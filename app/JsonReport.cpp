@@ -113,8 +113,13 @@ QJsonObject Details(const SessionDetails &details)
     }
     object.insert(QStringLiteral("bestAverages"), best);
     object.insert(QStringLiteral("currentAverages"), current);
-    if (details.target)
+    if (details.target) {
         object.insert(QStringLiteral("target"), Share(details.targetShare));
+        QJsonObject streak;
+        streak.insert(QStringLiteral("longest"), details.targetStreaks.longest);
+        streak.insert(QStringLiteral("current"), details.targetStreaks.current);
+        object.insert(QStringLiteral("targetStreak"), streak);
+    }
     return object;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Translations.h"
 
 #include "chart/FigureFormat.h"
+#include "chart/ProgressChart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +126,9 @@ bool InstallTranslations(const QString &language)
         translation.reset();
     chosenLanguage = translated ? language : QString();
     SetCountGrouping(CountGroupingOf(chosenLanguage));
+    // Month names of the progress chart in the language the texts are in.
+    SetGroupNameLocale(chosenLanguage.isEmpty() ? QLocale(QLocale::English)
+                                                : QLocale(chosenLanguage));
     auto counting =
         std::make_unique<CountingTranslator>(std::move(translation), QCoreApplication::instance());
     if (QCoreApplication::installTranslator(counting.get()))

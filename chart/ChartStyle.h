@@ -155,3 +155,21 @@ inline constexpr qreal kFocusFrameWidth = 2.0;
 inline constexpr qreal kFocusFrameInset = 1.0;
 // The empty chart's hint of how to start, on screen only.
 inline const QColor kHintColor{0x55, 0x55, 0x55};
+
+// The progress chart's ridges: a peak rises this many baseline pitches, so
+// neighbours overlap a little; below the smallest pitch ridges stop reading
+// as curves. Margins, the gap between the gutter of labels and the ridges,
+// between two sets' panels and between two labels, and the dots' radii.
+inline constexpr double kRidgeRise = 1.6;
+inline constexpr double kRidgeMinPitch = 3.0;
+inline constexpr double kRidgeMinPlotWidth = 40.0;
+inline constexpr double kRidgeMargin = 10.0;
+inline constexpr double kRidgeGutterGap = 8.0;
+inline constexpr double kRidgePanelGap = 24.0;
+inline constexpr double kRidgeLabelSpacing = 2.0;
+inline constexpr double kRidgeGutterShare = 0.4; // of a panel's width, at most
+inline constexpr double kRidgeOutlineWidth = 1.5;
+inline constexpr double kRidgeMedianWidth = 1.5;
+inline constexpr double kRidgeMedianDot = 2.5;
+inline constexpr double kRidgeSolveDot = 1.5;
+inline constexpr int kRidgeFillAlpha = 215;

@@ -209,20 +209,14 @@ double PlanRecurrence(KernelGrid &grid, std::size_t lanes, double span, std::siz
 
 } // namespace
 
-TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor)
+float KernelWidth(const TimeList &times, float widthFactor)
 {
     // Single precision throughout, in list order: the curve users compare
     // against depends on these exact roundings.
     const float n = static_cast<float>(times.size());
     float sum = 0.0f;
-    float smallest = FLT_MAX;
-    float largest = -FLT_MAX;
-    for (const float t : times) {
+    for (const float t : times)
         sum += t;
-        smallest = t < smallest ? t : smallest;
-        largest = t > largest ? t : largest;
-    }
-
     float squares = 0.0f;
     if (!times.empty()) {
         const float mean = sum / n;
@@ -234,11 +228,20 @@ TimeList GetDensity(const TimeList &times, int count, float lower, float upper, 
     // Population variance; an empty list gives 0 / 0, a NaN, on purpose.
     const float variance = squares / n;
     const float sigma = std::sqrt(variance);
-    const float width = (sigma * widthFactor) * 0.5f;
+    return (sigma * widthFactor) * 0.5f;
+}
 
+TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor)
+{
+    float smallest = FLT_MAX;
+    float largest = -FLT_MAX;
+    for (const float t : times) {
+        smallest = t < smallest ? t : smallest;
+        largest = t > largest ? t : largest;
+    }
     const float lo = lower == FLT_MAX ? smallest : lower;
     const float hi = upper == -FLT_MAX ? largest : upper;
-    return GetKernelDensity(times, width, lo, hi, count);
+    return GetKernelDensity(times, KernelWidth(times, widthFactor), lo, hi, count);
 }
 
 TimeList GetKernelDensity(const TimeList &times, float width, float lower, float upper, int count)

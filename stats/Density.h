@@ -12,6 +12,9 @@
 // Returns `count` zeros whenever no curve can be formed.
 TimeList GetDensity(const TimeList &times, int count, float lower, float upper, float widthFactor);
 
+// The kernel width GetDensity passes on for `times`, rounded as it rounds it.
+float KernelWidth(const TimeList &times, float widthFactor);
+
 // Evaluates the estimate for a given kernel width; the bounds are used as given.
 // Each sample is the mean kernel height (not divided by the bandwidth).
 TimeList GetKernelDensity(const TimeList &times, float width, float lower, float upper, int count);

@@ -3,11 +3,13 @@
 
 #include "stats/SessionDetails.h"
 
+#include "stats/ProgressGroups.h"
 #include "stats/TimeText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace {
@@ -89,6 +91,12 @@ SessionDetails GetSessionDetails(const AttemptList &attempts, std::optional<floa
     if (target) {
         details.target = target;
         details.targetShare = {CountAtOrBelow(singles, *target).atOrBelow, attempts.size()};
+        TimeList inOrder;
+        inOrder.reserve(attempts.size());
+        for (const Attempt &attempt : attempts)
+            inOrder.push_back(attempt.dnf ? std::numeric_limits<float>::quiet_NaN()
+                                          : attempt.seconds);
+        details.targetStreaks = StreaksAtOrUnder(inOrder, *target);
     }
     return details;
 }
@@ -187,5 +195,9 @@ std::string DetailsText(const SessionDetails &details, TimeFormat format)
     std::string text;
     for (const DetailRow row : DetailRows(details))
         text += DetailLabel(details, row, format) + ": " + DetailValue(details, row, format) + "\n";
+    if (details.target)
+        text += "Longest streak " + DetailLabel(details, DetailRow::Target, format) + ": "
+            + std::to_string(details.targetStreaks.longest) + " (current "
+            + std::to_string(details.targetStreaks.current) + ")\n";
     return text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "stats/Attempt.h"
+#include "stats/ProgressGroups.h"
 #include "stats/RollingAverage.h"
 #include "stats/SolveShares.h"
 #include "stats/TimeText.h"
@@ -46,6 +47,9 @@ struct SessionDetails
     // never at or under a target).
     std::optional<float> target;
     SolveShare targetShare;
+    // With a target: the longest run of attempts in a row at or under it, and
+    // the run that reaches the last attempt (a DNF ends a run).
+    TargetStreaks targetStreaks;
 };
 
 // Mean and σ are summed in double over the valid singles in solve order and
@@ -84,7 +88,8 @@ std::string DetailValue(const SessionDetails &details, DetailRow row,
                         TimeFormat format = TimeFormat::Seconds);
 // The rows that apply: all but Target without a target.
 std::vector<DetailRow> DetailRows(const SessionDetails &details);
-// "Label: value" per row, each ended by a line feed.
+// "Label: value" per row, each ended by a line feed; with a target, last,
+// the streaks: "Longest streak ≤ 12.00: 14 (current 3)".
 std::string DetailsText(const SessionDetails &details, TimeFormat format = TimeFormat::Seconds);
 
 // A time as printed: two decimals of the float, as the statistics panel does,

@@ -20,6 +20,7 @@
 #include "import/Import.h"
 #include "import/TimesParser.h"
 #include "stats/FigureChoice.h"
+#include "stats/ProgressGroups.h"
 #include "stats/SessionDetails.h"
 #include "stats/SolveWindow.h"
 #include "stats/SummaryStats.h"
@@ -34,14 +35,17 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -86,6 +90,51 @@ bool OnlyCountsTold(const QByteArray &err)
     const QStringList lines = QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts);
     return std::all_of(lines.begin(), lines.end(),
                        [](const QString &told) { return line.match(told).hasMatch(); });
+}
+
+// Two years of a cuber's 3x3 solves as a csTimer backup holds them: sittings
+// of 5 to 24 solves on about half the days, getting faster, a slow tail, a
+// few DNFs and +2s. Repeatable.
+QString TwoYearBackup(int *solves)
+{
+    std::mt19937 random(33);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const qint64 start = 1735732800; // 2025-01-01 12:00 UTC
+    QStringList entries;
+    for (int day = 0; day < 730; ++day) {
+        if (unit(random) > 0.5)
+            continue;
+        const int sitting = 5 + static_cast<int>(unit(random) * 20);
+        const double median = 22.0 - 8.0 * day / 730.0;
+        std::lognormal_distribution<double> times(std::log(median), 0.16);
+        for (int k = 0; k < sitting; ++k) {
+            double seconds = times(random);
+            if (unit(random) < 0.04)
+                seconds *= 2.0;
+            const double roll = unit(random);
+            const int penalty = roll < 0.02 ? -1 : roll < 0.05 ? 2000 : 0;
+            entries << QStringLiteral("[[%1,%2],\"R U R' U'\",\"\",%3]")
+                           .arg(penalty)
+                           .arg(static_cast<int>(seconds * 100) * 10)
+                           .arg(start + qint64{day} * 86400
+                                + static_cast<qint64>(unit(random) * 30000) + qint64{k} * 50);
+        }
+    }
+    *solves = static_cast<int>(entries.size());
+    return QStringLiteral("{\"session1\":[%1],\"properties\":{\"sessionData\":\"{\\\"1\\\":"
+                          "{\\\"name\\\":\\\"3x3\\\"}}\"}}")
+        .arg(entries.join(QLatin1Char(',')));
+}
+
+// The blocks of a grouped print, by their heading line.
+QMap<QString, QString> BlocksByHeading(const QByteArray &out)
+{
+    QMap<QString, QString> blocks;
+    for (const QString &block : QString::fromUtf8(out).split(QStringLiteral("\n\n"))) {
+        const qsizetype end = block.indexOf(QLatin1Char('\n'));
+        blocks.insert(block.left(end), block.mid(end + 1).trimmed());
+    }
+    return blocks;
 }
 
 } // namespace
@@ -136,6 +185,10 @@ private slots:
     void windowRunLoadsChosenSessions();
     void windowRunCompares_data();
     void windowRunCompares();
+    void byGroupEqualsItsWindow_data();
+    void byGroupEqualsItsWindow();
+    void byGroupsInTimeOrder();
+    void byRefusesUndatedSolves();
     void trimFitsTheSolves();
     void captionOfEachView_data();
     void captionOfEachView();
@@ -469,29 +522,38 @@ void TstCommandLine::printStatsWithTarget_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("shareLine");
     QTest::addColumn<QString>("secondShare"); // of "20, 30" behind the six
+    // 12.50 10.50 11.25 13.00 9.75 12.00: the runs at or under the target.
+    QTest::addColumn<QString>("streaks");
     // Six solves; 12.00 is one of them, so the share at 12 counts it.
     QTest::newRow("on a solve") << "12"
                                 << "≤ 12.00 s: 66.7 % (4 of 6 attempts)"
-                                << "0.0 % (0 of 2 attempts)";
+                                << "0.0 % (0 of 2 attempts)"
+                                << "2 (current 2)";
     QTest::newRow("between solves") << "11.5"
                                     << "≤ 11.50 s: 50.0 % (3 of 6 attempts)"
-                                    << "0.0 % (0 of 2 attempts)";
+                                    << "0.0 % (0 of 2 attempts)"
+                                    << "2 (current 0)";
     QTest::newRow("below the fastest") << "9.5"
                                        << "≤ 9.50 s: 0.0 % (0 of 6 attempts)"
-                                       << "0.0 % (0 of 2 attempts)";
+                                       << "0.0 % (0 of 2 attempts)"
+                                       << "0 (current 0)";
     QTest::newRow("on the slowest") << "13"
                                     << "≤ 13.00 s: 100.0 % (6 of 6 attempts)"
-                                    << "0.0 % (0 of 2 attempts)";
+                                    << "0.0 % (0 of 2 attempts)"
+                                    << "6 (current 6)";
     QTest::newRow("to the hundredth shown") << "10.496"
                                             << "≤ 10.50 s: 33.3 % (2 of 6 attempts)"
-                                            << "0.0 % (0 of 2 attempts)";
+                                            << "0.0 % (0 of 2 attempts)"
+                                            << "1 (current 0)";
     // More digits than a float holds: printed as given, not as 1000000000.00.
     QTest::newRow("nine digits") << "999999999"
                                  << "≤ 999999999.00 s: 100.0 % (6 of 6 attempts)"
-                                 << "100.0 % (2 of 2 attempts)";
+                                 << "100.0 % (2 of 2 attempts)"
+                                 << "6 (current 6)";
     QTest::newRow("nine digits and hundredths") << "123456789.12"
                                                 << "≤ 123456789.12 s: 100.0 % (6 of 6 attempts)"
-                                                << "100.0 % (2 of 2 attempts)";
+                                                << "100.0 % (2 of 2 attempts)"
+                                                << "6 (current 6)";
 }
 
 void TstCommandLine::printStatsWithTarget()
@@ -499,6 +561,9 @@ void TstCommandLine::printStatsWithTarget()
     QFETCH(QString, target);
     QFETCH(QString, shareLine);
     QFETCH(QString, secondShare);
+    QFETCH(QString, streaks);
+    const QString streakLine = QStringLiteral("Longest streak ")
+        + shareLine.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ") + streaks;
     const QByteArray text = "12.50, 10.50, 11.25, 13.00, 9.75, 12.00";
     const QString rows =
         StatsRows(SinglesInput(ParseTimes(QString::fromLatin1(text)))).join(QLatin1Char('\n'));
@@ -507,7 +572,9 @@ void TstCommandLine::printStatsWithTarget()
         text);
     QCOMPARE(one.status, 0);
     QCOMPARE(one.err, QByteArray());
-    QCOMPARE(QString::fromUtf8(one.out), rows + QLatin1Char('\n') + shareLine + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(one.out),
+             rows + QLatin1Char('\n') + shareLine + QLatin1Char('\n') + streakLine
+                 + QLatin1Char('\n'));
 
     // Each set's block ends in its own share.
     const QString path = write(QStringLiteral("six.txt"), QString::fromLatin1(text));
@@ -517,8 +584,8 @@ void TstCommandLine::printStatsWithTarget()
     QCOMPARE(two.status, 0);
     const QStringList blocks = QString::fromUtf8(two.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0].endsWith(shareLine));
-    QVERIFY2(blocks[1].endsWith(QStringLiteral(": ") + secondShare + QLatin1Char('\n')),
+    QVERIFY(blocks[0].endsWith(shareLine + QLatin1Char('\n') + streakLine));
+    QVERIFY2(blocks[1].contains(QStringLiteral(": ") + secondShare + QLatin1Char('\n')),
              qPrintable(blocks[1]));
 }
 
@@ -598,6 +665,11 @@ void TstCommandLine::printStatsOfAFigure()
         const SolveShare share{CountAtOrBelow(figures.valid, 15.0f).atOrBelow,
                                figures.valid.size() + std::size_t(figures.dnfCount)};
         rows << QStringLiteral("≤ 15.00 s: ") + FormatShare(share, shown);
+        // The run of the figure's values in a row, a DNF average ending one.
+        const TargetStreaks streaks = StreaksAtOrUnder(figures.values, 15.0f);
+        rows << QStringLiteral("Longest streak ≤ 15.00 s: %1 (current %2)")
+                    .arg(streaks.longest)
+                    .arg(streaks.current);
         expected << rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     QCOMPARE(QString::fromUtf8(result.out), expected.join(QLatin1Char('\n')));
@@ -607,7 +679,9 @@ void TstCommandLine::printStatsOfAFigure()
     // The DNF averages are counted, and the shares count the figure.
     if (figure != QLatin1String("single")) {
         QVERIFY(blocks.at(0).contains(QStringLiteral("\nDNF %1: ").arg(figure)));
-        QVERIFY(blocks.at(0).endsWith(QStringLiteral(" %1)").arg(figure)));
+        QVERIFY(blocks.at(0)
+                    .section(QLatin1Char('\n'), -2, -2)
+                    .endsWith(QStringLiteral(" %1)").arg(figure)));
     }
 }
 
@@ -641,10 +715,15 @@ void TstCommandLine::printDetails()
     QCOMPARE(result.status, 0);
     const QStringList blocks = QString::fromUtf8(result.out).split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 2);
-    for (const QString &block : blocks)
-        QVERIFY2(
-            block.trimmed().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("≤ 15.00: ")),
-            qPrintable(block));
+    // The share at the target, then the streaks under it.
+    for (const QString &block : blocks) {
+        const QString trimmed = block.trimmed();
+        QVERIFY2(trimmed.section(QLatin1Char('\n'), -2, -2).startsWith(QStringLiteral("≤ 15.00: ")),
+                 qPrintable(block));
+        QVERIFY2(trimmed.section(QLatin1Char('\n'), -1)
+                     .startsWith(QStringLiteral("Longest streak ≤ 15.00: ")),
+                 qPrintable(block));
+    }
 
     // A phase the set does not have is no chart of its totals.
     result = details({QStringLiteral("--phase"), QStringLiteral("Cross")});
@@ -1045,6 +1124,18 @@ void TstCommandLine::badCommandLines_data()
         {QStringLiteral("--print-stats"), QStringLiteral("--second-session"), QStringLiteral("2"),
          data},
         "--second-session");
+    row("by unknown",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("fortnight"),
+         data},
+        "--by");
+    row("by one solve",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("1"), data},
+        "--by");
+    row("by with compare",
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("month"),
+         QStringLiteral("--compare"), QStringLiteral("halves"), data},
+        "--by");
+    row("by without output", {QStringLiteral("--by"), QStringLiteral("month"), data}, "--by");
 }
 
 void TstCommandLine::badCommandLines()
@@ -2013,13 +2104,14 @@ void TstCommandLine::shareIsTheSameEverywhere()
     const Run printed = run({QStringLiteral("--print-stats"), QStringLiteral("--target"),
                              targetText, path, QStringLiteral("--session"), QStringLiteral("1")});
     QCOMPARE(printed.status, 0);
-    QVERIFY2(printed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
+    // The share's line, then the streaks' under the same target.
+    QVERIFY2(printed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
              printed.out.constData());
     const Run detailed = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
                               QStringLiteral("--target"), targetText, path,
                               QStringLiteral("--session"), QStringLiteral("1")});
     QCOMPARE(detailed.status, 0);
-    QVERIFY2(detailed.out.endsWith((QStringLiteral(": ") + share + u'\n').toUtf8()),
+    QVERIFY2(detailed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
              detailed.out.constData());
 }
 
@@ -2167,6 +2259,128 @@ void TstCommandLine::messagesSayWhatIsWrong()
     }
     QCOMPARE(result.out, QByteArray());
     QVERIFY2(err.count(u'\n') == 1 && err.contains(message), qPrintable(err));
+}
+
+void TstCommandLine::byGroupEqualsItsWindow_data()
+{
+    QTest::addColumn<QStringList>("by");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("window");
+    const QString stats = QStringLiteral("--print-stats");
+    QTest::newRow("a month") << QStringList{stats, "--by", "month"} << "2025-03"
+                             << QStringList{stats, "--from", "2025-03-01", "--to", "2025-03-31"};
+    QTest::newRow("a month's streak under the target")
+        << QStringList{stats, "--by", "month", "--target", "17"} << "2026-02"
+        << QStringList{stats, "--from", "2026-02-01", "--to", "2026-02-28", "--target", "17"};
+    // ISO week 10 of 2026 runs from Monday 2 March to Sunday 8 March.
+    QTest::newRow("a week's ao5s")
+        << QStringList{stats, "--by", "week", "--show", "ao5"} << "2026-W10"
+        << QStringList{stats, "--from", "2026-03-02", "--to", "2026-03-08", "--show", "ao5"};
+    QTest::newRow("a thousand solves' details")
+        << QStringList{stats, "--by", "1000", "--details"} << "solves 1001-2000"
+        << QStringList{stats, "--from", "1001", "--to", "2000", "--details"};
+}
+
+// Each group's block is what the same solves print as a window of their own.
+void TstCommandLine::byGroupEqualsItsWindow()
+{
+    QFETCH(QStringList, by);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, window);
+    int solves = 0;
+    const QString backup = write(QStringLiteral("two_years.txt"), TwoYearBackup(&solves));
+    const Run grouped = run(by << backup);
+    QCOMPARE(grouped.status, 0);
+    QCOMPARE(grouped.err, QByteArray());
+    const Run alone = run(window << backup);
+    QCOMPARE(alone.status, 0);
+    const QMap<QString, QString> blocks = BlocksByHeading(grouped.out);
+    const auto found = std::find_if(blocks.keyBegin(), blocks.keyEnd(), [&](const QString &key) {
+        return key == heading || key.startsWith(heading + QStringLiteral(" ("));
+    });
+    QVERIFY2(found != blocks.keyEnd(), grouped.out.left(400).constData());
+    QCOMPARE(blocks.value(*found), QString::fromUtf8(alone.out).trimmed());
+    if (by.contains(QStringLiteral("--target")))
+        QVERIFY(blocks.value(*found).contains(QStringLiteral("Longest streak ≤ 17.00 s: ")));
+}
+
+void TstCommandLine::byGroupsInTimeOrder()
+{
+    int solves = 0;
+    const QString backup = write(QStringLiteral("two_years.txt"), TwoYearBackup(&solves));
+    const Run months = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("month"), backup});
+    QCOMPARE(months.status, 0);
+    static const QRegularExpression heading(
+        QStringLiteral("^(\\d{4}-\\d{2}) \\((\\d+) solves\\)$"));
+    QStringList names;
+    int counted = 0;
+    for (const QString &line : QString::fromUtf8(months.out).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = heading.match(line);
+        if (match.hasMatch()) {
+            names << match.captured(1);
+            counted += match.captured(2).toInt();
+        }
+    }
+    QCOMPARE(names.size(), 24);
+    QCOMPARE(names.front(), QStringLiteral("2025-01"));
+    QCOMPARE(names.back(), QStringLiteral("2026-12"));
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QCOMPARE(counted, solves);
+
+    // Runs of a count: the last one short.
+    const Run runs = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("1000"), backup});
+    QCOMPARE(runs.status, 0);
+    const QStringList keys = BlocksByHeading(runs.out).keys();
+    QVERIFY(keys.contains(QStringLiteral("solves 1-1000")));
+    QVERIFY(
+        keys.contains(QStringLiteral("solves %1-%2").arg(solves / 1000 * 1000 + 1).arg(solves)));
+
+    // --json: a block a group, named as the headings name it.
+    const Run json =
+        run({QStringLiteral("--json"), QStringLiteral("--by"), QStringLiteral("month"), backup});
+    QCOMPARE(json.status, 0);
+    const QJsonArray blocks =
+        QJsonDocument::fromJson(json.out).object().value(QStringLiteral("blocks")).toArray();
+    QCOMPARE(blocks.size(), 24);
+    QCOMPARE(blocks.first().toObject().value(QStringLiteral("part")).toString(),
+             QStringLiteral("2025-01"));
+    int total = 0;
+    for (const auto &block : blocks)
+        total += block.toObject()
+                     .value(QStringLiteral("details"))
+                     .toObject()
+                     .value(QStringLiteral("solves"))
+                     .toInt();
+    QCOMPARE(total, solves);
+
+    // --output: the ridge chart, of the chart area's size.
+    const QString png = dir.filePath(QStringLiteral("progress.png"));
+    const Run chart =
+        run({QStringLiteral("--output"), png, QStringLiteral("--by"), QStringLiteral("month"),
+             QStringLiteral("--size"), QStringLiteral("800x600"), backup});
+    QCOMPARE(chart.status, 0);
+    QCOMPARE(QImage(png).size(), QSize(800, 600));
+}
+
+void TstCommandLine::byRefusesUndatedSolves()
+{
+    // A plain list has no dates: months and weeks are refused with the
+    // reason, a count is not.
+    for (const char *by : {"month", "week"}) {
+        const Run refused = run({QStringLiteral("--print-stats"), QStringLiteral("--by"),
+                                 QString::fromLatin1(by), mainFile});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("no dated solves"), refused.err.constData());
+        QCOMPARE(refused.out, QByteArray());
+    }
+    const Run counted = run(
+        {QStringLiteral("--print-stats"), QStringLiteral("--by"), QStringLiteral("100"), mainFile});
+    QCOMPARE(counted.status, 0);
+    QCOMPARE(BlocksByHeading(counted.out).size(), 5);
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -4,14 +4,20 @@
 #include <QtTest>
 
 #include "AttemptFixtures.h"
+#include "stats/Density.h"
+#include "stats/ProgressDensity.h"
 #include "stats/ProgressGroups.h"
+#include "stats/SummaryStats.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 Q_DECLARE_METATYPE(AttemptList)
 Q_DECLARE_METATYPE(GroupingSpec)
+Q_DECLARE_METATYPE(TimeList)
+Q_DECLARE_METATYPE(std::vector<TimeList>)
 
 namespace {
 
@@ -49,6 +55,29 @@ QStringList Described(const SolveGrouping &grouping)
     return rows;
 }
 
+// `count` solve-like times around `centre` with a slow tail, repeatable,
+// rounded to the hundredth as timers record them.
+TimeList Session(int count, float centre, unsigned seed)
+{
+    TimeList times;
+    unsigned state = seed;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1664525U + 1013904223U;
+        const float u = static_cast<float>(state >> 8) / 16777216.0f;
+        const float tail = u > 0.9f ? (u - 0.9f) * 80.0f : 0.0f;
+        times.push_back(std::round((centre + (u - 0.5f) * 4.0f + tail) * 100.0f) / 100.0f);
+    }
+    return times;
+}
+
+TimeList Joined(const std::vector<TimeList> &groups)
+{
+    TimeList whole;
+    for (const auto &group : groups)
+        whole.insert(whole.end(), group.begin(), group.end());
+    return whole;
+}
+
 } // namespace
 
 class TstProgressGroups : public QObject
@@ -63,6 +92,8 @@ private slots:
     void undatedRefused();
     void streaks_data();
     void streaks();
+    void groupDensity_data();
+    void groupDensity();
 };
 
 void TstProgressGroups::parse_data()
@@ -199,6 +230,61 @@ void TstProgressGroups::streaks()
     for (const auto &attempt : attempts)
         values.push_back(attempt.dnf ? std::numeric_limits<float>::quiet_NaN() : attempt.seconds);
     QCOMPARE(StreaksAtOrUnder(values, target), (TargetStreaks{longest, current}));
+}
+
+void TstProgressGroups::groupDensity_data()
+{
+    QTest::addColumn<TimeList>("whole");
+    QTest::addColumn<std::vector<TimeList>>("groups");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+
+    const std::vector<TimeList> months{Session(300, 24.0f, 1), Session(61, 21.0f, 2),
+                                       Session(4, 19.0f, 3), Session(5, 18.5f, 4),
+                                       Session(1200, 17.0f, 5)};
+    QTest::newRow("months getting faster, one too small")
+        << Joined(months) << months << 14.0f << 40.0f;
+    // Solves left out of every group (undated ones) still set the width.
+    TimeList withUndated = Joined(months);
+    const TimeList undated = Session(500, 60.0f, 6);
+    withUndated.insert(withUndated.end(), undated.begin(), undated.end());
+    QTest::newRow("the width is the whole set's") << withUndated << months << 14.0f << 40.0f;
+    // Ties within and across groups, -0 next to +0, an empty group, a range
+    // that cuts the curves.
+    const std::vector<TimeList> ties{{12.5f, 12.5f, 12.5f, 13.0f, 12.5f, 11.0f},
+                                     {},
+                                     {12.5f, -0.0f, 0.0f, 12.5f, 14.0f, 12.5f, 9.0f, 12.5f}};
+    QTest::newRow("ties and an empty group") << Joined(ties) << ties << 10.0f << 13.0f;
+    // Long enough that each group's estimate splits its own grid while the
+    // groups run side by side.
+    const std::vector<TimeList> big{Session(60'000, 11.0f, 7), Session(45'000, 10.0f, 8)};
+    QTest::newRow("groups that split themselves") << Joined(big) << big << 5.0f << 30.0f;
+}
+
+void TstProgressGroups::groupDensity()
+{
+    QFETCH(TimeList, whole);
+    QFETCH(std::vector<TimeList>, groups);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    constexpr float factor = 0.8f;
+    const ProgressDensity density = GetProgressDensity(whole, groups, factor, lower, upper, 256);
+    QCOMPARE(density.width, KernelWidth(whole, factor));
+    QCOMPARE(density.groups.size(), groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GroupDensity &group = density.groups[g];
+        QCOMPARE(group.count, static_cast<int>(groups[g].size()));
+        if (groups[g].empty())
+            QVERIFY(std::isnan(group.median));
+        else
+            QCOMPARE(group.median, GetStats(groups[g]).median);
+        if (group.count < kMinCurveSolves) {
+            QVERIFY(group.samples.empty());
+            continue;
+        }
+        QCOMPARE(group.samples,
+                 GetKernelDensityReference(groups[g], density.width, lower, upper, 256));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstProgressGroups)

@@ -79,11 +79,11 @@ void TstSessionDetails::lines_data()
         << Attempts("10 11 DNF 12 9 13") << std::optional(11.0f)
         << "Solves: 6\nDNF: 1\nMean: 11.00\nσ: 1.58\nBest: 9.00\nWorst: DNF\n"
             + Averages({"11.33", "11.00"}, {"11.33", "12.00"})
-            + "≤ 11.00: 50.0 % (3 of 6 attempts)\n";
+            + "≤ 11.00: 50.0 % (3 of 6 attempts)\n" + "Longest streak ≤ 11.00: 2 (current 0)\n";
     QTest::newRow("every attempt a DNF")
         << Attempts("DNF DNF(8.5) DNF") << std::optional(30.0f)
         << "Solves: 3\nDNF: 3\nMean: -\nσ: -\nBest: DNF\nWorst: DNF\n" + Averages({"DNF"}, {"DNF"})
-            + "≤ 30.00: 0.0 % (0 of 3 attempts)\n";
+            + "≤ 30.00: 0.0 % (0 of 3 attempts)\n" + "Longest streak ≤ 30.00: 0 (current 0)\n";
     QTest::newRow("one valid single has no σ")
         << Attempts("12.34+") << none
         << "Solves: 1\nDNF: 0\nMean: 12.34\nσ: -\nBest: 12.34\nWorst: 12.34\n" + Averages({}, {});
@@ -99,7 +99,7 @@ void TstSessionDetails::lines_data()
         << "Solves: 100\nDNF: 0\nMean: 50.50\nσ: 29.01\nBest: 1.00\nWorst: 100.00\n"
             + Averages({"2.00", "3.00", "6.50", "25.50", "50.50"},
                        {"99.00", "98.00", "94.50", "75.50", "50.50"})
-            + "≤ 50.00: 50.0 % (50 of 100 attempts)\n";
+            + "≤ 50.00: 50.0 % (50 of 100 attempts)\n" + "Longest streak ≤ 50.00: 50 (current 0)\n";
     // Six DNFs in 101 attempts (11, 21, …, 61 s): both ao100s are DNFs; the
     // best ao50 is the first with only three (32..81 s), the best ao12 drops
     // the DNF of 11 s.
