@@ -1122,7 +1122,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.
+----------
+A month of solves on the progress chart: %1 the month&apos;s short name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1374,7 +1376,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <extracomment>A ridge&apos;s label on the progress chart: the group, then its solves.
+----------
+A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -1708,6 +1712,59 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
         <translation>Dies ist eine Datei mit Solves, die bei diesem Aufruf gelesen wird; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show how each set changed over time (%1): one curve a group, one block of figures a group.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Zeigt, wie sich jeder Datensatz über die Zeit verändert hat (%1): eine Kurve je Gruppe, ein Block von Kennzahlen je Gruppe.</translation>
+    </message>
+    <message>
+        <source>--by cannot be combined with --compare</source>
+        <translation>--by lässt sich nicht mit --compare kombinieren</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1: %2 (current %3)</source>
+        <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
+        <translation>Längste Serie ≤ %1: %2 (aktuell %3)</translation>
+    </message>
+    <message>
+        <source>--by %1: %2 holds no dated solves</source>
+        <translation>--by %1: %2 enthält keine datierten Solves</translation>
+    </message>
+    <message numerus="yes">
+        <source>--by %1: %2 holds %n solves without a date; group them by count, as --by 100</source>
+        <translation>
+            <numerusform>--by %1: %2 enthält %n Solve ohne Datum; gruppieren Sie nach Anzahl, etwa mit --by 100</numerusform>
+            <numerusform>--by %1: %2 enthält %n Solves ohne Datum; gruppieren Sie nach Anzahl, etwa mit --by 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <extracomment>An ISO week of solves on the progress chart: %1 its number, %2 its year.</extracomment>
+        <translation>Woche %1, %2</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A run of solves on the progress chart by solve number: &quot;101–200&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups with fewer than 5 solves shown as dots</source>
+        <translation>
+            <numerusform>%n Gruppe mit weniger als 5 Solves als Punkt gezeigt</numerusform>
+            <numerusform>%n Gruppen mit weniger als 5 Solves als Punkte gezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second group shown: enlarge the chart for all</source>
+        <translation>Nur jede zweite Gruppe gezeigt: vergrößern Sie das Diagramm für alle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too small for %n groups: enlarge the chart</source>
+        <translation>
+            <numerusform>Zu klein für %n Gruppe: vergrößern Sie das Diagramm</numerusform>
+            <numerusform>Zu klein für %n Gruppen: vergrößern Sie das Diagramm</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1110,7 +1110,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.
+----------
+A month of solves on the progress chart: %1 the month&apos;s short name, %2 the year.</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -1361,7 +1363,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <extracomment>A ridge&apos;s label on the progress chart: the group, then its solves.
+----------
+A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -1690,6 +1694,56 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
         <translation>これはこの実行で読み込んだソルブのファイルです。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Show how each set changed over time (%1): one curve a group, one block of figures a group.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>各セットが時間とともにどう変わったかを示します（%1）：グループごとに曲線と数値のブロックを一つずつ。</translation>
+    </message>
+    <message>
+        <source>--by cannot be combined with --compare</source>
+        <translation>--by は --compare と同時に使えません</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1: %2 (current %3)</source>
+        <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
+        <translation>最長連続 ≤ %1：%2（現在 %3）</translation>
+    </message>
+    <message>
+        <source>--by %1: %2 holds no dated solves</source>
+        <translation>--by %1：%2 には日付のあるソルブがありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>--by %1: %2 holds %n solves without a date; group them by count, as --by 100</source>
+        <translation>
+            <numerusform>--by %1：%2 には日付のない %n ソルブがあります。回数でまとめてください（例：--by 100）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <extracomment>An ISO week of solves on the progress chart: %1 its number, %2 its year.</extracomment>
+        <translation>%2 年第 %1 週</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A run of solves on the progress chart by solve number: &quot;101–200&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups with fewer than 5 solves shown as dots</source>
+        <translation>
+            <numerusform>ソルブ5回未満のグループ %n 個を点で表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second group shown: enlarge the chart for all</source>
+        <translation>グループを一つおきに表示：すべて表示するにはグラフを拡大してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too small for %n groups: enlarge the chart</source>
+        <translation>
+            <numerusform>%n 個のグループには小さすぎます：グラフを拡大してください</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

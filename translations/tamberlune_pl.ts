@@ -1134,7 +1134,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.
+----------
+A month of solves on the progress chart: %1 the month&apos;s short name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1387,7 +1389,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <extracomment>A ridge&apos;s label on the progress chart: the group, then its solves.
+----------
+A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -1726,6 +1730,62 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
         <translation>To plik z ułożeniami wczytany w tym uruchomieniu; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Show how each set changed over time (%1): one curve a group, one block of figures a group.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Pokazuje, jak każdy zestaw zmieniał się w czasie (%1): jedna krzywa na grupę, jeden blok wartości na grupę.</translation>
+    </message>
+    <message>
+        <source>--by cannot be combined with --compare</source>
+        <translation>--by nie można łączyć z --compare</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1: %2 (current %3)</source>
+        <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
+        <translation>Najdłuższa seria ≤ %1: %2 (obecna %3)</translation>
+    </message>
+    <message>
+        <source>--by %1: %2 holds no dated solves</source>
+        <translation>--by %1: %2 nie zawiera ułożeń z datą</translation>
+    </message>
+    <message numerus="yes">
+        <source>--by %1: %2 holds %n solves without a date; group them by count, as --by 100</source>
+        <translation>
+            <numerusform>--by %1: %2 zawiera %n ułożenie bez daty; pogrupuj je według liczby, np. --by 100</numerusform>
+            <numerusform>--by %1: %2 zawiera %n ułożenia bez daty; pogrupuj je według liczby, np. --by 100</numerusform>
+            <numerusform>--by %1: %2 zawiera %n ułożeń bez daty; pogrupuj je według liczby, np. --by 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <extracomment>An ISO week of solves on the progress chart: %1 its number, %2 its year.</extracomment>
+        <translation>Tydzień %1, %2</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A run of solves on the progress chart by solve number: &quot;101–200&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups with fewer than 5 solves shown as dots</source>
+        <translation>
+            <numerusform>%n grupa z mniej niż 5 ułożeniami pokazana jako punkt</numerusform>
+            <numerusform>%n grupy z mniej niż 5 ułożeniami pokazane jako punkty</numerusform>
+            <numerusform>%n grup z mniej niż 5 ułożeniami pokazanych jako punkty</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second group shown: enlarge the chart for all</source>
+        <translation>Pokazana co druga grupa: powiększ wykres, aby zobaczyć wszystkie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too small for %n groups: enlarge the chart</source>
+        <translation>
+            <numerusform>Za mały na %n grupę: powiększ wykres</numerusform>
+            <numerusform>Za mały na %n grupy: powiększ wykres</numerusform>
+            <numerusform>Za mały na %n grup: powiększ wykres</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

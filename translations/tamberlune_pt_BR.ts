@@ -1122,7 +1122,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.
+----------
+A month of solves on the progress chart: %1 the month&apos;s short name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1374,7 +1376,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <extracomment>A ridge&apos;s label on the progress chart: the group, then its solves.
+----------
+A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -1708,6 +1712,59 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
         <translation>Este é um arquivo de resoluções lido nesta execução; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Show how each set changed over time (%1): one curve a group, one block of figures a group.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Mostra como cada conjunto mudou ao longo do tempo (%1): uma curva por grupo, um bloco de números por grupo.</translation>
+    </message>
+    <message>
+        <source>--by cannot be combined with --compare</source>
+        <translation>--by não pode ser combinado com --compare</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1: %2 (current %3)</source>
+        <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
+        <translation>Maior sequência ≤ %1: %2 (atual %3)</translation>
+    </message>
+    <message>
+        <source>--by %1: %2 holds no dated solves</source>
+        <translation>--by %1: %2 não contém resoluções com data</translation>
+    </message>
+    <message numerus="yes">
+        <source>--by %1: %2 holds %n solves without a date; group them by count, as --by 100</source>
+        <translation>
+            <numerusform>--by %1: %2 contém %n resolução sem data; agrupe por quantidade, como --by 100</numerusform>
+            <numerusform>--by %1: %2 contém %n resoluções sem data; agrupe por quantidade, como --by 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <extracomment>An ISO week of solves on the progress chart: %1 its number, %2 its year.</extracomment>
+        <translation>Semana %1, %2</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A run of solves on the progress chart by solve number: &quot;101–200&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups with fewer than 5 solves shown as dots</source>
+        <translation>
+            <numerusform>%n grupo com menos de 5 resoluções mostrado como ponto</numerusform>
+            <numerusform>%n grupos com menos de 5 resoluções mostrados como pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second group shown: enlarge the chart for all</source>
+        <translation>Mostrado um grupo a cada dois: amplie o gráfico para ver todos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too small for %n groups: enlarge the chart</source>
+        <translation>
+            <numerusform>Pequeno demais para %n grupo: amplie o gráfico</numerusform>
+            <numerusform>Pequeno demais para %n grupos: amplie o gráfico</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

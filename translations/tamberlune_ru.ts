@@ -1134,7 +1134,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.</extracomment>
+        <extracomment>Joins two sentences read by screen readers one after the other; a language that writes no space between sentences leaves the space out.
+----------
+A month of solves on the progress chart: %1 the month&apos;s short name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1387,7 +1389,9 @@ The caption of a chart of one phase the file does not name.</extracomment>
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
+        <extracomment>A ridge&apos;s label on the progress chart: the group, then its solves.
+----------
+A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -1726,6 +1730,62 @@ The caption of a chart of one phase the file does not name.</extracomment>
     <message>
         <source>This is a file of solves read in this run; nothing was written.</source>
         <translation>Это файл сборок, прочитанный при этом запуске; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Show how each set changed over time (%1): one curve a group, one block of figures a group.</source>
+        <extracomment>%1 lists the option&apos;s values, which stay as they are.</extracomment>
+        <translation>Показывает, как менялся каждый набор со временем (%1): одна кривая на группу, один блок показателей на группу.</translation>
+    </message>
+    <message>
+        <source>--by cannot be combined with --compare</source>
+        <translation>--by нельзя сочетать с --compare</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1: %2 (current %3)</source>
+        <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
+        <translation>Больше всего подряд ≤ %1: %2 (сейчас %3)</translation>
+    </message>
+    <message>
+        <source>--by %1: %2 holds no dated solves</source>
+        <translation>--by %1: в %2 нет сборок с датой</translation>
+    </message>
+    <message numerus="yes">
+        <source>--by %1: %2 holds %n solves without a date; group them by count, as --by 100</source>
+        <translation>
+            <numerusform>--by %1: в %2 %n сборка без даты; сгруппируйте по количеству, например --by 100</numerusform>
+            <numerusform>--by %1: в %2 %n сборки без даты; сгруппируйте по количеству, например --by 100</numerusform>
+            <numerusform>--by %1: в %2 %n сборок без даты; сгруппируйте по количеству, например --by 100</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Week %1, %2</source>
+        <extracomment>An ISO week of solves on the progress chart: %1 its number, %2 its year.</extracomment>
+        <translation>Неделя %1, %2</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A run of solves on the progress chart by solve number: &quot;101–200&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups with fewer than 5 solves shown as dots</source>
+        <translation>
+            <numerusform>%n группа, где меньше 5 сборок, показана точками</numerusform>
+            <numerusform>%n группы, где меньше 5 сборок, показаны точками</numerusform>
+            <numerusform>%n групп, где меньше 5 сборок, показаны точками</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second group shown: enlarge the chart for all</source>
+        <translation>Показана каждая вторая группа: увеличьте график, чтобы увидеть все</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too small for %n groups: enlarge the chart</source>
+        <translation>
+            <numerusform>Слишком мало места для %n группы: увеличьте график</numerusform>
+            <numerusform>Слишком мало места для %n групп: увеличьте график</numerusform>
+            <numerusform>Слишком мало места для %n групп: увеличьте график</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
