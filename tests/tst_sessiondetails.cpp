@@ -49,18 +49,20 @@ void TstSessionDetails::pointWhateverTheCLocale()
     // Qt's application object takes the C library's numbers from the
     // environment, where German writes a decimal comma; the details keep the
     // timers' point, as the panel does.
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    // The test runs on one thread, and it puts the locale back before it ends.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr); // NOLINT(concurrency-mt-unsafe)
     bool comma = false;
     for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
-        comma = comma || std::setlocale(LC_NUMERIC, name) != nullptr;
+        comma =
+            comma || std::setlocale(LC_NUMERIC, name) != nullptr; // NOLINT(concurrency-mt-unsafe)
     if (!comma)
         QSKIP("no locale with a decimal comma is installed");
     const std::string time = FormatDetailTime({DetailTime::Kind::Time, 18.32f});
     const std::string text = DetailsText(GetSessionDetails(Attempts("12.50 13.30 DNF"), 13.0f));
-    std::setlocale(LC_NUMERIC, before.c_str());
+    std::setlocale(LC_NUMERIC, before.c_str()); // NOLINT(concurrency-mt-unsafe)
     QCOMPARE(time, std::string("18.32"));
     QVERIFY2(text.find("Mean: 12.90\n") != std::string::npos, text.c_str());
-    QVERIFY2(text.find("33.3 % (1 of 3)") != std::string::npos, text.c_str());
+    QVERIFY2(text.find("33.3 % (1 of 3 attempts)") != std::string::npos, text.c_str());
 }
 
 void TstSessionDetails::lines_data()

@@ -329,11 +329,12 @@ void TstWindow::pasteAndCopy(QImage &image)
 
 void TstWindow::awaitClipboardImage(QImage &image)
 {
-    QByteArray png;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(png = clipboard(QStringLiteral("image/png"))).isEmpty(),
-                              "no image on the clipboard after \"To Clipboard\"", kPatience);
-    image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
+    // Until the program takes the clipboard, the xclip that offered the data
+    // may still own it and answer with what it holds: only a PNG counts.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(image = QImage::fromData(clipboard(QStringLiteral("image/png")), "PNG")).isNull(),
+        "no image on the clipboard after \"To Clipboard\"", kPatience);
+    image = image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void TstWindow::typeText(const QString &text)
