@@ -91,6 +91,19 @@ std::vector<std::pair<QString, QString>> LabelledDetails(const SessionDetails &d
     std::vector<std::pair<QString, QString>> rows;
     for (const DetailRow row : DetailRows(details))
         rows.emplace_back(Label(details, row, format), Value(details, row, format));
+    if (details.target) {
+        const QString target = FormatReadoutTime(*details.target, format);
+        //: Session Details: the most attempts in a row at or under the target
+        //: (%1, a time); a DNF ends a run.
+        rows.emplace_back(
+            QCoreApplication::translate("TimesDistributionDialog", "Longest streak ≤ %1")
+                .arg(target),
+            FormatCount(static_cast<std::size_t>(details.targetStreaks.longest)));
+        //: Session Details: the attempts in a row at or under the target up to
+        //: the last one.
+        rows.emplace_back(QCoreApplication::translate("TimesDistributionDialog", "Current streak"),
+                          FormatCount(static_cast<std::size_t>(details.targetStreaks.current)));
+    }
     return rows;
 }
 

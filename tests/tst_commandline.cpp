@@ -2099,7 +2099,16 @@ void TstCommandLine::shareIsTheSameEverywhere()
 
     // Session Details, in the window and on the command line.
     const SessionDetails details = GetSessionDetails(set.attempts, target);
-    QVERIFY(DetailsLines(details).endsWith(QStringLiteral(": ") + share + u'\n'));
+    const QString lines = DetailsLines(details);
+    QVERIFY2(lines.contains(QStringLiteral(": ") + share + u'\n'), qPrintable(lines));
+    // The streaks under the target, counted once over the singles in solve order.
+    const TargetStreaks streaks =
+        StreaksAtOrUnder(GetRollingFigures(set.attempts, ShownFigure::Single).values, target);
+    QVERIFY(streaks.longest > 0);
+    const QString longest = FormatCount(static_cast<std::size_t>(streaks.longest));
+    const QString current = FormatCount(static_cast<std::size_t>(streaks.current));
+    QVERIFY2(lines.endsWith(QStringLiteral(": %1\nCurrent streak: %2\n").arg(longest, current)),
+             qPrintable(lines));
     const QString targetText = QString::number(double(target), 'f', 2);
     const Run printed = run({QStringLiteral("--print-stats"), QStringLiteral("--target"),
                              targetText, path, QStringLiteral("--session"), QStringLiteral("1")});
@@ -2107,12 +2116,18 @@ void TstCommandLine::shareIsTheSameEverywhere()
     // The share's line, then the streaks' under the same target.
     QVERIFY2(printed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
              printed.out.constData());
+    QVERIFY2(
+        printed.out.contains(QStringLiteral(": %1 (current %2)\n").arg(longest, current).toUtf8()),
+        printed.out.constData());
     const Run detailed = run({QStringLiteral("--print-stats"), QStringLiteral("--details"),
                               QStringLiteral("--target"), targetText, path,
                               QStringLiteral("--session"), QStringLiteral("1")});
     QCOMPARE(detailed.status, 0);
     QVERIFY2(detailed.out.contains((QStringLiteral(": ") + share + u'\n').toUtf8()),
              detailed.out.constData());
+    QVERIFY2(
+        detailed.out.endsWith(QStringLiteral(": %1 (current %2)\n").arg(longest, current).toUtf8()),
+        detailed.out.constData());
 }
 
 namespace {
