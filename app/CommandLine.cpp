@@ -1041,6 +1041,8 @@ std::optional<HeadlessChart> PrepareHeadlessChart(const CommandLine &commandLine
         }
         (i == 0 ? state.mainTimes : state.secondTimes) = std::move(chosen.values);
         (i == 0 ? state.mainDnfFigures : state.secondDnfFigures) = chosen.dnfCount;
+        if (i < chart.blocks.size())
+            (i == 0 ? state.mainStreaks : state.secondStreaks) = chart.blocks[i].streaks;
     }
     // Fitted to what the curves show: the chosen figure's values.
     if (commandLine.trimFit)

@@ -102,9 +102,11 @@ std::vector<SetShare> SharesAt(const ChartData &data, float seconds)
 {
     std::vector<SetShare> shares;
     if (data.main)
-        shares.push_back({ChartSet::Main, ShareAtOrBelow(data.main->sortedTimes, seconds)});
+        shares.push_back(
+            {ChartSet::Main, ShareAtOrBelow(data.main->sortedTimes, seconds), std::nullopt});
     if (data.second)
-        shares.push_back({ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds)});
+        shares.push_back(
+            {ChartSet::Second, ShareAtOrBelow(data.second->sortedTimes, seconds), std::nullopt});
     return shares;
 }
 

@@ -57,6 +57,8 @@ struct SetShare
 {
     ChartSet set = ChartSet::Main;
     SolveShare share;
+    // At the view's target only: its runs at or under it.
+    std::optional<TargetStreaks> streaks;
 };
 
 // The shares at `seconds` of each set of `data` that has solves, foreground

@@ -226,6 +226,7 @@ void ChartScene::setTargetTime(std::optional<float> seconds)
     if (shown.targetTime == seconds)
         return;
     shown.targetTime = seconds;
+    updateStreaks();
     textsStale = true;
 }
 
@@ -267,6 +268,9 @@ void ChartScene::setState(const ChartState &state)
     shown = static_cast<const ChartView &>(state);
     shown.targetTime = TargetTimeOf(shown.targetTime);
     rederive();
+    // The state's times have lost their DNFs: its own streaks count them.
+    shown.mainStreaks = state.mainStreaks;
+    shown.secondStreaks = state.secondStreaks;
 }
 
 ChartState ChartScene::state() const
@@ -321,7 +325,23 @@ void ChartScene::rederive()
 {
     derived = Derive(mainTimes, secondTimes, detailValue, trimValue);
     ++counts.derives;
+    updateStreaks();
     invalidateLayout();
+}
+
+void ChartScene::updateStreaks()
+{
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        std::optional<TargetStreaks> &streaks =
+            set == ChartSet::Main ? shown.mainStreaks : shown.secondStreaks;
+        const SetInput &in = input(set);
+        streaks.reset();
+        if (shown.targetTime && !in.attempts.empty())
+            streaks = StreaksAtOrUnder(
+                GetRollingFigures(ChosenAttempts(in.attempts, in.phaseNames, choice), choice.figure)
+                    .values,
+                *shown.targetTime);
+    }
 }
 
 void ChartScene::rederiveCurves()

@@ -146,6 +146,8 @@ private:
     void chooseBoth();
     void updateCaption();
     void rederive();
+    // The view's streaks at its target, from the attempts the figures were chosen from.
+    void updateStreaks();
     void rederiveCurves();
     void invalidateLayout() { laidOut.reset(); }
     void layOutFor(const QPaintDevice &device);

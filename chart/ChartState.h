@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chart/ChartDefaults.h"
+#include "stats/ProgressGroups.h"
 #include "stats/RollingAverage.h"
 #include "stats/TimeList.h"
 #include "stats/TimeText.h"
@@ -48,6 +49,10 @@ struct ChartView
     // at a time counts them all, since a DNF is never at or under a time.
     int mainDnfFigures = 0;
     int secondDnfFigures = 0;
+    // With a target: each set's runs of its figure in solve order at or
+    // under it. The times above have lost the DNFs that end a run.
+    std::optional<TargetStreaks> mainStreaks;
+    std::optional<TargetStreaks> secondStreaks;
     // How every time of the chart is written, the axis' labels included.
     TimeFormat timeFormat = TimeFormat::Seconds;
     // Drawn near the title; empty for a chart of all the singles of its sets.

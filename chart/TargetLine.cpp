@@ -51,11 +51,21 @@ std::vector<LabelRow> TargetRows(const TimeScale &scale, float seconds,
         head = double(seconds) < double(scale.lower) ? QStringLiteral("← ") + head
                                                      : head + QStringLiteral(" →");
     std::vector<LabelRow> rows{{head, std::nullopt}};
-    for (const SetShare &set : sets)
+    for (const SetShare &set : sets) {
         rows.push_back(
             {compact ? FormatSharePercent(set.share)
                      : FormatShare(set.share, set.set == ChartSet::Main ? figure : secondFigure),
              set.set});
+        if (set.streaks && !compact)
+            //: Under a set's share in the target's label: the longest run of
+            //: solves in a row at or under the target (%1) and the run up to
+            //: the last solve (%2). Keep it short.
+            rows.push_back(
+                {QCoreApplication::translate("TimesDistributionDialog", "Streak %1 · now %2")
+                     .arg(FormatCount(static_cast<std::size_t>(set.streaks->longest)),
+                          FormatCount(static_cast<std::size_t>(set.streaks->current))),
+                 set.set});
+    }
     return rows;
 }
 
@@ -136,8 +146,11 @@ std::optional<TargetMark> LayOutTarget(const ChartData &data, const ChartLayout 
                              double(layout.plot.top() + layout.plot.height()));
         target.linePieces = {*target.line};
     }
-    target.rows = TargetRows(scale, target.seconds, SharesAt(data, view, target.seconds), compact,
-                             view.figure, view.secondFigure, view.timeFormat);
+    std::vector<SetShare> shares = SharesAt(data, view, target.seconds);
+    for (SetShare &share : shares)
+        share.streaks = share.set == ChartSet::Main ? view.mainStreaks : view.secondStreaks;
+    target.rows = TargetRows(scale, target.seconds, shares, compact, view.figure, view.secondFigure,
+                             view.timeFormat);
     const QSizeF size = LabelSize(MetricsFOf(fonts.statsFont, device), target.rows);
     // Off the axis, the label stands just inside the nearer end of the plot.
     const double guideX = x                            ? *x

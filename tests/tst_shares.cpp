@@ -57,6 +57,7 @@ private slots:
     void readoutOnlyOverPlot();
     void targetOffAxis_data();
     void targetOffAxis();
+    void targetStreakRows();
 };
 
 void TstShares::sharesMatchDirectCount_data()
@@ -291,10 +292,26 @@ void TstShares::targetOffAxis()
     QFETCH(QString, head);
     const std::optional<double> lineX = TargetLineX(kScale, seconds);
     QCOMPARE(lineX.value_or(-1.0), x);
-    const auto rows = TargetRows(kScale, seconds, {{ChartSet::Main, {1, 3}}});
+    const auto rows = TargetRows(kScale, seconds, {{ChartSet::Main, {1, 3}, std::nullopt}});
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].text, head);
     QCOMPARE(rows[1].text, QStringLiteral("33.3 % (1 of 3 attempts)"));
+}
+
+void TstShares::targetStreakRows()
+{
+    // Each set's streaks follow its own share; the compact label drops them.
+    const std::vector<SetShare> sets{{ChartSet::Main, {1, 3}, TargetStreaks{1400, 3}},
+                                     {ChartSet::Second, {2, 4}, std::nullopt}};
+    const auto rows = TargetRows(kScale, 10.0f, sets);
+    QCOMPARE(rows.size(), std::size_t(4));
+    QCOMPARE(rows[1].set, std::optional(ChartSet::Main));
+    QCOMPARE(rows[2].text, QStringLiteral("Streak 1,400 · now 3"));
+    QCOMPARE(rows[2].set, std::optional(ChartSet::Main));
+    QCOMPARE(rows[3].set, std::optional(ChartSet::Second));
+    const auto compact = TargetRows(kScale, 10.0f, sets, true);
+    QCOMPARE(compact.size(), std::size_t(3));
+    QCOMPARE(compact[2].set, std::optional(ChartSet::Second));
 }
 
 QTEST_MAIN(TstShares)

@@ -1087,7 +1087,7 @@ void TestTranslations::sessionDetailsFit()
     details.show();
     QVERIFY(QTest::qWaitForWindowExposed(&details));
     const QTableWidget *table = details.table();
-    QCOMPARE(table->rowCount(), 17);
+    QCOMPARE(table->rowCount(), 19);
     QCOMPARE(table->columnCount(), 3);
     const QSize screen = details.screen()->availableGeometry().size();
     if (table->verticalHeader()->length() + table->horizontalHeader()->height()
@@ -1113,7 +1113,7 @@ void TestTranslations::sessionDetailsFit()
     const QString joined =
         QCoreApplication::translate(kContext, "%1: %2").arg(QString(), QString());
     QVERIFY2(details.text().contains(joined), qPrintable(details.text()));
-    QCOMPARE(details.text().count(u'\n'), 2 * 18 + 1); // and the empty line between sets
+    QCOMPARE(details.text().count(u'\n'), 2 * 20 + 1); // and the empty line between sets
 }
 
 QTEST_MAIN(TestTranslations)
