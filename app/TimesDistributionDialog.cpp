@@ -458,6 +458,13 @@ void TimesDistributionDialog::refuseChoice(const QString &reason)
 {
     // The menus show what is still drawn.
     figureActions.at(static_cast<qsizetype>(shownFigure()))->setChecked(true);
+    markShownSolves();
+    loader->notice()->showIn(*form->display, reason);
+}
+
+void TimesDistributionDialog::markShownSolves()
+{
+    // All, Last 100, Last 1,000, Range…: the Solves menu's entries in order.
     const FigureChoice &current = figureChoice();
     const QList<QAction *> entries = solves->actions();
     const int shown = current.from || current.to ? 3
@@ -465,7 +472,6 @@ void TimesDistributionDialog::refuseChoice(const QString &reason)
         : *current.last == 100                   ? 1
                                                  : 2;
     entries.at(shown)->setChecked(true);
-    loader->notice()->showIn(*form->display, reason);
 }
 
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)
@@ -605,13 +611,7 @@ void TimesDistributionDialog::askRange()
     }
     // Nothing readable keeps the window as it was, and its check mark.
     if (!from && !to) {
-        const FigureChoice &current = figureChoice();
-        const QList<QAction *> entries = solves->actions();
-        const int shown = current.from || current.to ? 3
-            : !current.last                          ? 0
-            : *current.last == 100                   ? 1
-                                                     : 2;
-        entries.at(shown)->setChecked(true);
+        markShownSolves();
         return;
     }
     setWindow(std::nullopt, from, to);

@@ -96,6 +96,8 @@ public:
     std::optional<QString> nothingToDraw(const FigureChoice &choice, bool refused) const;
     // Keeps the chart as it is, and the menus' marks, and says why.
     void refuseChoice(const QString &reason);
+    // Checks the Solves menu's entry of the window of solves shown.
+    void markShownSolves();
 
     // The phase, window of solves and figure both sets' curves are taken from.
     void setFigureChoice(const FigureChoice &choice);
