@@ -238,11 +238,10 @@ std::optional<ProgressChart> ChartScene::makeProgress() const
     chart.range = SharedTimeRange(grouped.front().whole,
                                   grouped.size() > 1 ? grouped[1].whole : TimeList{}, trimValue);
     chart.timeFormat = shown.timeFormat;
-    QStringList caption{ProgressCaption(*progressBy)};
+    chart.title = shown.title;
+    chart.caption.push_back(ProgressCaption(*progressBy));
     for (const CaptionLine &line : shown.caption)
-        caption.push_back(line.text);
-    const QString said = caption.join(QStringLiteral(" · "));
-    chart.title = shown.title.isEmpty() ? said : shown.title + QStringLiteral(" — ") + said;
+        chart.caption.push_back(line.text);
     for (const Grouped &set : grouped)
         chart.sets.push_back(
             MakeProgressSet(set.set, set.whole, set.groups, chart.range, detailValue));
