@@ -354,3 +354,40 @@ bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait, QStr
                         : std::nullopt,
                 message);
 }
+
+std::optional<GroupingSpec> LoadProgressGrouping()
+{
+    if (ReadProblem(StoreFileName()))
+        return std::nullopt;
+    return ParseGroupingSpec(
+        Store().value(QLatin1String(kProgressGroupingKey)).toString().toStdString());
+}
+
+bool StoreProgressGrouping(std::optional<GroupingSpec> grouping, std::chrono::milliseconds lockWait,
+                           QString *message)
+{
+    QVariant value;
+    if (grouping) {
+        switch (grouping->kind) {
+        case GroupingSpec::Kind::Month:
+            value = QStringLiteral("month");
+            break;
+        case GroupingSpec::Kind::Week:
+            value = QStringLiteral("week");
+            break;
+        case GroupingSpec::Kind::Count:
+            value = QString::number(grouping->count);
+            break;
+        }
+    }
+    QString fileName;
+    const std::optional<QString> failure =
+        WriteSetting(QLatin1String(kProgressGroupingKey), value, lockWait, &fileName);
+    return Told(failure ? std::optional(
+                    QCoreApplication::translate("TimesDistributionDialog",
+                                                "Tamberlune: how the solves are grouped to show "
+                                                "progress could not be stored in %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), *failure))
+                        : std::nullopt,
+                message);
+}

@@ -180,6 +180,10 @@ private:
     void choiceChanged();
     void setUpSolvesMenus(QMenu &menu);
     void updateCompareMenu();
+    void setUpProgressMenu(QMenu &menu);
+    void updateProgressMenu();
+    void setProgressGrouping(std::optional<GroupingSpec> grouping);
+    void nextProgressGrouping();
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
@@ -209,6 +213,9 @@ private:
     QMenu *solves = nullptr;
     QMenu *comparisons = nullptr;
     std::vector<std::pair<QAction *, CompareSpec>> compareActions;
+    QMenu *progressMenu = nullptr;
+    // Off first, then the groupings in the menu's order.
+    std::vector<std::pair<QAction *, std::optional<GroupingSpec>>> progressActions;
     RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };
