@@ -255,13 +255,10 @@ bool Told(const std::optional<QString> &failure, QString *message)
     return !failure;
 }
 
-} // namespace
-
-bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait, QString *message)
+// The title's store failed (or not): said as every failure to store it is.
+bool TellTitleFailure(const std::optional<QString> &failure, const QString &fileName,
+                      QString *message)
 {
-    QString fileName;
-    const std::optional<QString> failure =
-        WriteSetting(QLatin1String(kTitleKey), QVariant(title), lockWait, &fileName);
     return Told(failure
                     ? std::optional(QCoreApplication::translate(
                                         "TimesDistributionDialog",
@@ -271,18 +268,22 @@ bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait, QStrin
                 message);
 }
 
+} // namespace
+
+bool StoreTitle(const QString &title, std::chrono::milliseconds lockWait, QString *message)
+{
+    QString fileName;
+    const std::optional<QString> failure =
+        WriteSetting(QLatin1String(kTitleKey), QVariant(title), lockWait, &fileName);
+    return TellTitleFailure(failure, fileName, message);
+}
+
 bool ForgetTitle(const QString &ifStored, std::chrono::milliseconds lockWait)
 {
     QString fileName;
     const std::optional<QString> failure =
         WriteSetting(QLatin1String(kTitleKey), QVariant(), lockWait, &fileName, QVariant(ifStored));
-    return Told(failure
-                    ? std::optional(QCoreApplication::translate(
-                                        "TimesDistributionDialog",
-                                        "Tamberlune: the chart title could not be stored in %1. %2")
-                                        .arg(QDir::toNativeSeparators(fileName), *failure))
-                    : std::nullopt,
-                nullptr);
+    return TellTitleFailure(failure, fileName, nullptr);
 }
 
 bool StoreTargetTime(std::optional<float> seconds, std::chrono::milliseconds lockWait,
@@ -349,6 +350,43 @@ bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait, QStr
                     QCoreApplication::translate("TimesDistributionDialog",
                                                 "Tamberlune: how times are written could not be "
                                                 "stored in %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), *failure))
+                        : std::nullopt,
+                message);
+}
+
+std::optional<GroupingSpec> LoadProgressGrouping()
+{
+    if (ReadProblem(StoreFileName()))
+        return std::nullopt;
+    return ParseGroupingSpec(
+        Store().value(QLatin1String(kProgressGroupingKey)).toString().toStdString());
+}
+
+bool StoreProgressGrouping(std::optional<GroupingSpec> grouping, std::chrono::milliseconds lockWait,
+                           QString *message)
+{
+    QVariant value;
+    if (grouping) {
+        switch (grouping->kind) {
+        case GroupingSpec::Kind::Month:
+            value = QStringLiteral("month");
+            break;
+        case GroupingSpec::Kind::Week:
+            value = QStringLiteral("week");
+            break;
+        case GroupingSpec::Kind::Count:
+            value = QString::number(grouping->count);
+            break;
+        }
+    }
+    QString fileName;
+    const std::optional<QString> failure =
+        WriteSetting(QLatin1String(kProgressGroupingKey), value, lockWait, &fileName);
+    return Told(failure ? std::optional(
+                    QCoreApplication::translate("TimesDistributionDialog",
+                                                "Tamberlune: how the solves are grouped to show "
+                                                "progress could not be stored in %1: %2")
                         .arg(QDir::toNativeSeparators(fileName), *failure))
                         : std::nullopt,
                 message);

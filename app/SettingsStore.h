@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "stats/ProgressGroups.h"
 #include "stats/RollingAverage.h"
 #include "stats/TimeText.h"
 
@@ -20,6 +21,10 @@ inline constexpr char kTargetKey[] = "targetTime";
 inline constexpr char kShownFigureKey[] = "shownFigure";
 // How times are written: the command line's word ("seconds", "clock").
 inline constexpr char kTimeFormatKey[] = "timeFormat";
+
+// How the chart groups the solves to show progress, as the command line's
+// --by writes it ("month", "week", "100"); missing when it is off.
+inline constexpr char kProgressGroupingKey[] = "progressGrouping";
 
 // How long closing the window waits for the settings file's lock before it
 // gives up on storing the title. Another instance holds the lock for a few
@@ -44,6 +49,8 @@ std::optional<float> LoadTargetTime();
 ShownFigure LoadShownFigure();
 // Seconds when the entry is missing or names no format.
 TimeFormat LoadTimeFormat();
+// Off when the entry is missing or names no grouping.
+std::optional<GroupingSpec> LoadProgressGrouping();
 
 // The writes wait at most `lockWait` for the store's lock: QSettings itself
 // waits for it without end, so a lock file that cannot be removed (left
@@ -66,6 +73,10 @@ bool StoreShownFigure(ShownFigure figure, std::chrono::milliseconds lockWait = k
                       QString *message = nullptr);
 bool StoreTimeFormat(TimeFormat format, std::chrono::milliseconds lockWait = kTargetLockWait,
                      QString *message = nullptr);
+// Removes the entry when the progress view is off.
+bool StoreProgressGrouping(std::optional<GroupingSpec> grouping,
+                           std::chrono::milliseconds lockWait = kTargetLockWait,
+                           QString *message = nullptr);
 
 // The command line's and the store's word for a time format, and back.
 QString TimeFormatName(TimeFormat format);

@@ -356,6 +356,7 @@ void TimesDistributionDialog::setUpChartMenu()
     phases->menuAction()->setVisible(false);
     phaseGroup = new QActionGroup(phases);
     setUpSolvesMenus(*menu->menu());
+    setUpProgressMenu(*menu->menu());
     //: Opens a small window with each set's count, mean, σ, best and current averages.
     detailsAction = menu->addAction(tr("Session Details…"), [this] { showSessionDetails(); });
     detailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -458,6 +459,13 @@ void TimesDistributionDialog::refuseChoice(const QString &reason)
 {
     // The menus show what is still drawn.
     figureActions.at(static_cast<qsizetype>(shownFigure()))->setChecked(true);
+    markShownSolves();
+    loader->notice()->showIn(*form->display, reason);
+}
+
+void TimesDistributionDialog::markShownSolves()
+{
+    // All, Last 100, Last 1,000, Range…: the Solves menu's entries in order.
     const FigureChoice &current = figureChoice();
     const QList<QAction *> entries = solves->actions();
     const int shown = current.from || current.to ? 3
@@ -465,7 +473,6 @@ void TimesDistributionDialog::refuseChoice(const QString &reason)
         : *current.last == 100                   ? 1
                                                  : 2;
     entries.at(shown)->setChecked(true);
-    loader->notice()->showIn(*form->display, reason);
 }
 
 void TimesDistributionDialog::setShownFigure(ShownFigure figure)
@@ -558,6 +565,91 @@ void TimesDistributionDialog::setUpSolvesMenus(QMenu &menu)
     connect(comparisons, &QMenu::aboutToShow, this, [this] { updateCompareMenu(); });
 }
 
+void TimesDistributionDialog::setUpProgressMenu(QMenu &menu)
+{
+    //: A submenu of the chart: draws each set's distribution group by group
+    //: (month by month, say), stacked, to show how the times change.
+    progressMenu = menu.addMenu(tr("Progress"));
+    // Month and week say why when no solve has a date.
+    progressMenu->setToolTipsVisible(true);
+    auto *group = new QActionGroup(progressMenu);
+    const auto add = [this, group](const QString &text, std::optional<GroupingSpec> grouping) {
+        QAction *action = progressMenu->addAction(text);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, grouping] { setProgressGrouping(grouping); });
+        progressActions.emplace_back(action, grouping);
+    };
+    //: In the "Progress" menu: the usual chart, not split into groups.
+    add(tr("Off"), std::nullopt);
+    //: In the "Progress" menu: one curve for each calendar month.
+    add(tr("By Month"), GroupingSpec{GroupingSpec::Kind::Month, 0});
+    //: In the "Progress" menu: one curve for each week, Monday to Sunday.
+    add(tr("By Week"), GroupingSpec{GroupingSpec::Kind::Week, 0});
+    for (const int count : {100, 1000}) {
+        //: In the "Progress" menu: one curve for each run of %1 solves in solve
+        //: order; %1 is 100 or 1 000, written as the language groups counts.
+        add(tr("Every %1 Solves").arg(FormatCount(static_cast<std::size_t>(count))),
+            GroupingSpec{GroupingSpec::Kind::Count, count});
+    }
+    connect(progressMenu, &QMenu::aboutToShow, this, [this] { updateProgressMenu(); });
+    // Cycles through the menu's entries that can be drawn, wherever the focus is.
+    auto *next = new QAction(this);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(next, &QAction::triggered, this, [this] { nextProgressGrouping(); });
+    addAction(next);
+
+    const std::optional<GroupingSpec> stored = LoadProgressGrouping();
+    scene.setProgressGrouping(stored);
+    for (const auto &[action, grouping] : progressActions)
+        action->setChecked(grouping == stored);
+}
+
+void TimesDistributionDialog::updateProgressMenu()
+{
+    bool dated = false;
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const AttemptList &attempts = scene.attempts(set);
+        dated = dated || std::any_of(attempts.begin(), attempts.end(), [](const Attempt &attempt) {
+                    return attempt.date;
+                });
+    }
+    for (const auto &[action, grouping] : progressActions) {
+        const bool byDate = grouping && grouping->kind != GroupingSpec::Kind::Count;
+        action->setEnabled(dated || !byDate);
+        //: A tool tip of "By Month" and "By Week" when they cannot be chosen.
+        action->setToolTip(byDate && !dated ? tr("No solve of these sets has a date.") : QString());
+    }
+}
+
+void TimesDistributionDialog::setProgressGrouping(std::optional<GroupingSpec> grouping)
+{
+    scene.setProgressGrouping(grouping);
+    for (const auto &[action, entry] : progressActions)
+        action->setChecked(entry == grouping);
+    QString message;
+    tellNotStored(StoreProgressGrouping(grouping, kTargetLockWait, &message), message);
+    describeChart();
+    form->display->update();
+}
+
+void TimesDistributionDialog::nextProgressGrouping()
+{
+    updateProgressMenu();
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < progressActions.size(); ++i)
+        if (progressActions[i].second == scene.progressGrouping())
+            current = i;
+    for (std::size_t step = 1; step <= progressActions.size(); ++step) {
+        const auto &[action, grouping] = progressActions[(current + step) % progressActions.size()];
+        if (action->isEnabled()) {
+            setProgressGrouping(grouping);
+            return;
+        }
+    }
+}
+
 void TimesDistributionDialog::updateCompareMenu()
 {
     const int offset = UtcOffsetMinutes();
@@ -605,13 +697,7 @@ void TimesDistributionDialog::askRange()
     }
     // Nothing readable keeps the window as it was, and its check mark.
     if (!from && !to) {
-        const FigureChoice &current = figureChoice();
-        const QList<QAction *> entries = solves->actions();
-        const int shown = current.from || current.to ? 3
-            : !current.last                          ? 0
-            : *current.last == 100                   ? 1
-                                                     : 2;
-        entries.at(shown)->setChecked(true);
+        markShownSolves();
         return;
     }
     setWindow(std::nullopt, from, to);
@@ -772,6 +858,13 @@ void TimesDistributionDialog::describeChart()
     const ChartData &derived = scene.data();
     QStringList description{
         DescribeDataSets(scene.times(ChartSet::Main), scene.times(ChartSet::Second), derived)};
+    if (const ProgressChart *progress = scene.progressChart()) {
+        int groups = 0;
+        for (const ProgressSet &set : progress->sets)
+            groups += static_cast<int>(set.ridges.size());
+        //: Read by screen readers: the chart shows one stacked curve per group of solves.
+        description << tr("A progress chart of %n groups, the oldest at the top.", nullptr, groups);
+    }
     if (const std::optional<float> target = targetTime(); target && !derived.empty())
         description << DescribeTarget(*target, derived, scene.view());
     if (const ShownFigure figure = shownFigure(); figure != ShownFigure::Single && !derived.empty())

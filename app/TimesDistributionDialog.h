@@ -96,6 +96,8 @@ public:
     std::optional<QString> nothingToDraw(const FigureChoice &choice, bool refused) const;
     // Keeps the chart as it is, and the menus' marks, and says why.
     void refuseChoice(const QString &reason);
+    // Checks the Solves menu's entry of the window of solves shown.
+    void markShownSolves();
 
     // The phase, window of solves and figure both sets' curves are taken from.
     void setFigureChoice(const FigureChoice &choice);
@@ -178,6 +180,10 @@ private:
     void choiceChanged();
     void setUpSolvesMenus(QMenu &menu);
     void updateCompareMenu();
+    void setUpProgressMenu(QMenu &menu);
+    void updateProgressMenu();
+    void setProgressGrouping(std::optional<GroupingSpec> grouping);
+    void nextProgressGrouping();
     void setWindow(std::optional<int> last, std::optional<SolveBound> from,
                    std::optional<SolveBound> to);
     void askRange();
@@ -207,6 +213,9 @@ private:
     QMenu *solves = nullptr;
     QMenu *comparisons = nullptr;
     std::vector<std::pair<QAction *, CompareSpec>> compareActions;
+    QMenu *progressMenu = nullptr;
+    // Off first, then the groupings in the menu's order.
+    std::vector<std::pair<QAction *, std::optional<GroupingSpec>>> progressActions;
     RangePrompt rangePrompt;
     DataSetLoader *loader = nullptr; // a child: paste, drop and open
 };

@@ -4,6 +4,7 @@
 // The progress chart's curves: 100,000 solves in 24 groups, as a switch to
 // the view or a Detail step computes them, beside the ridge chart's paint.
 
+#include "chart/ChartScene.h"
 #include "chart/ChartState.h"
 #include "chart/ProgressChart.h"
 #include "chart/ProgressPainter.h"
@@ -85,7 +86,68 @@ void BM_ProgressSwitchAndPaint(benchmark::State &state)
     }
 }
 
+// The same solves as dated attempts, one month of 2025-2026 each group.
+AttemptList DatedMonths()
+{
+    const Session &s = Months();
+    AttemptList attempts;
+    constexpr std::int64_t kStart = 1735689600000; // 2025-01-01, in ms
+    constexpr std::int64_t kMonth = 30LL * 86'400'000;
+    for (std::size_t g = 0; g < s.groups.size(); ++g) {
+        const TimeList &group = s.groups[g];
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            Attempt attempt;
+            attempt.seconds = group[i];
+            attempt.date = kStart + static_cast<std::int64_t>(g) * kMonth
+                + static_cast<std::int64_t>(i) * kMonth / static_cast<std::int64_t>(group.size());
+            attempts.push_back(attempt);
+        }
+    }
+    return attempts;
+}
+
+ChartScene DatedScene()
+{
+    ChartScene scene;
+    scene.setAttempts(ChartSet::Main, DatedMonths());
+    scene.setSize(QSize(624, 370));
+    return scene;
+}
+
+// The window's switch to "By Month": the scene groups its attempts, builds
+// the ridges and paints the chart area.
+void BM_SceneProgressSwitch(benchmark::State &state)
+{
+    ChartScene scene = DatedScene();
+    QImage image(624, 370, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.setProgressGrouping(std::nullopt);
+        state.ResumeTiming();
+        scene.setProgressGrouping(GroupingSpec{GroupingSpec::Kind::Month, 0});
+        QPainter painter(&image);
+        scene.paint(painter);
+    }
+}
+
+// A Detail step while the view is on, and the paint after it.
+void BM_SceneProgressDetailStep(benchmark::State &state)
+{
+    ChartScene scene = DatedScene();
+    scene.setProgressGrouping(GroupingSpec{GroupingSpec::Kind::Month, 0});
+    QImage image(624, 370, QImage::Format_ARGB32_Premultiplied);
+    int detail = 500;
+    for (auto _ : state) {
+        detail = detail == 500 ? 501 : 500;
+        scene.setDetail(detail);
+        QPainter painter(&image);
+        scene.paint(painter);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SceneProgressSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneProgressDetailStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgressDensity)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgressSwitchAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();

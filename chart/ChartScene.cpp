@@ -4,11 +4,15 @@
 #include "chart/ChartScene.h"
 
 #include "chart/ChartPainter.h"
+#include "chart/ProgressPainter.h"
 #include "chart/RasterLayer.h"
 #include "chart/TextLayout.h"
 #include "stats/WorkerPool.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -26,6 +30,41 @@ AttemptList AttemptsOf(const TimeList &times)
     for (std::size_t i = 0; i < times.size(); ++i)
         attempts[i].seconds = times[i];
     return attempts;
+}
+
+// The window's solves of a set: the groups are cut by date or count after it.
+FigureChoice WindowOnly(const FigureChoice &choice)
+{
+    FigureChoice window = choice;
+    window.figure = ShownFigure::Single;
+    window.phase.clear();
+    return window;
+}
+
+FigureChoice WithoutWindow(FigureChoice choice)
+{
+    choice.last.reset();
+    choice.from.reset();
+    choice.to.reset();
+    return choice;
+}
+
+QString ProgressCaption(const GroupingSpec &grouping)
+{
+    switch (grouping.kind) {
+    case GroupingSpec::Kind::Month:
+        //: The caption of the progress chart: one ridge for each calendar month.
+        return QCoreApplication::translate("TimesDistributionDialog", "By month");
+    case GroupingSpec::Kind::Week:
+        //: The caption of the progress chart: one ridge for each week.
+        return QCoreApplication::translate("TimesDistributionDialog", "By week");
+    case GroupingSpec::Kind::Count:
+        break;
+    }
+    //: The caption of the progress chart: one ridge for each run of %1 solves
+    //: (100 or 1 000, written as the language groups counts).
+    return QCoreApplication::translate("TimesDistributionDialog", "Every %1 solves")
+        .arg(QLocale().toString(grouping.count));
 }
 
 } // namespace
@@ -146,6 +185,69 @@ void ChartScene::setShownFigure(ShownFigure figure)
     setFigureChoice(changed);
 }
 
+void ChartScene::setProgressGrouping(std::optional<GroupingSpec> grouping)
+{
+    if (grouping == progressBy)
+        return;
+    progressBy = grouping;
+    invalidateLayout();
+}
+
+const ProgressChart *ChartScene::progressChart() const
+{
+    if (!progressBy)
+        return nullptr;
+    if (!progress)
+        progress = makeProgress();
+    return progress ? &*progress : nullptr;
+}
+
+std::optional<ProgressChart> ChartScene::makeProgress() const
+{
+    struct Grouped
+    {
+        ChartSet set;
+        TimeList whole;
+        std::vector<ProgressGroupValues> groups;
+    };
+    std::vector<Grouped> grouped;
+    const QLocale locale = GroupNameLocale();
+    for (const ChartSet set : {ChartSet::Main, ChartSet::Second}) {
+        const SetInput &in = input(set);
+        FigureChoice setChoice = choice;
+        setChoice.figure = set == ChartSet::Main ? shown.figure : shown.secondFigure;
+        const AttemptList windowed = setChoice.last || setChoice.from || setChoice.to
+            ? ChosenAttempts(in.attempts, in.phaseNames, WindowOnly(setChoice))
+            : in.attempts;
+        const std::optional<SolveGrouping> grouping =
+            GroupSolves(windowed, *progressBy, setChoice.utcOffsetMinutes);
+        if (!grouping || grouping->groups.empty())
+            continue;
+        const FigureChoice perGroup = WithoutWindow(setChoice);
+        Grouped result{set, {}, {}};
+        for (const SolveGroup &group : grouping->groups) {
+            TimeList values = ChooseFigures(group.part.attempts, in.phaseNames, perGroup).values;
+            result.whole.insert(result.whole.end(), values.begin(), values.end());
+            result.groups.push_back({GroupLabel(group, locale), std::move(values)});
+        }
+        grouped.push_back(std::move(result));
+    }
+    if (grouped.empty())
+        return std::nullopt;
+    ProgressChart chart;
+    chart.range = SharedTimeRange(grouped.front().whole,
+                                  grouped.size() > 1 ? grouped[1].whole : TimeList{}, trimValue);
+    chart.timeFormat = shown.timeFormat;
+    chart.title = shown.title;
+    chart.caption.push_back(ProgressCaption(*progressBy));
+    for (const CaptionLine &line : shown.caption)
+        chart.caption.push_back(line.text);
+    for (const Grouped &set : grouped)
+        chart.sets.push_back(
+            MakeProgressSet(set.set, set.whole, set.groups, chart.range, detailValue));
+    return chart;
+}
+
 void ChartScene::choose(ChartSet set)
 {
     SetInput &in = input(set);
@@ -212,6 +314,7 @@ void ChartScene::setTitle(const QString &title)
         return;
     shown.title = title;
     textsStale = true;
+    progress.reset();
 }
 
 void ChartScene::setColor(ChartSet set, const QColor &color)
@@ -372,6 +475,10 @@ void ChartScene::layOutFor(const QPaintDevice &device)
 
 void ChartScene::paint(QPainter &painter)
 {
+    if (const ProgressChart *chart = progressChart()) {
+        PaintProgress(painter, *chart, shown, screenSize);
+        return;
+    }
     layOutFor(*painter.device());
     // A paint at another pixel ratio (a grab at 2x, say) draws its own curves
     // and keeps those of the screen.
@@ -385,6 +492,10 @@ void ChartScene::paint(QPainter &painter)
 
 void ChartScene::render(QPainter &painter) const
 {
+    if (const ProgressChart *chart = progressChart()) {
+        PaintProgress(painter, *chart, shown, painter.viewport().size());
+        return;
+    }
     const ChartLayout layout =
         LayOut(derived, shown, painter.viewport().size(), chartFonts, painter.device());
     CurveLayers once;
@@ -411,7 +522,7 @@ QImage ChartScene::render(QSize size, qreal ratio) const
 
 std::optional<HoverReadout> ChartScene::readoutAt(QPointF point) const
 {
-    if (!laidOut)
+    if (!laidOut || progressChart())
         return std::nullopt;
     std::optional<HoverReadout> readout = ReadoutAt(*laidOut, derived, point);
     if (readout) {

@@ -9,8 +9,10 @@
 #include "chart/ChartState.h"
 #include "chart/CurveLayers.h"
 #include "chart/HoverReadout.h"
+#include "chart/ProgressChart.h"
 #include "stats/Attempt.h"
 #include "stats/FigureChoice.h"
+#include "stats/ProgressGroups.h"
 #include "stats/SolveWindow.h"
 #include "stats/TimeList.h"
 
@@ -60,6 +62,13 @@ public:
     // The compared part a set holds, if it holds one.
     const std::optional<ComparedPart> &comparedPart(ChartSet set) const { return input(set).part; }
     void setShownFigure(ShownFigure figure);
+    // Draws each set group by group as a ridge chart instead of the curves;
+    // nothing draws the curves again.
+    void setProgressGrouping(std::optional<GroupingSpec> grouping);
+    const std::optional<GroupingSpec> &progressGrouping() const { return progressBy; }
+    // The ridge chart drawn now: null while the curves are drawn, or when no
+    // set falls into groups.
+    const ProgressChart *progressChart() const;
     void setDetail(int detail);
     void setTrim(int trim);
     void setShowQuartiles(ChartSet set, bool showQuartiles);
@@ -149,7 +158,12 @@ private:
     // The view's streaks at its target, from the attempts the figures were chosen from.
     void updateStreaks();
     void rederiveCurves();
-    void invalidateLayout() { laidOut.reset(); }
+    void invalidateLayout()
+    {
+        laidOut.reset();
+        progress.reset();
+    }
+    std::optional<ProgressChart> makeProgress() const;
     void layOutFor(const QPaintDevice &device);
 
     TimeList mainTimes;
@@ -178,4 +192,7 @@ private:
     QImage metricsDevice;
     CurveLayers layers;
     Work counts;
+    std::optional<GroupingSpec> progressBy;
+    // The ridge chart of the screen, rebuilt when an input changes it.
+    mutable std::optional<ProgressChart> progress;
 };

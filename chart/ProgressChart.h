@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -37,6 +38,9 @@ struct ProgressChart
     std::vector<ProgressSet> sets; // one, or both side by side
     TimeFormat timeFormat = TimeFormat::Seconds;
     QString title;
+    // What the ridges show, a line each ("By month", "Last 1,000 solves"),
+    // written under the title.
+    QStringList caption;
 };
 
 // A group's values and its name.

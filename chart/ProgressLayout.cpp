@@ -105,6 +105,8 @@ ProgressLayout LayoutProgress(const ProgressChart &chart, QSize size,
         layout.notes.push_back({text, box});
         top = box.bottom() + kRidgeLabelSpacing;
     };
+    for (const QString &line : chart.caption)
+        addNote(line);
     int smallGroups = 0;
     int largestSet = 0;
     for (const auto &set : chart.sets) {

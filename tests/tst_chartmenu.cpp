@@ -6,6 +6,7 @@
 
 #include "app/TimesDistributionDialog.h"
 #include "export/ChartExport.h"
+#include "import/Import.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -61,10 +62,14 @@ private slots:
     void savesAtBothSizes();
     void tabReachesTheChartAfterSave();
     void fitsTheSolvesFromAnywhere();
+    void progressByDateWantsDates();
+    void progressIsDrawnAndKept_data();
+    void progressIsDrawnAndKept();
 
 private:
     QMenu *menu() const { return dialog->findChild<QMenu *>(QStringLiteral("chartMenu")); }
     QAction *entry(const QString &text) const;
+    QAction *progressEntry(const QString &text) const;
 
     std::unique_ptr<TimesDistributionDialog> dialog;
     QWidget *display = nullptr;
@@ -94,6 +99,18 @@ void TstChartMenu::cleanup()
 QAction *TstChartMenu::entry(const QString &text) const
 {
     for (QAction *action : menu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QAction *TstChartMenu::progressEntry(const QString &text) const
+{
+    QAction *progress = entry(QStringLiteral("Progress"));
+    if (!progress || !progress->menu())
+        return nullptr;
+    for (QAction *action : progress->menu()->actions()) {
         if (action->text() == text)
             return action;
     }
@@ -140,13 +157,13 @@ void TstChartMenu::holdsItsEntriesInOrder()
             texts << action->text();
     }
     QCOMPARE(texts,
-             QStringList({QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
-                          QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"),
-                          QStringLiteral("Show"), QStringLiteral("Fit to the Solves"),
-                          QStringLiteral("Clock Times (1:16.16)"), QStringLiteral("Phase"),
-                          QStringLiteral("Solves"), QStringLiteral("Compare"),
-                          QStringLiteral("Session Details…"), QStringLiteral("Set Target Time…"),
-                          QStringLiteral("Remove Target Line")}));
+             QStringList(
+                 {QStringLiteral("Copy Image"), QStringLiteral("Copy Image at 2×"),
+                  QStringLiteral("Save As…"), QStringLiteral("Save at 2×…"), QStringLiteral("Show"),
+                  QStringLiteral("Fit to the Solves"), QStringLiteral("Clock Times (1:16.16)"),
+                  QStringLiteral("Phase"), QStringLiteral("Solves"), QStringLiteral("Compare"),
+                  QStringLiteral("Progress"), QStringLiteral("Session Details…"),
+                  QStringLiteral("Set Target Time…"), QStringLiteral("Remove Target Line")}));
 }
 
 void TstChartMenu::copiesAtBothSizes_data()
@@ -239,6 +256,94 @@ void TstChartMenu::fitsTheSolvesFromAnywhere()
     trim->setValue(1000);
     entry(QStringLiteral("Fit to the Solves"))->trigger();
     QCOMPARE(trim->value(), 59);
+}
+
+namespace {
+
+// Three months of dated solves, 40 a month, getting faster.
+DataSet DatedSession()
+{
+    DataSet set;
+    const std::int64_t start = 1735689600000; // 2025-01-01 00:00 UTC, in ms
+    for (int i = 0; i < 120; ++i) {
+        Attempt attempt;
+        attempt.seconds = 14.0f - float(i / 40) + float(i % 7) * 0.2f;
+        attempt.date = start + std::int64_t(i) * 86400000 * 3 / 4;
+        set.attempts.push_back(attempt);
+        set.times.push_back(attempt.seconds);
+    }
+    return set;
+}
+
+} // namespace
+
+void TstChartMenu::progressByDateWantsDates()
+{
+    // The plain list of init() has no dates: only the counts can be chosen.
+    QAction *progress = entry(QStringLiteral("Progress"));
+    QVERIFY(progress && progress->menu());
+    emit progress->menu()->aboutToShow();
+    for (const char *text : {"By Month", "By Week"}) {
+        QAction *action = progressEntry(QString::fromLatin1(text));
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        // A tool tip of its own, not the entry's text that QAction falls back to.
+        QVERIFY(action->toolTip() != action->text());
+    }
+    QVERIFY(progressEntry(QStringLiteral("Every 100 Solves"))->isEnabled());
+    QVERIFY(progressEntry(QStringLiteral("Off"))->isChecked());
+
+    dialog->loadDataSet(TimesDistributionDialog::DataSetRole::Main, DatedSession());
+    emit progress->menu()->aboutToShow();
+    QVERIFY(progressEntry(QStringLiteral("By Month"))->isEnabled());
+    QCOMPARE(progressEntry(QStringLiteral("By Month"))->toolTip(), QStringLiteral("By Month"));
+}
+
+void TstChartMenu::progressIsDrawnAndKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("groups");
+    QTest::newRow("by month") << "By Month" << 3;
+    QTest::newRow("every 100") << "Every 100 Solves" << 2;
+}
+
+void TstChartMenu::progressIsDrawnAndKept()
+{
+    QFETCH(QString, text);
+    QFETCH(int, groups);
+    dialog->loadDataSet(TimesDistributionDialog::DataSetRole::Main, DatedSession());
+    const QImage curves = dialog->Export().toImage();
+    QAction *action = progressEntry(text);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(action->isChecked());
+    const QImage ridges = dialog->Export().toImage();
+    QCOMPARE(ridges.size(), curves.size());
+    QVERIFY(ridges != curves);
+    QVERIFY2(display->accessibleDescription().contains(
+                 QStringLiteral("A progress chart of %1 groups").arg(groups)),
+             qPrintable(display->accessibleDescription()));
+
+    // The clipboard holds the same ridge chart.
+    QGuiApplication::clipboard()->clear();
+    entry(QStringLiteral("Copy Image"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+             ridges.convertToFormat(QImage::Format_ARGB32));
+
+    // A new window starts with the view it was left in.
+    dialog = std::make_unique<TimesDistributionDialog>();
+    dialog->loadDataSet(TimesDistributionDialog::DataSetRole::Main, DatedSession());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    display = dialog->findChild<QWidget *>(QStringLiteral("display"));
+    QVERIFY(progressEntry(text)->isChecked());
+    QVERIFY(display->accessibleDescription().contains(QStringLiteral("progress chart")));
+
+    // Ctrl+G goes on to the next entry, and from the last back to Off.
+    for (int i = 0; i < 5 && !progressEntry(QStringLiteral("Off"))->isChecked(); ++i)
+        QTest::keyClick(dialog.get(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(progressEntry(QStringLiteral("Off"))->isChecked());
+    QVERIFY(!display->accessibleDescription().contains(QStringLiteral("progress chart")));
 }
 
 QTEST_MAIN(TstChartMenu)

@@ -656,9 +656,10 @@ void TstWindow::manySetsAreChosenFromAFilteredList()
     // The list closes; the window, focused again, copies the chosen set.
     tool(xdotool,
          {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)});
-    pressToClipboard();
+    // The chosen set is taken once its read ends: from "Paste data" to "To
+    // Clipboard" and back, until it is drawn.
     QImage image;
-    awaitClipboardImage(image);
+    copyUntilDrawn(image, 6, 6);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(fillPixels(image) > 1000, "the chosen set drew no curve");
