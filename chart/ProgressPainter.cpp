@@ -129,7 +129,14 @@ void PaintProgress(QPainter &painter, const ProgressChart &chart, const ChartVie
     const ProgressLayout layout = LayoutProgressFor(chart, size, painter.font(), painter.device());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // The same card as every chart: white, rounded, bordered in the
+    // foreground's colour.
+    painter.setPen(ChartPen(view.mainColor, kCardBorderWidth));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.drawRoundedRect(QRectF(kCardInset, kCardInset, size.width() - 2 * kCardInset,
+                                   size.height() - 2 * kCardInset),
+                            kCardRadius, kCardRadius, Qt::AbsoluteSize);
+    painter.setBrush(Qt::NoBrush);
     const QColor ink(0x22, 0x22, 0x22);
     painter.setPen(ink);
     if (layout.title) {

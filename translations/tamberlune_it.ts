@@ -1766,5 +1766,62 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
             <numerusform>Troppo piccolo per %n gruppi: ingrandisci il grafico</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tamberlune: how the solves are grouped to show progress could not be stored in %1: %2</source>
+        <translation>Tamberlune: impossibile salvare in %1 come sono raggruppate le risoluzioni per mostrare i progressi: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A submenu of the chart: draws each set&apos;s distribution group by group (month by month, say), stacked, to show how the times change.</extracomment>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the &quot;Progress&quot; menu: the usual chart, not split into groups.</extracomment>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each calendar month.</extracomment>
+        <translation>Per mese</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each week, Monday to Sunday.</extracomment>
+        <translation>Per settimana</translation>
+    </message>
+    <message>
+        <source>Every %1 Solves</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each run of %1 solves in solve order; %1 is 100 or 1 000, written as the language groups counts.</extracomment>
+        <translation>Ogni %1 risoluzioni</translation>
+    </message>
+    <message>
+        <source>No solve of these sets has a date.</source>
+        <extracomment>A tool tip of &quot;By Month&quot; and &quot;By Week&quot; when they cannot be chosen.</extracomment>
+        <translation>Nessuna risoluzione di queste serie ha una data.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A progress chart of %n groups, the oldest at the top.</source>
+        <extracomment>Read by screen readers: the chart shows one stacked curve per group of solves.</extracomment>
+        <translation>
+            <numerusform>Un grafico dei progressi di %n gruppo, il più vecchio in alto.</numerusform>
+            <numerusform>Un grafico dei progressi di %n gruppi, il più vecchio in alto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <extracomment>The caption of the progress chart: one ridge for each calendar month.</extracomment>
+        <translation>Per mese</translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <extracomment>The caption of the progress chart: one ridge for each week.</extracomment>
+        <translation>Per settimana</translation>
+    </message>
+    <message>
+        <source>Every %1 solves</source>
+        <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
+        <translation>Ogni %1 risoluzioni</translation>
+    </message>
 </context>
 </TS>

@@ -1745,5 +1745,61 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
             <numerusform>그룹 %n개를 표시하기에는 너무 작습니다: 차트를 키우세요</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tamberlune: how the solves are grouped to show progress could not be stored in %1: %2</source>
+        <translation>Tamberlune: 향상을 보여 주는 솔브 묶음 방식을 %1에 저장하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A submenu of the chart: draws each set&apos;s distribution group by group (month by month, say), stacked, to show how the times change.</extracomment>
+        <translation>향상</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the &quot;Progress&quot; menu: the usual chart, not split into groups.</extracomment>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each calendar month.</extracomment>
+        <translation>월별</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each week, Monday to Sunday.</extracomment>
+        <translation>주별</translation>
+    </message>
+    <message>
+        <source>Every %1 Solves</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each run of %1 solves in solve order; %1 is 100 or 1 000, written as the language groups counts.</extracomment>
+        <translation>솔브 %1회마다</translation>
+    </message>
+    <message>
+        <source>No solve of these sets has a date.</source>
+        <extracomment>A tool tip of &quot;By Month&quot; and &quot;By Week&quot; when they cannot be chosen.</extracomment>
+        <translation>이 세트들의 솔브에는 날짜가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A progress chart of %n groups, the oldest at the top.</source>
+        <extracomment>Read by screen readers: the chart shows one stacked curve per group of solves.</extracomment>
+        <translation>
+            <numerusform>그룹 %n개로 된 향상 차트, 가장 오래된 그룹이 맨 위.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <extracomment>The caption of the progress chart: one ridge for each calendar month.</extracomment>
+        <translation>월별</translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <extracomment>The caption of the progress chart: one ridge for each week.</extracomment>
+        <translation>주별</translation>
+    </message>
+    <message>
+        <source>Every %1 solves</source>
+        <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
+        <translation>솔브 %1회마다</translation>
+    </message>
 </context>
 </TS>

@@ -1787,5 +1787,63 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
             <numerusform>Za mały na %n grup: powiększ wykres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tamberlune: how the solves are grouped to show progress could not be stored in %1: %2</source>
+        <translation>Tamberlune: nie udało się zapisać w %1, jak grupować ułożenia, by pokazać postępy: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A submenu of the chart: draws each set&apos;s distribution group by group (month by month, say), stacked, to show how the times change.</extracomment>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the &quot;Progress&quot; menu: the usual chart, not split into groups.</extracomment>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each calendar month.</extracomment>
+        <translation>Według miesięcy</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each week, Monday to Sunday.</extracomment>
+        <translation>Według tygodni</translation>
+    </message>
+    <message>
+        <source>Every %1 Solves</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each run of %1 solves in solve order; %1 is 100 or 1 000, written as the language groups counts.</extracomment>
+        <translation>Co %1 ułożeń</translation>
+    </message>
+    <message>
+        <source>No solve of these sets has a date.</source>
+        <extracomment>A tool tip of &quot;By Month&quot; and &quot;By Week&quot; when they cannot be chosen.</extracomment>
+        <translation>Żadne ułożenie tych zestawów nie ma daty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A progress chart of %n groups, the oldest at the top.</source>
+        <extracomment>Read by screen readers: the chart shows one stacked curve per group of solves.</extracomment>
+        <translation>
+            <numerusform>Wykres postępów z %n grupy, najstarsza na górze.</numerusform>
+            <numerusform>Wykres postępów z %n grup, najstarsza na górze.</numerusform>
+            <numerusform>Wykres postępów z %n grup, najstarsza na górze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <extracomment>The caption of the progress chart: one ridge for each calendar month.</extracomment>
+        <translation>Według miesięcy</translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <extracomment>The caption of the progress chart: one ridge for each week.</extracomment>
+        <translation>Według tygodni</translation>
+    </message>
+    <message>
+        <source>Every %1 solves</source>
+        <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
+        <translation>Co %1 ułożeń</translation>
+    </message>
 </context>
 </TS>

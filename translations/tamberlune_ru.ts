@@ -1787,5 +1787,63 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
             <numerusform>Слишком мало места для %n групп: увеличьте график</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tamberlune: how the solves are grouped to show progress could not be stored in %1: %2</source>
+        <translation>Tamberlune: не удалось сохранить в %1, как группировать сборки для прогресса: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>A submenu of the chart: draws each set&apos;s distribution group by group (month by month, say), stacked, to show how the times change.</extracomment>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>In the &quot;Progress&quot; menu: the usual chart, not split into groups.</extracomment>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each calendar month.</extracomment>
+        <translation>По месяцам</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each week, Monday to Sunday.</extracomment>
+        <translation>По неделям</translation>
+    </message>
+    <message>
+        <source>Every %1 Solves</source>
+        <extracomment>In the &quot;Progress&quot; menu: one curve for each run of %1 solves in solve order; %1 is 100 or 1 000, written as the language groups counts.</extracomment>
+        <translation>Каждые %1 сборок</translation>
+    </message>
+    <message>
+        <source>No solve of these sets has a date.</source>
+        <extracomment>A tool tip of &quot;By Month&quot; and &quot;By Week&quot; when they cannot be chosen.</extracomment>
+        <translation>Ни у одной сборки этих наборов нет даты.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A progress chart of %n groups, the oldest at the top.</source>
+        <extracomment>Read by screen readers: the chart shows one stacked curve per group of solves.</extracomment>
+        <translation>
+            <numerusform>График прогресса из %n группы, самая старая сверху.</numerusform>
+            <numerusform>График прогресса из %n групп, самая старая сверху.</numerusform>
+            <numerusform>График прогресса из %n групп, самая старая сверху.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <extracomment>The caption of the progress chart: one ridge for each calendar month.</extracomment>
+        <translation>По месяцам</translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <extracomment>The caption of the progress chart: one ridge for each week.</extracomment>
+        <translation>По неделям</translation>
+    </message>
+    <message>
+        <source>Every %1 solves</source>
+        <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
+        <translation>Каждые %1 сборок</translation>
+    </message>
 </context>
 </TS>
