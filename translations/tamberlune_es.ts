@@ -1823,5 +1823,20 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
         <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
         <translation>Cada %1 resoluciones</translation>
     </message>
+    <message>
+        <source>Longest streak ≤ %1</source>
+        <extracomment>Session Details: the most attempts in a row at or under the target (%1, a time); a DNF ends a run.</extracomment>
+        <translation>Racha más larga ≤ %1</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <extracomment>Session Details: the attempts in a row at or under the target up to the last one.</extracomment>
+        <translation>Racha actual</translation>
+    </message>
+    <message>
+        <source>Streak %1 · now %2</source>
+        <extracomment>Under a set&apos;s share in the target&apos;s label: the longest run of solves in a row at or under the target (%1) and the run up to the last solve (%2). Keep it short.</extracomment>
+        <translation>Racha %1 · ahora %2</translation>
+    </message>
 </context>
 </TS>

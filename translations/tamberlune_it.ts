@@ -1725,7 +1725,7 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
     <message>
         <source>Longest streak ≤ %1: %2 (current %3)</source>
         <extracomment>A run of solves in a row at or under the target, as cubers count one.</extracomment>
-        <translation>Serie più lunga ≤ %1: %2 (attuale %3)</translation>
+        <translation>Striscia più lunga ≤ %1: %2 (attuale %3)</translation>
     </message>
     <message>
         <source>--by %1: %2 holds no dated solves</source>
@@ -1822,6 +1822,21 @@ A set named by its event and the name the timer gives it: &quot;3x3x3 · Main&qu
         <source>Every %1 solves</source>
         <extracomment>The caption of the progress chart: one ridge for each run of %1 solves (100 or 1 000, written as the language groups counts).</extracomment>
         <translation>Ogni %1 risoluzioni</translation>
+    </message>
+    <message>
+        <source>Longest streak ≤ %1</source>
+        <extracomment>Session Details: the most attempts in a row at or under the target (%1, a time); a DNF ends a run.</extracomment>
+        <translation>Striscia più lunga ≤ %1</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <extracomment>Session Details: the attempts in a row at or under the target up to the last one.</extracomment>
+        <translation>Striscia attuale</translation>
+    </message>
+    <message>
+        <source>Streak %1 · now %2</source>
+        <extracomment>Under a set&apos;s share in the target&apos;s label: the longest run of solves in a row at or under the target (%1) and the run up to the last solve (%2). Keep it short.</extracomment>
+        <translation>Striscia %1 · ora %2</translation>
     </message>
 </context>
 </TS>
