@@ -16,11 +16,13 @@
 // caption stand in their band above the curves, the panel and the target's
 // label above the curves. When the room runs out, texts give way in this
 // order, each step only when the ones before it did not make room:
-//   1. the target's label turns compact (its shares without the counts);
+//   1. the target's label turns compact (its shares without the counts and
+//      the streaks);
 //   2. the statistics panel drops its last row, again and again, down to none;
 //   3. the quartile labels are left out, the background set's before the
 //      foreground's;
-//   4. the target's label is left out (its line stays);
+//   4. the compact target's label stands over the curves on its box, and
+//      where even that finds no room it is left out (its line stays);
 // and a title or caption line too long for the card ends in "…" (the caption
 // never gives way otherwise: its band is taken from the plot). What gave way is kept in
 // `gaveWay`. Quartile labels stay centred on their lines: where one row cannot
