@@ -79,12 +79,12 @@ std::optional<GroupingSpec> ParseGroupingSpec(std::string_view text)
     return GroupingSpec{GroupingSpec::Kind::Count, count};
 }
 
-std::optional<SolveGrouping> GroupSolves(const AttemptList &attempts, const GroupingSpec &spec,
+std::optional<SolveGrouping> GroupSolves(const AttemptList &attempts, const GroupingSpec &rule,
                                          int utcOffsetMinutes)
 {
     SolveGrouping grouping;
-    if (spec.kind == GroupingSpec::Kind::Count) {
-        const std::size_t size = static_cast<std::size_t>(std::max(spec.count, 1));
+    if (rule.kind == GroupingSpec::Kind::Count) {
+        const std::size_t size = static_cast<std::size_t>(std::max(rule.count, 1));
         for (std::size_t begin = 0; begin < attempts.size(); begin += size) {
             SolveGroup group;
             group.key = {GroupingSpec::Kind::Count, 0, static_cast<int>(begin / size), 0};
@@ -109,7 +109,7 @@ std::optional<SolveGrouping> GroupSolves(const AttemptList &attempts, const Grou
             continue;
         }
         const std::int64_t day = DayOf(*attempt.date, utcOffsetMinutes);
-        const GroupKey key = spec.kind == GroupingSpec::Kind::Month ? MonthOf(day) : WeekOf(day);
+        const GroupKey key = rule.kind == GroupingSpec::Kind::Month ? MonthOf(day) : WeekOf(day);
         SolveGroup &group = byStart[key.firstDay];
         group.key = key;
         Add(group.part, attempt, static_cast<int>(i + 1), day);

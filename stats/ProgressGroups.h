@@ -56,7 +56,7 @@ struct SolveGrouping
 // undated attempts are counted, not grouped; nullopt when no attempt has a
 // date. By count, runs of `count` attempts in solve order, the last one
 // shorter when the set does not divide evenly.
-std::optional<SolveGrouping> GroupSolves(const AttemptList &attempts, const GroupingSpec &spec,
+std::optional<SolveGrouping> GroupSolves(const AttemptList &attempts, const GroupingSpec &rule,
                                          int utcOffsetMinutes = 0);
 
 // The group in English, for scripts: "2025-03", "2025-W09" or "solves 101-200".

@@ -100,7 +100,7 @@ void TstProgressGroups::parse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<GroupingSpec>("spec");
+    QTest::addColumn<GroupingSpec>("rule");
     using K = GroupingSpec::Kind;
     QTest::newRow("month") << "month" << true << GroupingSpec{K::Month, 0};
     QTest::newRow("any case") << "Week" << true << GroupingSpec{K::Week, 0};
@@ -117,17 +117,17 @@ void TstProgressGroups::parse()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    QFETCH(GroupingSpec, spec);
+    QFETCH(GroupingSpec, rule);
     const auto parsed = ParseGroupingSpec(text.toStdString());
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
-        QCOMPARE(*parsed, spec);
+        QCOMPARE(*parsed, rule);
 }
 
 void TstProgressGroups::groups_data()
 {
     QTest::addColumn<AttemptList>("attempts");
-    QTest::addColumn<GroupingSpec>("spec");
+    QTest::addColumn<GroupingSpec>("rule");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("undated");
@@ -176,11 +176,11 @@ void TstProgressGroups::groups_data()
 void TstProgressGroups::groups()
 {
     QFETCH(AttemptList, attempts);
-    QFETCH(GroupingSpec, spec);
+    QFETCH(GroupingSpec, rule);
     QFETCH(int, offset);
     QFETCH(QStringList, expected);
     QFETCH(int, undated);
-    const auto grouping = GroupSolves(attempts, spec, offset);
+    const auto grouping = GroupSolves(attempts, rule, offset);
     QVERIFY(grouping);
     QCOMPARE(Described(*grouping), expected);
     QCOMPARE(grouping->undated, undated);

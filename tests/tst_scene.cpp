@@ -237,8 +237,8 @@ void TstScene::captionSaysWhatIsShown()
         choice.figure = ShownFigure::Ao5;
     scene.setFigureChoice(choice);
     const QString comparison = view.section(u' ', 0, 0);
-    if (const std::optional<CompareSpec> spec = ParseCompareSpec(comparison.toStdString()))
-        QVERIFY(scene.compare(*spec, 0).parts);
+    if (const std::optional<CompareSpec> how = ParseCompareSpec(comparison.toStdString()))
+        QVERIFY(scene.compare(*how, 0).parts);
     QCOMPARE(CaptionTexts(scene.view()), caption);
     // What the scene hands on to every paint and export.
     QCOMPARE(scene.state().caption, scene.view().caption);
@@ -302,9 +302,9 @@ void TstScene::comparisonThatLeavesAPartEmptyIsRefused()
     ChartScene scene;
     scene.setAttempts(ChartSet::Main, main);
     scene.setAttempts(ChartSet::Second, second);
-    const CompareSpec spec = *ParseCompareSpec(comparison.toStdString());
-    QCOMPARE(scene.compareProblem(spec, 0), std::optional<CompareProblem>(CompareProblem(problem)));
-    const CheckedComparison checked = scene.compare(spec, 0);
+    const CompareSpec how = *ParseCompareSpec(comparison.toStdString());
+    QCOMPARE(scene.compareProblem(how, 0), std::optional<CompareProblem>(CompareProblem(problem)));
+    const CheckedComparison checked = scene.compare(how, 0);
     QVERIFY(!checked.parts);
     QCOMPARE(checked.problem, std::optional<CompareProblem>(CompareProblem(problem)));
     // Both sets stay as they were.
@@ -312,10 +312,9 @@ void TstScene::comparisonThatLeavesAPartEmptyIsRefused()
     QCOMPARE(scene.times(ChartSet::Second), ValidTimes(second));
     QVERIFY(scene.view().caption.empty());
     // One more solve than a part needs is enough.
-    if (spec.kind != CompareSpec::Kind::Month) {
+    if (how.kind != CompareSpec::Kind::Month) {
         scene.setAttempts(ChartSet::Main, Session240());
-        QCOMPARE(scene.compareProblem(spec, 0).has_value(),
-                 SolvesNeeded(spec) > Session240().size());
+        QCOMPARE(scene.compareProblem(how, 0).has_value(), SolvesNeeded(how) > Session240().size());
     }
 }
 
